@@ -1,0 +1,121 @@
+#include "game/InputScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+
+namespace game {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+bool ParseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        error = "line " + std::to_string(lineNo) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(in, line)) {
+        ++lineNo;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.resize(hash);
+        std::istringstream ls(line);
+        std::vector<std::string> tok;
+        for (std::string t; ls >> t;) tok.push_back(t);
+        if (tok.empty()) continue;
+        double t;
+        if (!ParseNumber(tok[0], t) || t < 0) return fail("time must be a number of seconds >= 0: '" + tok[0] + "'");
+        if (tok.size() < 2) return fail("missing event after the time");
+        const std::string& verb = tok[1];
+        std::vector<double> nums;
+        auto numbers = [&](size_t from, size_t minCount, size_t maxCount) -> bool {
+            size_t n = tok.size() - from;
+            if (n < minCount || n > maxCount) return false;
+            for (size_t i = from; i < tok.size(); ++i) {
+                double v;
+                if (!ParseNumber(tok[i], v)) return false;
+                nums.push_back(v);
+            }
+            return true;
+        };
+        auto inCanvas = [](double x, double y) {
+            return x >= 0 && x <= engine::Screen::Width() && y >= 0 && y <= engine::Screen::Height();
+        };
+        auto add = [&](Event::Kind k, double when, engine::Vec2 p = {}) {
+            script.m_lstEvents.push_back({k, when, p, lineNo});
+        };
+        if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+            if (!numbers(2, 2, 2)) return fail("'" + verb + "' takes X Y");
+            if (!inCanvas(nums[0], nums[1])) return fail("position outside the 1080 x 1920 canvas");
+            engine::Vec2 p{(float)nums[0], (float)nums[1]};
+            if (verb == "tap") {
+                add(Event::Kind::Down, t, p);
+                add(Event::Kind::Up, t + kFrame, p);
+            } else if (verb == "down") {
+                add(Event::Kind::Down, t, p);
+            } else if (verb == "move") {
+                add(Event::Kind::Move, t, p);
+            } else {
+                add(Event::Kind::Up, t, p);
+            }
+        } else if (verb == "drag") {
+            if (!numbers(2, 4, 5)) return fail("'drag' takes X1 Y1 X2 Y2 [SECONDS]");
+            if (!inCanvas(nums[0], nums[1]) || !inCanvas(nums[2], nums[3]))
+                return fail("position outside the 1080 x 1920 canvas");
+            double secs = nums.size() == 5 ? nums[4] : 0.3;
+            if (secs <= 0) return fail("drag duration must be > 0");
+            engine::Vec2 a{(float)nums[0], (float)nums[1]}, b{(float)nums[2], (float)nums[3]};
+            add(Event::Kind::Down, t, a);
+            int steps = std::max(1, (int)std::round(secs / kFrame));
+            for (int i = 1; i <= steps; ++i)
+                add(Event::Kind::Move, t + secs * i / steps, engine::Vec2::Lerp(a, b, (float)i / steps));
+            add(Event::Kind::Up, t + secs + kFrame, b);
+        } else if (verb == "key") {
+            if (tok.size() != 3 || tok[2] != "back") return fail("'key' takes 'back'");
+            add(Event::Kind::KeyDown, t);
+            add(Event::Kind::KeyUp, t + kFrame);
+        } else if (verb == "pause" || verb == "resume" || verb == "quit") {
+            if (tok.size() != 2) return fail("'" + verb + "' takes no arguments");
+            add(verb == "pause" ? Event::Kind::Pause : verb == "resume" ? Event::Kind::Resume : Event::Kind::Quit, t);
+        } else {
+            return fail("unknown event '" + verb + "'");
+        }
+    }
+    std::stable_sort(script.m_lstEvents.begin(), script.m_lstEvents.end(),
+                     [](const Event& a, const Event& b) { return a.m_dTime < b.m_dTime; });
+    return script;
+}
+
+void InputScript::Feed(double now) {
+    while (m_nNext < m_lstEvents.size() && m_lstEvents[m_nNext].m_dTime <= now + 1e-9) {
+        const Event& e = m_lstEvents[m_nNext++];
+        switch (e.m_eKind) {
+            case Event::Kind::Down: engine::Input::FeedPointerDown(e.m_vPos); break;
+            case Event::Kind::Move: engine::Input::FeedPointerMove(e.m_vPos); break;
+            case Event::Kind::Up: engine::Input::FeedPointerUp(e.m_vPos); break;
+            case Event::Kind::KeyDown: engine::Input::FeedKeyDown(engine::Key::Escape); break;
+            case Event::Kind::KeyUp: engine::Input::FeedKeyUp(engine::Key::Escape); break;
+            case Event::Kind::Pause: engine::Engine::Get().SendApplicationPause(true); break;
+            case Event::Kind::Resume: engine::Engine::Get().SendApplicationPause(false); break;
+            case Event::Kind::Quit: engine::Input::FeedQuit(); break;
+        }
+    }
+}
+
+}  // namespace game

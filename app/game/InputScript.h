@@ -1,0 +1,37 @@
+#pragma once
+// Timed input for headless runs and tests. One event a line, times in seconds
+// of game time, positions in design-canvas pixels (origin lower left):
+//   T tap X Y | T down X Y | T move X Y | T up X Y | T drag X1 Y1 X2 Y2 [SECONDS]
+//   T key back | T pause | T resume | T quit        ('#' starts a comment)
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace game {
+
+class InputScript {
+public:
+    struct Event {
+        enum class Kind { Down, Move, Up, KeyDown, KeyUp, Pause, Resume, Quit } m_eKind;
+        double m_dTime = 0;
+        engine::Vec2 m_vPos;
+        int m_nLine = 0;
+    };
+
+    // Checks the whole text; on a bad line returns nullopt and sets error to
+    // "line N: <reason>".
+    static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+
+    // Feeds every event due at or before `now` (seconds since the run began).
+    void Feed(double now);
+    bool Done() const { return m_nNext >= m_lstEvents.size(); }
+    const std::vector<Event>& Events() const { return m_lstEvents; }
+
+private:
+    std::vector<Event> m_lstEvents;
+    size_t m_nNext = 0;
+};
+
+}  // namespace game

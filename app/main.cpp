@@ -1,0 +1,180 @@
+// The loopline executable: opens the window (or runs headless), boots the
+// game through the boot scene and runs it until it is closed.
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Report.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "game/GameScenes.h"
+#include "game/InputScript.h"
+
+namespace {
+
+std::atomic<bool> g_bSignalQuit{false};
+
+void OnSignal(int) { g_bSignalQuit = true; }
+
+const char* kUsage =
+    "usage: loopline [--headless] [--seconds S] [--start-time UNIX] [--data-dir DIR] [--assets DIR]\n"
+    "                [--input FILE] [--screenshot FILE.png] [--report FILE|-]\n";
+
+struct Options {
+    bool m_bHeadless = false;
+    std::optional<double> m_dSeconds;
+    std::optional<long long> m_nStartTime;
+    std::string m_strDataDir, m_strAssets, m_strInput, m_strScreenshot, m_strReport;
+};
+
+int Usage(const std::string& why) {
+    std::cerr << "loopline: " << why << "\n" << kUsage;
+    return 2;
+}
+
+std::string DefaultAssets(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
+    std::vector<fs::path> candidates = {"assets", exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"};
+#ifdef LOOPLINE_SOURCE_ASSETS
+    candidates.push_back(LOOPLINE_SOURCE_ASSETS);
+#endif
+    for (auto& c : candidates)
+        if (fs::is_directory(c / "Config", ec)) return c.string();
+    return "assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            opt.m_bHeadless = true;
+        } else if (a == "--seconds") {
+            if (!value(v)) return Usage("--seconds needs a value");
+            char* end = nullptr;
+            double s = std::strtod(v.c_str(), &end);
+            if (!end || *end || !(s >= 0) || s > 1e9) return Usage("--seconds needs a number of seconds >= 0");
+            opt.m_dSeconds = s;
+        } else if (a == "--start-time") {
+            if (!value(v)) return Usage("--start-time needs a value");
+            char* end = nullptr;
+            long long t = std::strtoll(v.c_str(), &end, 10);
+            if (!end || *end || t < 0 || t > 32503680000LL) return Usage("--start-time needs Unix seconds");
+            opt.m_nStartTime = t;
+        } else if (a == "--data-dir") {
+            if (!value(opt.m_strDataDir)) return Usage("--data-dir needs a folder");
+        } else if (a == "--assets") {
+            if (!value(opt.m_strAssets)) return Usage("--assets needs a folder");
+        } else if (a == "--input") {
+            if (!value(opt.m_strInput)) return Usage("--input needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(opt.m_strScreenshot)) return Usage("--screenshot needs a file");
+        } else if (a == "--report") {
+            if (!value(opt.m_strReport)) return Usage("--report needs a file or -");
+        } else if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            return Usage("unknown option " + a);
+        }
+    }
+
+    // Folders.
+    std::string assets = opt.m_strAssets.empty() ? DefaultAssets(argv[0]) : opt.m_strAssets;
+    {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(assets, ec) || ::access(assets.c_str(), R_OK | X_OK) != 0) {
+            std::cerr << "loopline: the asset folder cannot be read: " << assets << "\n";
+            return 1;
+        }
+    }
+    std::string data = opt.m_strDataDir.empty() ? engine::Files::DefaultPersistentDataPath() : opt.m_strDataDir;
+    if (!engine::Files::EnsureFolder(data) || !engine::Files::IsWritableFolder(data)) {
+        std::cerr << "loopline: the data folder cannot be written: " << data << "\n";
+        return 1;
+    }
+    engine::Files::SetAssetPath(assets);
+    engine::Files::SetPersistentDataPath(data);
+
+    std::optional<game::InputScript> script;
+    if (!opt.m_strInput.empty()) {
+        auto text = engine::Files::ReadAll(opt.m_strInput);
+        if (!text) {
+            std::cerr << "loopline: cannot read input file " << opt.m_strInput << "\n";
+            return 1;
+        }
+        std::string err;
+        script = game::InputScript::Parse(*text, err);
+        if (!script) {
+            std::cerr << "loopline: " << opt.m_strInput << ": " << err << "\n";
+            return 1;
+        }
+    }
+    if (opt.m_nStartTime && !opt.m_bHeadless)
+        engine::Log::Warning("--start-time applies to headless runs only; using the system clock");
+
+    engine::EngineConfig cfg;
+    cfg.m_eMode = opt.m_bHeadless ? engine::EngineConfig::Mode::Headless : engine::EngineConfig::Mode::Window;
+    if (opt.m_nStartTime) cfg.m_nStartUnixMs = *opt.m_nStartTime * 1000LL;
+    engine::Engine& eng = engine::Engine::Get();
+    if (!eng.Init(cfg)) {
+        std::cerr << "loopline: the window could not be opened (try --headless)\n";
+        return 1;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    game::RegisterScenes();
+    engine::SceneManager::LoadSceneNow("SceneManager");
+
+    double elapsed = 0;
+    while (!eng.QuitRequested()) {
+        if (script) script->Feed(elapsed);
+        if (g_bSignalQuit) engine::Input::FeedQuit();
+        eng.RunFrame();
+        elapsed = engine::Time::UnscaledTime();
+        if (opt.m_dSeconds && elapsed + 1e-9 >= *opt.m_dSeconds) break;
+    }
+
+    // Every way out goes through the same quit notice (the game saves there).
+    eng.SendApplicationQuit();
+
+    int rc = 0;
+    if (!opt.m_strScreenshot.empty() && !eng.SaveScreenshot(opt.m_strScreenshot)) {
+        std::cerr << "loopline: the screenshot could not be written: " << opt.m_strScreenshot << "\n";
+        rc = 1;
+    }
+    if (!opt.m_strReport.empty()) {
+        std::string text = engine::json::DumpPretty(engine::Report::Build()) + "\n";
+        if (opt.m_strReport == "-") {
+            std::cout << text << std::flush;
+        } else if (!engine::Files::WriteAllAtomic(opt.m_strReport, text)) {
+            std::cerr << "loopline: the report could not be written: " << opt.m_strReport << "\n";
+            rc = 1;
+        }
+    }
+    eng.Shutdown();
+    return rc;
+}

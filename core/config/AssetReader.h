@@ -1,0 +1,29 @@
+#pragma once
+// Reading of the read-only asset folder (tables, texts, the default save).
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Json.h"
+
+namespace core {
+
+class AssetReader {
+public:
+    // Decrypts an encoded asset text; nullopt when it cannot.
+    using Decoder = std::function<std::optional<std::string>(const std::string&)>;
+
+    // The raw text of an asset file with its line breaks dropped (lines are
+    // joined with nothing between them). Empty when the file cannot be read.
+    static std::string ReadStreamingAssetsFile(const std::string& relativePath);
+
+    // Reads an asset file and parses it; nullopt when the file is missing or
+    // empty ("Json File Not found!!  Path: <relative>"), cannot be decoded or
+    // is no valid JSON ("Json File parse failed!!  Path: <relative>").
+    static std::optional<engine::Json> LoadJsonFromFileWithStreamingAssets(const std::string& relativePath, bool decode);
+
+    // The decryption used when `decode` is set (the save key's AES).
+    static void SetDecoder(Decoder decoder);
+};
+
+}  // namespace core

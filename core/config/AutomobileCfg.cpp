@@ -1,0 +1,58 @@
+#include "core/config/AutomobileCfg.h"
+
+#include <string_view>
+#include <utility>
+
+#include "core/config/CfgUtil.h"
+#include "core/config/CfgUtil2.h"
+
+namespace core {
+
+bool AutomobileCfg::InitWithJson(const engine::Json& obj) {
+    if (!obj.is_object()) return false;
+    static constexpr const char* ROW = "AutomobileCfg";
+    const std::pair<std::string_view, int AutomobileCfg::*> ints[] = {
+        {"id", &AutomobileCfg::id},
+        {"cashCost", &AutomobileCfg::cashCost},
+        {"level", &AutomobileCfg::lv},
+        {"needLevel", &AutomobileCfg::needLv},
+        {"track", &AutomobileCfg::track},
+        {"drop", &AutomobileCfg::drop},
+        {"dropTime", &AutomobileCfg::dropTime},
+        {"profitShow", &AutomobileCfg::profitShow},
+        {"speedShow", &AutomobileCfg::speedShow},
+        {"maxPlace", &AutomobileCfg::maxPlace},
+        {"maxTrack", &AutomobileCfg::maxTrack},
+        {"diamondBonus", &AutomobileCfg::diamondBonus},
+        {"recommend", &AutomobileCfg::recommend},
+        {"freeLevel", &AutomobileCfg::freeLevel},
+    };
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        const std::string& key = it.key();
+        const engine::Json& v = it.value();
+        bool done = false;
+        for (const auto& [name, field] : ints) {
+            if (key == name) {
+                cfg::ReadInt(ROW, key, v, this->*field);
+                done = true;
+                break;
+            }
+        }
+        if (done) continue;
+        if (key == "name")
+            cfg::ReadString(ROW, key, v, name);
+        else if (key == "price")
+            cfg::ReadDecimalText(ROW, key, v, price);
+        else if (key == "profit")
+            cfg::ReadDecimalText(ROW, key, v, profit);
+        else if (key == "priceAdd")
+            cfg::ReadNumber(ROW, key, v, priceAdd);
+        else if (key == "speed")
+            cfg::ReadNumber(ROW, key, v, speed);
+        else
+            cfg::KeyNotFound(ROW, key);
+    }
+    return true;
+}
+
+}  // namespace core

@@ -1,0 +1,33 @@
+#pragma once
+// Row of "config_automobile.json": one level of one track's vehicle ladder.
+#include <string>
+
+#include "engine/Json.h"
+
+namespace core {
+
+struct AutomobileCfg {
+    int id = 0;              // track id * 100 + level
+    std::string name;        // shown as it stands (no text id)
+    double price = 0.0;      // coins of the first purchase
+    double priceAdd = 0.0;   // growth per purchase
+    int cashCost = 0;
+    int lv = 0;              // "level"
+    int needLv = 0;          // "needLevel"
+    int track = 0;
+    double profit = 0.0;     // coins per lap
+    double speed = 0.0;      // seconds per lap
+    int drop = 0;
+    int dropTime = 0;
+    int profitShow = 0;
+    int speedShow = 0;
+    int maxPlace = 0;
+    int maxTrack = 0;
+    int diamondBonus = 0;
+    int recommend = 0;
+    int freeLevel = 0;
+
+    bool InitWithJson(const engine::Json& obj);
+};
+
+}  // namespace core

@@ -1,0 +1,17 @@
+#pragma once
+// Every row type of the feature tables, for the loader.
+#include "core/config/AdsCfg.h"
+#include "core/config/AdsPointCfg.h"
+#include "core/config/AdventureCfg.h"
+#include "core/config/GuideCfg.h"
+#include "core/config/IAPCfg.h"
+#include "core/config/ItemCfg.h"
+#include "core/config/MallGroupCfg.h"
+#include "core/config/StatsItemCfg.h"
+#include "core/config/StoreCfg.h"
+#include "core/config/TalentCfg.h"
+#include "core/config/TaskCfg.h"
+#include "core/config/TriggerTipsCfg.h"
+#include "core/config/UFOCfg.h"
+#include "core/config/ViewOpenCfg.h"
+#include "core/config/WorkerCfg.h"

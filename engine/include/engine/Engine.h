@@ -1,0 +1,85 @@
+#pragma once
+// The frame loop. One frame, in order:
+//   scene loads requested earlier, input, time, fixed steps (0.02 s),
+//   pending Starts, Update, waits and sequences, frame hooks, LateUpdate,
+//   end-of-frame waits, deferred destruction, drawing.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Render.h"
+
+namespace engine {
+
+struct EngineConfig {
+    enum class Mode { Window, Headless } m_eMode = Mode::Headless;
+    // Headless: fixed frame length; the fake wall clock advances with frames.
+    double m_dFixedFrameSeconds = 1.0 / 60.0;
+    int64_t m_nStartUnixMs = -1;  // headless fake clock start (-1 = system now)
+    int m_nWindowWidth = 540, m_nWindowHeight = 960;
+    std::string m_strTitle = "Loopline";
+    bool m_bOffscreen = false;  // headless with an offscreen renderer (screenshots)
+    bool m_bAudio = true;
+};
+
+class Engine {
+public:
+    static Engine& Get();
+    bool Init(const EngineConfig& config);
+    void Shutdown();
+    bool IsInitialized() const { return m_bInit; }
+    const EngineConfig& Config() const { return m_config; }
+    bool IsHeadless() const { return m_config.m_eMode == EngineConfig::Mode::Headless; }
+
+    // One frame. deltaSeconds < 0 measures real time (window mode) or uses the
+    // fixed frame length (headless).
+    void RunFrame(double deltaSeconds = -1);
+    // Runs frames until quit is requested or stop() says so.
+    void Run(const std::function<bool()>& stop = {});
+
+    void RequestQuit() { m_bQuit = true; }
+    bool QuitRequested() const { return m_bQuit; }
+    void ClearQuit() { m_bQuit = false; }
+
+    // Sends the pause / resume notice to every behaviour.
+    void SendApplicationPause(bool paused);
+    // Sends the quit notice to every behaviour (once).
+    void SendApplicationQuit();
+
+    IRenderBackend* Backend() { return m_pBackend.get(); }
+    void SetBackend(std::unique_ptr<IRenderBackend> b) { m_pBackend = std::move(b); }
+    bool SaveScreenshot(const std::string& path);
+    // Skip drawing on frames (headless runs draw only for a screenshot).
+    void SetDrawEveryFrame(bool draw) { m_bDraw = draw; }
+
+    std::shared_ptr<FakeWallClock> FakeClock() { return m_pFakeClock; }
+
+    // Hooks run every frame after the waits (tweens, UI systems).
+    int AddFrameHook(std::function<void()> fn, int order = 0);
+    void RemoveFrameHook(int id);
+    // Hooks run after input is read, before fixed steps (UI pointer routing).
+    int AddInputHook(std::function<void()> fn, int order = 0);
+    void RemoveInputHook(int id);
+
+private:
+    bool m_bInit = false;
+    bool m_bQuit = false;
+    bool m_bQuitSent = false;
+    bool m_bDraw = true;
+    EngineConfig m_config;
+    std::unique_ptr<IRenderBackend> m_pBackend;
+    std::shared_ptr<FakeWallClock> m_pFakeClock;
+    double m_dFixedAccumulator = 0;
+    double m_dRealtime = 0;
+    uint64_t m_nLastCounter = 0;
+    struct Hook {
+        int m_nId, m_nOrder;
+        std::function<void()> m_fn;
+    };
+    std::vector<Hook> m_lstFrameHooks, m_lstInputHooks;
+    int m_nNextHook = 0;
+    void PollWindowEvents();
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The persistent data folder (read, write, copy, delete) and the read-only
+// asset folder. Whole-file writes are atomic: a temporary file in the same
+// folder is written, flushed and renamed over the target.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Files {
+public:
+    // Folders; set once at start-up (the app's --data-dir / --assets).
+    static void SetPersistentDataPath(const std::string& path);
+    static const std::string& PersistentDataPath();
+    static void SetAssetPath(const std::string& path);
+    static const std::string& AssetPath();
+    // The per-user default data folder (SDL_GetPrefPath), without trailing slash.
+    static std::string DefaultPersistentDataPath();
+
+    // Join a folder and a relative path ("/vy.d0" and "vy.d0" both work).
+    static std::string Join(std::string_view folder, std::string_view relative);
+
+    // Absolute-path operations; failures return false / nullopt and never throw.
+    static bool Exists(const std::string& path);
+    static std::optional<std::string> ReadAll(const std::string& path);
+    static bool WriteAllAtomic(const std::string& path, std::string_view bytes);
+    static bool Copy(const std::string& from, const std::string& to);  // atomic replace
+    static bool Delete(const std::string& path);
+    static bool EnsureFolder(const std::string& path);
+    static bool IsWritableFolder(const std::string& path);
+
+    // Data-folder relative helpers.
+    static std::string DataFile(std::string_view relative) { return Join(PersistentDataPath(), relative); }
+    static std::string AssetFile(std::string_view relative) { return Join(AssetPath(), relative); }
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Polled input: the pointer (mouse or one touch) in screen pixels of the
+// design canvas, origin at the lower left; the back key (Escape); the
+// window's close request. Backends and scripted input feed events; the frame
+// loop turns them into per-frame states.
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class Key { Escape, Back = Escape, Space, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+                 A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+                 Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, LeftShift, LeftControl, Count };
+
+class Input {
+public:
+    static bool GetMouseButtonDown(int button = 0);  // pressed this frame
+    static bool GetMouseButtonUp(int button = 0);    // released this frame
+    static bool GetMouseButton(int button = 0);      // held
+    static Vec2 MousePosition();
+    static bool GetKeyDown(Key k);
+    static bool GetKey(Key k);
+    static bool GetKeyUp(Key k);
+    static bool QuitRequested();
+    static int TouchCount() { return GetMouseButton(0) ? 1 : 0; }
+
+    // Feeding (backends, scripts, tests). Events queue and apply in order at
+    // the next frame; a press and a release queued for one frame both show.
+    static void FeedPointerDown(Vec2 screen);
+    static void FeedPointerMove(Vec2 screen);
+    static void FeedPointerUp(Vec2 screen);
+    static void FeedKeyDown(Key k);
+    static void FeedKeyUp(Key k);
+    static void FeedQuit();
+    static void ClearQuit();
+
+    // Frame loop: apply queued events to this frame's state.
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace engine

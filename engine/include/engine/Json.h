@@ -1,0 +1,58 @@
+#pragma once
+// JSON over nlohmann ordered_json (members keep insertion order). Helpers never
+// throw and keep integers and reals apart: an integer is read only from a JSON
+// integer, a real only from a number written with a fraction or exponent.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+namespace json {
+
+// Parse; nullopt (never a throw) on malformed text. A leading UTF-8 byte-order
+// mark is skipped.
+std::optional<Json> Parse(std::string_view text);
+
+// Compact text: no spaces, non-ASCII escaped as \uXXXX, whole reals as "1.0".
+std::string Dump(const Json& value);
+// Indented text for humans (reports, tools).
+std::string DumpPretty(const Json& value, int indent = 2);
+
+bool IsInt(const Json& v);     // JSON integer (signed or unsigned)
+bool IsReal(const Json& v);    // number written with a fraction or exponent
+
+// Strict readers: true and the value when the kind matches, else false and
+// `out` untouched.
+bool ReadInt(const Json& obj, std::string_view key, int& out);
+bool ReadInt64(const Json& obj, std::string_view key, int64_t& out);
+bool ReadDouble(const Json& obj, std::string_view key, double& out);
+bool ReadFloat(const Json& obj, std::string_view key, float& out);
+bool ReadBool(const Json& obj, std::string_view key, bool& out);
+bool ReadString(const Json& obj, std::string_view key, std::string& out);
+bool ReadIntArray(const Json& obj, std::string_view key, std::vector<int>& out);
+
+// Value-level strict conversions.
+bool AsInt(const Json& v, int& out);
+bool AsInt64(const Json& v, int64_t& out);
+bool AsDouble(const Json& v, double& out);  // real only
+bool AsNumber(const Json& v, double& out);  // any number (integer or real)
+
+// Lenient getters with a default (used where kinds are not significant).
+int GetInt(const Json& obj, std::string_view key, int def = 0);
+int64_t GetInt64(const Json& obj, std::string_view key, int64_t def = 0);
+double GetDouble(const Json& obj, std::string_view key, double def = 0.0);
+bool GetBool(const Json& obj, std::string_view key, bool def = false);
+std::string GetString(const Json& obj, std::string_view key, const std::string& def = {});
+
+// Member lookup that never throws; nullptr when obj is no object or lacks key.
+const Json* Find(const Json& obj, std::string_view key);
+
+}  // namespace json
+}  // namespace engine

@@ -1,0 +1,253 @@
+#pragma once
+// Scene objects, transforms and components.
+//
+// Ownership: a scene owns its root objects, an object owns its children and
+// its components. Destroy() is deferred to the end of the frame, so objects
+// and behaviours can be destroyed while the frame loop walks them. ObjectRef
+// is a weak handle that turns null once its target is gone.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Behaviour;
+class Scene;
+
+// Weak handle to a GameObject or Component.
+template <class T>
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(T* p);  // defined after GameObject/Component
+    T* Get() const { return m_token.expired() ? nullptr : m_pTarget; }
+    T* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const ObjectRef& o) const { return Get() == o.Get(); }
+
+private:
+    T* m_pTarget = nullptr;
+    std::weak_ptr<int> m_token;
+};
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : m_pOwner(owner) {}
+
+    Vec3 LocalPosition() const { return m_vLocalPosition; }
+    void SetLocalPosition(Vec3 p);
+    Vec3 LocalScale() const { return m_vLocalScale; }
+    void SetLocalScale(Vec3 s);
+    float LocalEulerZ() const { return m_fLocalEulerZ; }  // degrees, counter-clockwise
+    void SetLocalEulerZ(float degrees);
+
+    Vec3 Position() const;  // world
+    void SetPosition(Vec3 world);
+    float EulerZ() const;  // world rotation in degrees
+    void SetEulerZ(float degrees);
+    Vec3 LossyScale() const;
+
+    Vec3 TransformPoint(Vec3 local) const;         // local -> world
+    Vec3 InverseTransformPoint(Vec3 world) const;  // world -> local
+    Vec3 TransformVector(Vec3 v) const;            // direction and scale, no translation
+
+    GameObject* Owner() const { return m_pOwner; }
+    // Raised after this transform's local values changed (not on parent moves).
+    std::function<void()> m_fnOnChanged;
+
+private:
+    // 2D affine (a c tx / b d ty) plus z translation.
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
+    };
+    Affine LocalMatrix() const;
+    Affine WorldMatrix() const;
+    static Affine Mul(const Affine& p, const Affine& l);
+    static Affine Inverse(const Affine& m);
+    static Vec3 Apply(const Affine& m, Vec3 v);
+
+    GameObject* m_pOwner;
+    Vec3 m_vLocalPosition{};
+    Vec3 m_vLocalScale{1, 1, 1};
+    float m_fLocalEulerZ = 0;
+};
+
+class Component {
+public:
+    Component() = default;
+    // Copies carry no identity: a copy belongs to no object until attached.
+    Component(const Component&) : m_pGameObject(nullptr), m_bDestroyed(false), m_pAlive(std::make_shared<int>(0)) {}
+    Component& operator=(const Component&) { return *this; }
+    virtual ~Component() = default;
+    GameObject* Owner() const { return m_pGameObject; }
+    GameObject* gameObject() const { return m_pGameObject; }
+    Transform& GetTransform() const;
+    bool IsAlive() const { return m_pGameObject != nullptr && !m_bDestroyed; }
+    const std::shared_ptr<int>& AliveToken() const { return m_pAlive; }
+
+    // Copy of this component for GameObject::Clone; components that cannot be
+    // copied return nullptr and are left out of the clone.
+    virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+
+protected:
+    friend class GameObject;
+    friend class Runtime;
+    virtual void OnAttach() {}
+    virtual void OnDetach() {}
+    // Active-in-hierarchy changed for the owner.
+    virtual void OnOwnerActiveChanged(bool active) {}
+    GameObject* m_pGameObject = nullptr;
+    bool m_bDestroyed = false;
+    std::shared_ptr<int> m_pAlive = std::make_shared<int>(0);
+};
+
+// Helper for components with plain copyable state.
+template <class T, class Base = Component>
+class CloneableComponent : public Base {
+public:
+    std::unique_ptr<Component> CloneComponent() const override {
+        auto c = std::make_unique<T>(static_cast<const T&>(*this));
+        return c;
+    }
+};
+
+class GameObject {
+public:
+    // Creates an object in the current scene (or under parent).
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // Deferred to the end of the frame; the object and its children.
+    static void Destroy(GameObject* go);
+    static void DestroyImmediate(GameObject* go);
+    // Keeps a root object (and its children) across scene loads.
+    static void DontDestroyOnLoad(GameObject* go);
+
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& Name() const { return m_strName; }
+    void SetName(std::string n) { m_strName = std::move(n); }
+    const std::string& Tag() const { return m_strTag; }
+    void SetTag(std::string t) { m_strTag = std::move(t); }
+    int Layer() const { return m_nLayer; }
+    void SetLayer(int layer) { m_nLayer = layer; }
+
+    bool ActiveSelf() const { return m_bActiveSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    bool IsPendingDestroy() const { return m_bPendingDestroy; }
+    bool SurvivesSceneLoad() const;
+
+    Transform& GetTransform() { return m_transform; }
+    const Transform& GetTransform() const { return m_transform; }
+    Transform* transform() { return &m_transform; }
+
+    GameObject* Parent() const { return m_pParent; }
+    Scene* GetScene() const { return m_pScene; }
+    // Reparent; keepWorld keeps the world position (and rotation/scale).
+    void SetParent(GameObject* parent, bool keepWorld = true);
+    int ChildCount() const { return (int)m_lstChildren.size(); }
+    GameObject* Child(int index) const;
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return m_lstChildren; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // "a/b/c" below this object; inactive objects too. Direct child by name for one segment.
+    GameObject* Find(std::string_view path) const;
+    // Depth-first search by name through every descendant.
+    GameObject* FindDeep(std::string_view name) const;
+    bool IsChildOf(const GameObject* ancestor) const;
+    std::string Path() const;  // names from the root, joined by '/'
+
+    // Deep copy of this subtree (names, tags, transforms, active flags and every
+    // component that supports copying) under parent (or at root).
+    GameObject* Clone(GameObject* parent = nullptr, bool keepWorld = false) const;
+
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : m_lstComponents)
+            if (!c->m_bDestroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : m_lstComponents)
+            if (!c->m_bDestroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& ch : m_lstChildren)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto& ch : m_lstChildren) ch->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->m_pParent)
+            if (auto* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    void RemoveComponent(Component* c);  // deferred like Destroy
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_lstComponents; }
+
+    const std::shared_ptr<int>& AliveToken() const { return m_pAlive; }
+    uint64_t Id() const { return m_nId; }
+
+private:
+    friend class Scene;
+    friend class Runtime;
+    friend class Transform;
+    GameObject(std::string name);
+    void AttachComponent(std::unique_ptr<Component> c);
+    void PropagateActive(bool wasActive);
+    void MarkDestroyRecursive();
+    std::unique_ptr<GameObject> DetachFromParent();
+    void SetSceneRecursive(Scene* s);
+
+    std::string m_strName;
+    std::string m_strTag = "Untagged";
+    int m_nLayer = 0;
+    bool m_bActiveSelf = true;
+    bool m_bPendingDestroy = false;
+    bool m_bDontDestroyOnLoad = false;
+    GameObject* m_pParent = nullptr;
+    Scene* m_pScene = nullptr;
+    Transform m_transform{this};
+    std::vector<std::unique_ptr<GameObject>> m_lstChildren;
+    std::vector<std::unique_ptr<Component>> m_lstComponents;
+    std::shared_ptr<int> m_pAlive = std::make_shared<int>(0);
+    uint64_t m_nId;
+};
+
+template <class T>
+ObjectRef<T>::ObjectRef(T* p) : m_pTarget(p) {
+    if (p) m_token = p->AliveToken();
+}
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "Runtime.h"
+#include "engine/Device.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Waits.h"
+
+namespace engine {
+
+Engine& Engine::Get() {
+    static Engine e;
+    return e;
+}
+
+bool Engine::Init(const EngineConfig& config) {
+    m_config = config;
+    m_bQuit = false;
+    m_bQuitSent = false;
+    m_dFixedAccumulator = 0;
+    m_dRealtime = 0;
+    Time::Reset();
+    Input::Reset();
+    if (config.m_eMode == EngineConfig::Mode::Window) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+            Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        m_pBackend = CreateWindowBackend(config.m_nWindowWidth, config.m_nWindowHeight, config.m_strTitle);
+        if (!m_pBackend) return false;
+        m_nLastCounter = SDL_GetPerformanceCounter();
+        WallClock::Set(nullptr);
+        m_pFakeClock.reset();
+    } else {
+        m_pBackend = config.m_bOffscreen ? CreateOffscreenBackend() : CreateNullBackend();
+        int64_t start = config.m_nStartUnixMs >= 0 ? config.m_nStartUnixMs : SystemWallClock().NowUnixMs();
+        m_pFakeClock = std::make_shared<FakeWallClock>(start, SystemWallClock().UtcOffsetSeconds(start / 1000));
+        WallClock::Set(m_pFakeClock);
+        m_bDraw = false;
+    }
+    m_bInit = true;
+    return true;
+}
+
+void Engine::Shutdown() {
+    if (!m_bInit) return;
+    SceneManager::UnloadAll();
+    m_pBackend.reset();
+    m_lstFrameHooks.clear();
+    m_lstInputHooks.clear();
+    if (SDL_WasInit(0)) SDL_Quit();
+    WallClock::Set(nullptr);
+    m_pFakeClock.reset();
+    m_bInit = false;
+}
+
+void Engine::PollWindowEvents() {
+    SDL_Event e;
+    auto toCanvas = [](int x, int y) { return Vec2{(float)x, (float)(Screen::Height() - y)}; };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: Input::FeedQuit(); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerDown(toCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(toCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION: Input::FeedPointerMove(toCanvas(e.motion.x, e.motion.y)); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                SDL_Keycode k = e.key.keysym.sym;
+                Key key = Key::Count;
+                if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) key = Key::Escape;
+                else if (k == SDLK_SPACE) key = Key::Space;
+                else if (k == SDLK_RETURN) key = Key::Return;
+                else if (k >= SDLK_F1 && k <= SDLK_F12) key = (Key)((int)Key::F1 + (k - SDLK_F1));
+                else if (k >= SDLK_a && k <= SDLK_z) key = (Key)((int)Key::A + (k - SDLK_a));
+                else if (k >= SDLK_0 && k <= SDLK_9) key = (Key)((int)Key::Num0 + (k - SDLK_0));
+                else if (k == SDLK_LSHIFT) key = Key::LeftShift;
+                else if (k == SDLK_LCTRL) key = Key::LeftControl;
+                if (key == Key::Count) break;
+                if (e.type == SDL_KEYDOWN)
+                    Input::FeedKeyDown(key);
+                else
+                    Input::FeedKeyUp(key);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SendApplicationPause(true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SendApplicationPause(false);
+                else if (e.window.event == SDL_WINDOWEVENT_CLOSE) Input::FeedQuit();
+                break;
+            default: break;
+        }
+    }
+}
+
+void Engine::RunFrame(double dt) {
+    if (dt < 0) {
+        if (IsHeadless()) {
+            dt = m_config.m_dFixedFrameSeconds;
+        } else {
+            uint64_t now = SDL_GetPerformanceCounter();
+            dt = (double)(now - m_nLastCounter) / (double)SDL_GetPerformanceFrequency();
+            m_nLastCounter = now;
+        }
+    }
+    if (dt < 0) dt = 0;
+    if (m_pFakeClock) m_pFakeClock->AdvanceSeconds(dt);
+    m_dRealtime += dt;
+
+    SceneManager::BeginFrame();
+    if (!IsHeadless()) PollWindowEvents();
+    Input::BeginFrame();
+    if (Input::QuitRequested()) m_bQuit = true;
+    Time::BeginFrame(dt, m_dRealtime);
+
+    for (auto& h : std::vector<Hook>(m_lstInputHooks)) h.m_fn();
+
+    m_dFixedAccumulator += Time::DeltaTime();
+    int steps = 0;
+    while (m_dFixedAccumulator + 1e-9 >= Time::FixedDeltaTime() && steps < 20) {
+        m_dFixedAccumulator -= Time::FixedDeltaTime();
+        Runtime::RunStarts();
+        Time::SetInFixedStep(true);
+        Runtime::RunFixedUpdate();
+        Time::SetInFixedStep(false);
+        ++steps;
+    }
+    if (steps == 20) m_dFixedAccumulator = 0;
+
+    Runtime::RunStarts();
+    Runtime::RunUpdate();
+    Waits::RunFrameWaits();
+    for (auto& h : std::vector<Hook>(m_lstFrameHooks)) h.m_fn();
+    Runtime::RunLateUpdate();
+    Waits::RunEndOfFrame();
+    Runtime::FlushDestroyQueue();
+
+    if (m_pBackend && m_bDraw && !m_pBackend->IsNull()) Renderer::RenderFrame(*m_pBackend);
+    if (!IsHeadless()) {
+        // Without vsync (e.g. a virtual display) keep to about 60 frames a second.
+        double spent = (double)(SDL_GetPerformanceCounter() - m_nLastCounter) / (double)SDL_GetPerformanceFrequency();
+        if (spent < 1.0 / 60.0) SDL_Delay((Uint32)((1.0 / 60.0 - spent) * 1000.0));
+    }
+}
+
+void Engine::Run(const std::function<bool()>& stop) {
+    while (!m_bQuit) {
+        RunFrame();
+        if (stop && stop()) break;
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) { Runtime::BroadcastPause(paused); }
+
+void Engine::SendApplicationQuit() {
+    if (m_bQuitSent) return;
+    m_bQuitSent = true;
+    Runtime::BroadcastQuit();
+}
+
+bool Engine::SaveScreenshot(const std::string& path) {
+    auto off = CreateOffscreenBackend();
+    if (!off || off->IsNull()) return false;
+    Renderer::RenderFrame(*off);
+    if (!off->SavePng(path)) {
+        Log::Error("Screenshot failed: " + path);
+        return false;
+    }
+    return true;
+}
+
+int Engine::AddFrameHook(std::function<void()> fn, int order) {
+    int id = ++m_nNextHook;
+    m_lstFrameHooks.push_back({id, order, std::move(fn)});
+    std::stable_sort(m_lstFrameHooks.begin(), m_lstFrameHooks.end(),
+                     [](const Hook& a, const Hook& b) { return a.m_nOrder < b.m_nOrder; });
+    return id;
+}
+
+void Engine::RemoveFrameHook(int id) {
+    m_lstFrameHooks.erase(std::remove_if(m_lstFrameHooks.begin(), m_lstFrameHooks.end(),
+                                         [id](const Hook& h) { return h.m_nId == id; }),
+                          m_lstFrameHooks.end());
+}
+
+int Engine::AddInputHook(std::function<void()> fn, int order) {
+    int id = ++m_nNextHook;
+    m_lstInputHooks.push_back({id, order, std::move(fn)});
+    std::stable_sort(m_lstInputHooks.begin(), m_lstInputHooks.end(),
+                     [](const Hook& a, const Hook& b) { return a.m_nOrder < b.m_nOrder; });
+    return id;
+}
+
+void Engine::RemoveInputHook(int id) {
+    m_lstInputHooks.erase(std::remove_if(m_lstInputHooks.begin(), m_lstInputHooks.end(),
+                                         [id](const Hook& h) { return h.m_nId == id; }),
+                          m_lstInputHooks.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/Files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+std::string g_strDataPath = ".";
+std::string g_strAssetPath = "assets";
+int g_nTempCounter = 0;
+}  // namespace
+
+void Files::SetPersistentDataPath(const std::string& path) { g_strDataPath = path; }
+const std::string& Files::PersistentDataPath() { return g_strDataPath; }
+void Files::SetAssetPath(const std::string& path) { g_strAssetPath = path; }
+const std::string& Files::AssetPath() { return g_strAssetPath; }
+
+std::string Files::DefaultPersistentDataPath() {
+    char* p = SDL_GetPrefPath("Loopline", "Loopline");
+    if (!p) return ".";
+    std::string s(p);
+    SDL_free(p);
+    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+    return s;
+}
+
+std::string Files::Join(std::string_view folder, std::string_view relative) {
+    std::string out(folder);
+    while (!relative.empty() && (relative.front() == '/' || relative.front() == '\\')) relative.remove_prefix(1);
+    if (out.empty()) return std::string(relative);
+    if (out.back() != '/') out.push_back('/');
+    out.append(relative);
+    return out;
+}
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> Files::ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+bool Files::WriteAllAtomic(const std::string& path, std::string_view bytes) {
+    fs::path target(path);
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string tmp = (folder / ("." + target.filename().string() + ".tmp" + std::to_string(getpid()) + "_" +
+                                 std::to_string(++g_nTempCounter)))
+                          .string();
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        done += (size_t)n;
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Files::Copy(const std::string& from, const std::string& to) {
+    auto data = ReadAll(from);
+    if (!data) return false;
+    return WriteAllAtomic(to, *data);
+}
+
+bool Files::Delete(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(path, ec) && !ec;
+}
+
+bool Files::EnsureFolder(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return true;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool Files::IsWritableFolder(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_directory(path, ec)) return false;
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// JSON helpers, crypto, files and preferences.
+#include <gtest/gtest.h>
+
+#include "engine/Crypto.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Preferences.h"
+#include "harness/Harness.h"
+
+using namespace engine;
+
+TEST(JsonTest, StrictKindsAndCompactWriting) {
+    auto doc = json::Parse("\xEF\xBB\xBF{\"i\":3,\"r\":3.0,\"e\":1e2,\"s\":\"x\",\"big\":99999999999}");
+    ASSERT_TRUE(doc);
+    int i = 0;
+    double d = 0;
+    EXPECT_TRUE(json::ReadInt(*doc, "i", i));
+    EXPECT_FALSE(json::ReadInt(*doc, "r", i)) << "a real is no integer";
+    EXPECT_FALSE(json::ReadDouble(*doc, "i", d)) << "an integer is no real";
+    EXPECT_TRUE(json::ReadDouble(*doc, "e", d));
+    EXPECT_EQ(d, 100.0);
+    EXPECT_FALSE(json::ReadInt(*doc, "big", i)) << "out of int range";
+    EXPECT_FALSE(json::ReadInt(*doc, "missing", i));
+    EXPECT_FALSE(json::Parse("{broken").has_value());
+
+    Json out = Json::object();
+    out["b"] = 2.0;
+    out["a"] = "\xE6\x97\xA5";  // non-ASCII
+    out["n"] = 7;
+    EXPECT_EQ(json::Dump(out), "{\"b\":2.0,\"a\":\"\\u65e5\",\"n\":7}");
+}
+
+TEST(CryptoTest, AesCbcAndBase64MatchKnownVectors) {
+    // AES-128-CBC with PKCS#7; key used as IV.
+    std::string key = "0123456789abcdef";
+    auto enc = crypto::AesCbcEncrypt("hello", key, key);
+    ASSERT_TRUE(enc);
+    EXPECT_EQ(enc->size(), 16u);
+    auto dec = crypto::AesCbcDecrypt(*enc, key, key);
+    ASSERT_TRUE(dec);
+    EXPECT_EQ(*dec, "hello");
+    EXPECT_FALSE(crypto::AesCbcDecrypt("short", key, key));
+    EXPECT_FALSE(crypto::AesCbcEncrypt("x", "badkey", "badkey"));
+    EXPECT_EQ(crypto::Base64Encode("foobar"), "Zm9vYmFy");
+    EXPECT_EQ(crypto::Base64Encode("fo"), "Zm8=");
+    EXPECT_EQ(*crypto::Base64Decode("Zm8="), "fo");
+    EXPECT_FALSE(crypto::Base64Decode("Zm8"));
+    EXPECT_FALSE(crypto::Base64Decode("Z!8="));
+    EXPECT_EQ(crypto::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    auto des = crypto::TripleDesEcbEncrypt("data", "0123456789abcdef01234567");
+    ASSERT_TRUE(des);
+    EXPECT_EQ(*crypto::TripleDesEcbDecrypt(*des, "0123456789abcdef01234567"), "data");
+}
+
+TEST(FilesTest, AtomicWriteCopyDelete) {
+    testing_support::TempDir dir;
+    std::string a = dir.File("a.txt"), b = dir.File("b.txt");
+    EXPECT_FALSE(Files::Exists(a));
+    EXPECT_TRUE(Files::WriteAllAtomic(a, "one"));
+    EXPECT_TRUE(Files::WriteAllAtomic(a, "two"));
+    EXPECT_EQ(*Files::ReadAll(a), "two");
+    EXPECT_TRUE(Files::Copy(a, b));
+    EXPECT_EQ(*Files::ReadAll(b), "two");
+    EXPECT_TRUE(Files::Delete(a));
+    EXPECT_FALSE(Files::Exists(a));
+    EXPECT_FALSE(Files::ReadAll(a));
+    EXPECT_FALSE(Files::WriteAllAtomic(dir.File("no/such/folder/x"), "x")) << "failure is reported";
+    EXPECT_EQ(Files::Join("/d", "/vy.d0"), "/d/vy.d0");
+}
+
+TEST(PreferencesTest, KeepsTextsAndIntegersAcrossReloads) {
+    testing_support::TempDir dir;
+    Files::SetPersistentDataPath(dir.Path());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("set_music", 1), 1);
+    Preferences::SetInt("set_music", 0);
+    Preferences::SetString("set_language", "ja");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("set_music", 1), 0);
+    EXPECT_EQ(Preferences::GetString("set_language"), "ja");
+    EXPECT_TRUE(Preferences::HasKey("set_language"));
+    Preferences::DeleteKey("set_language");
+    EXPECT_FALSE(Preferences::HasKey("set_language"));
+    Files::WriteAllAtomic(Preferences::FilePath(), "garbage");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("set_music", 5), 5) << "an unreadable file starts empty";
+    Preferences::Reload();
+}

@@ -1,0 +1,157 @@
+#include <string>
+#include <vector>
+
+#include "EngineTestBase.h"
+#include "engine/Behaviour.h"
+#include "engine/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Recorder : public Behaviour {
+public:
+    explicit Recorder(std::string n) : m_strName(std::move(n)) {}
+    std::string m_strName;
+    int m_nUpdates = 0, m_nFixed = 0;
+    void Awake() override { g_log.push_back(m_strName + ".Awake"); }
+    void OnEnable() override { g_log.push_back(m_strName + ".OnEnable"); }
+    void Start() override { g_log.push_back(m_strName + ".Start"); }
+    void Update() override { ++m_nUpdates; }
+    void FixedUpdate() override { ++m_nFixed; }
+    void OnDisable() override { g_log.push_back(m_strName + ".OnDisable"); }
+    void OnDestroy() override { g_log.push_back(m_strName + ".OnDestroy"); }
+    void OnApplicationPause(bool p) override { g_log.push_back(m_strName + (p ? ".Pause" : ".Resume")); }
+};
+
+class Manager : public SingletonBehaviour<Manager> {};
+
+// Destroys a sibling and creates a new object while the loop walks behaviours.
+class Mutator : public Behaviour {
+public:
+    GameObject* m_pVictim = nullptr;
+    Recorder* m_pSpawned = nullptr;
+    void Update() override {
+        if (m_pVictim) {
+            GameObject::Destroy(m_pVictim);
+            m_pVictim = nullptr;
+            m_pSpawned = GameObject::Create("spawned")->AddComponent<Recorder>("spawned");
+        }
+    }
+};
+
+}  // namespace
+
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_log.clear();
+    }
+};
+
+TEST_F(LifecycleTest, SceneObjectsAreAllCreatedBeforeAnyStarts) {
+    SceneManager::Register("S", [](Scene&) {
+        GameObject::Create("a")->AddComponent<Recorder>("a");
+        GameObject::Create("b")->AddComponent<Recorder>("b");
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("S"));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+    auto* r = GameObject::Create("r")->AddComponent<Recorder>("r");
+    Frames(60);  // one second of 1/60 s frames -> 50 fixed steps of 0.02 s
+    EXPECT_EQ(r->m_nUpdates, 60);
+    EXPECT_NEAR(r->m_nFixed, 50, 1);
+}
+
+TEST_F(LifecycleTest, DestroyDuringUpdateIsDeferredAndSafe) {
+    auto* mut = GameObject::Create("m")->AddComponent<Mutator>();
+    auto* victimObj = GameObject::Create("victim");
+    auto* victim = victimObj->AddComponent<Recorder>("victim");
+    mut->m_pVictim = victimObj;
+    ObjectRef<GameObject> ref(victimObj);
+    Frames(1);
+    EXPECT_FALSE(ref);  // gone at the end of the frame
+    EXPECT_EQ(victim->m_nUpdates, 0) << "a behaviour marked for destruction does not update";
+    ASSERT_NE(mut->m_pSpawned, nullptr);
+    EXPECT_EQ(mut->m_pSpawned->m_nUpdates, 0) << "created this frame: updates from the next frame";
+    Frames(1);
+    EXPECT_EQ(mut->m_pSpawned->m_nUpdates, 1);
+    EXPECT_NE(std::find(g_log.begin(), g_log.end(), "victim.OnDestroy"), g_log.end());
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnActivationAndDisableEnableCycles) {
+    auto* go = GameObject::Create("g");
+    go->SetActive(false);
+    go->AddComponent<Recorder>("g");
+    EXPECT_TRUE(g_log.empty());
+    go->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"g.Awake", "g.OnEnable"}));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(g_log.back(), "g.OnEnable");
+    EXPECT_EQ(g_log[g_log.size() - 2], "g.OnDisable");
+}
+
+TEST_F(LifecycleTest, SingletonRegistersAndClears) {
+    auto* go = GameObject::Create("mgr");
+    auto* m = go->AddComponent<Manager>();
+    EXPECT_EQ(Manager::GetInstance(), m);
+    GameObject::Destroy(go);
+    Frames(1);
+    EXPECT_EQ(Manager::GetInstance(), nullptr);
+}
+
+TEST_F(LifecycleTest, PauseNoticeReachesBehaviours) {
+    GameObject::Create("p")->AddComponent<Recorder>("p");
+    Frames(1);
+    Engine::Get().SendApplicationPause(true);
+    Engine::Get().SendApplicationPause(false);
+    EXPECT_EQ(g_log.back(), "p.Resume");
+    EXPECT_EQ(g_log[g_log.size() - 2], "p.Pause");
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesSceneButKeepsSurvivors) {
+    SceneManager::Register("A", [](Scene&) {
+        GameObject::Create("keep")->AddComponent<Recorder>("keep");
+        GameObject::Create("drop")->AddComponent<Recorder>("drop");
+    });
+    SceneManager::Register("B", [](Scene&) { GameObject::Create("b"); });
+    SceneManager::LoadSceneNow("A");
+    GameObject::DontDestroyOnLoad(SceneManager::ActiveScene()->FindRoot("keep"));
+    g_log.clear();
+    SceneManager::LoadSceneNow("B");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"drop.OnDisable", "drop.OnDestroy"}));
+    EXPECT_NE(SceneManager::FindInAll("keep"), nullptr);
+    EXPECT_EQ(SceneManager::FindInAll("drop"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveScene()->Name(), "B");
+}
+
+TEST_F(LifecycleTest, AsyncLoadProgressAdvancesOverFrames) {
+    SceneManager::Register("A", [](Scene&) {});
+    SceneManager::Register("B", [](Scene&) {});
+    SceneManager::LoadSceneNow("A");
+    auto op = SceneManager::LoadSceneAsync("B", 5);
+    std::vector<float> seen;
+    for (int i = 0; i < 10 && !op->IsDone(); ++i) {
+        Frames(1);
+        seen.push_back(op->Progress());
+    }
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_EQ(SceneManager::ActiveScene()->Name(), "B");
+    EXPECT_GE(seen.size(), 4u);
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
+    EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+}
+
+TEST_F(LifecycleTest, DeltaTimeIsClampedAfterAStall) {
+    Engine::Get().RunFrame(30.0);  // e.g. a suspended laptop
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), Time::MaximumDeltaTime());
+    EXPECT_NEAR(Time::RealtimeSinceStartup(), 30.0, 1e-9);
+}

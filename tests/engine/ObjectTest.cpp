@@ -1,0 +1,89 @@
+#include <cmath>
+
+#include "EngineTestBase.h"
+#include "engine/Render.h"
+
+using namespace engine;
+
+class ObjectTest : public EngineTest {};
+
+static void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+TEST_F(ObjectTest, WorldAndLocalTransformsCompose) {
+    auto* parent = GameObject::Create("p");
+    parent->GetTransform().SetLocalPosition({10, 0, 1});
+    parent->GetTransform().SetLocalEulerZ(90);
+    parent->GetTransform().SetLocalScale({2, 2, 1});
+    auto* child = GameObject::Create("c", parent);
+    child->GetTransform().SetLocalPosition({1, 0, 2});
+    ExpectNear(child->GetTransform().Position(), {10, 2, 3});
+    ExpectNear(child->GetTransform().InverseTransformPoint({10, 2, 3}), {0, 0, 0});
+    ExpectNear(parent->GetTransform().InverseTransformPoint({10, 2, 3}), {1, 0, 2});
+    child->GetTransform().SetPosition({0, 0, 0});
+    ExpectNear(child->GetTransform().Position(), {0, 0, 0});
+}
+
+TEST_F(ObjectTest, ReparentKeepsOrResetsWorldPosition) {
+    auto* a = GameObject::Create("a");
+    a->GetTransform().SetLocalPosition({5, 5, 0});
+    auto* b = GameObject::Create("b");
+    b->GetTransform().SetLocalPosition({1, 1, 0});
+    b->SetParent(a, true);
+    ExpectNear(b->GetTransform().Position(), {1, 1, 0});
+    ExpectNear(b->GetTransform().LocalPosition(), {-4, -4, 0});
+    auto* c = GameObject::Create("c");
+    c->GetTransform().SetLocalPosition({1, 1, 0});
+    c->SetParent(a, false);
+    ExpectNear(c->GetTransform().Position(), {6, 6, 0});
+}
+
+TEST_F(ObjectTest, SiblingOrderFindAndPaths) {
+    auto* root = GameObject::Create("root");
+    auto* a = GameObject::Create("a", root);
+    auto* b = GameObject::Create("b", root);
+    auto* deep = GameObject::Create("deep", b);
+    deep->SetActive(false);
+    EXPECT_EQ(root->Find("b/deep"), deep) << "inactive objects are found too";
+    EXPECT_EQ(root->FindDeep("deep"), deep);
+    EXPECT_EQ(root->Find("nope"), nullptr);
+    EXPECT_EQ(deep->Path(), "root/b/deep");
+    a->SetAsLastSibling();
+    EXPECT_EQ(root->Child(1), a);
+    a->SetAsFirstSibling();
+    EXPECT_EQ(root->Child(0), a);
+    b->SetSiblingIndex(0);
+    EXPECT_EQ(b->SiblingIndex(), 0);
+    EXPECT_FALSE(deep->ActiveInHierarchy());
+    EXPECT_TRUE(b->ActiveInHierarchy());
+}
+
+TEST_F(ObjectTest, CloneCopiesSubtreeAndCopyableComponents) {
+    auto* root = GameObject::Create("tpl");
+    root->SetTag("T");
+    auto* sr = root->AddComponent<SpriteRenderer>();
+    sr->m_nSortingOrder = 7;
+    auto* kid = GameObject::Create("kid", root);
+    kid->GetTransform().SetLocalPosition({3, 4, 0});
+    GameObject* copy = root->Clone();
+    ASSERT_NE(copy, root);
+    EXPECT_EQ(copy->Tag(), "T");
+    ASSERT_NE(copy->GetComponent<SpriteRenderer>(), nullptr);
+    EXPECT_NE(copy->GetComponent<SpriteRenderer>(), sr);
+    EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->m_nSortingOrder, 7);
+    ASSERT_NE(copy->Find("kid"), nullptr);
+    ExpectNear(copy->Find("kid")->GetTransform().LocalPosition(), {3, 4, 0});
+}
+
+TEST_F(ObjectTest, CannotParentToOwnDescendant) {
+    LogCapture log;
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b", a);
+    a->SetParent(b);
+    EXPECT_EQ(b->Parent(), a);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+}

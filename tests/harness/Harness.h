@@ -1,0 +1,77 @@
+#pragma once
+// Shared headless harness: boots a scene on a temporary data folder with a
+// fake clock, steps frames or seconds, presses/drags/releases at design-canvas
+// points and reads the captured log.
+#include <memory>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+
+namespace testing_support {
+
+struct HarnessOptions {
+    int64_t m_nStartUnixMs = 1767225600000LL;  // 2026-01-01 00:00:00 UTC
+    std::string m_strAssets = LOOPLINE_ASSET_DIR;
+    bool m_bRegisterGameScenes = true;
+    bool m_bOffscreen = false;
+    std::string m_strDataDir;  // empty: a new temporary folder
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions opt = {});
+    ~Harness();
+
+    bool Boot(const std::string& scene = "SceneManager");
+    // Steps frames of 1/60 s.
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    // Runs frames until pred() holds (at most maxFrames); true when it held.
+    template <class P>
+    bool StepUntil(P pred, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            Step();
+        }
+        return pred();
+    }
+
+    void Press(engine::Vec2 p);
+    void Move(engine::Vec2 p);
+    void Release(engine::Vec2 p);
+    // Press at a, release at a (two frames).
+    void Tap(engine::Vec2 p);
+    void Drag(engine::Vec2 a, engine::Vec2 b, int frames = 10);
+    void KeyBack();
+    void Pause();
+    void Resume();
+    void Quit();  // the quit notice, as at the end of a run
+
+    engine::FakeWallClock& Clock();
+    engine::LogCapture& Logs() { return *m_pLog; }
+    const std::string& DataDir() const { return m_strDataDir; }
+    std::string DataFile(const std::string& rel) const;
+    std::string SceneName() const;
+
+private:
+    HarnessOptions m_opt;
+    std::string m_strDataDir;
+    bool m_bOwnDir = false;
+    std::unique_ptr<engine::LogCapture> m_pLog;
+};
+
+// A fresh temporary folder, removed by the destructor.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& Path() const { return m_strPath; }
+    std::string File(const std::string& rel) const;
+
+private:
+    std::string m_strPath;
+};
+
+}  // namespace testing_support
