@@ -70,7 +70,11 @@ uint32_t NextBits() {
     return (uint32_t)s_engine();
 }
 
-std::string TwoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+std::string TwoDigits(int n) {
+    if (n < 0 || n > 99) return std::to_string(n);
+    const char digits[2] = {(char)('0' + n / 10), (char)('0' + n % 10)};
+    return std::string(digits, 2);
+}
 
 }  // namespace
 
@@ -85,17 +89,24 @@ std::string OrbelMath::FormatMoneyToString(double nValue) {
     if (std::isinf(nValue)) return Scientific(nValue);
     std::string digits = WholeDigits(nValue);
     if (digits == "0") return "0";
-    const std::string sign = nValue < 0 ? "-" : "";
     size_t groups = (digits.size() + 2) / 3;
     size_t firstLen = digits.size() - (groups - 1) * 3;
+    std::string text;
+    if (nValue < 0) text += '-';
+    text.append(digits, 0, firstLen);
     if (groups < 3) {
-        std::string text = sign + digits.substr(0, firstLen);
-        for (size_t i = firstLen; i < digits.size(); i += 3) text += "," + digits.substr(i, 3);
+        for (size_t i = firstLen; i < digits.size(); i += 3) {
+            text += ',';
+            text.append(digits, i, 3);
+        }
         return text;
     }
     int suffix = (int)groups - 3;
     if (suffix >= SUFFIX_COUNT) return Scientific(nValue);
-    return sign + digits.substr(0, firstLen) + "," + digits.substr(firstLen, 3) + GetSuffix(suffix);
+    text += ',';
+    text.append(digits, firstLen, 3);
+    text += GetSuffix(suffix);
+    return text;
 }
 
 std::string OrbelMath::GetFormatMoney(double nValue, bool isDot) {

@@ -19,7 +19,17 @@ Engine& Engine::Get() {
     return e;
 }
 
+namespace {
+std::vector<std::function<void()>>& ShutdownHooks() {
+    static std::vector<std::function<void()>> s_lst;
+    return s_lst;
+}
+}  // namespace
+
+void Engine::AddShutdownHook(std::function<void()> fn) { ShutdownHooks().push_back(std::move(fn)); }
+
 bool Engine::Init(const EngineConfig& config) {
+    ++m_nInitCount;
     m_config = config;
     m_bQuit = false;
     m_bQuitSent = false;
@@ -52,6 +62,7 @@ bool Engine::Init(const EngineConfig& config) {
 void Engine::Shutdown() {
     if (!m_bInit) return;
     SceneManager::UnloadAll();
+    for (auto& fn : ShutdownHooks()) fn();
     m_pBackend.reset();
     m_lstFrameHooks.clear();
     m_lstInputHooks.clear();

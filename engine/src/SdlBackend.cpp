@@ -1,14 +1,17 @@
 // SDL2 drawing: the same code serves the window (letterboxed logical canvas)
 // and the offscreen software renderer that writes PNG screenshots.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
+#include "engine/TextRender.h"
 
 namespace engine {
 namespace {
@@ -25,6 +28,7 @@ public:
     ~SdlBackend() override {
         for (auto& [k, t] : m_dicTextures)
             if (t) SDL_DestroyTexture(t);
+        ClearTextCache();
         if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
         if (m_pSurface) SDL_FreeSurface(m_pSurface);
         if (m_pWindow) SDL_DestroyWindow(m_pWindow);
@@ -112,6 +116,124 @@ public:
         Geometry(nullptr, q, base, uvMin, uvMax);
         Color frame{base.r * 0.6f, base.g * 0.6f, base.b * 0.6f, base.a};
         for (int i = 0; i < 4; ++i) DrawLine(q.p[i], q.p[(i + 1) % 4], frame, 2);
+        if (!s.m_strLabel.empty()) {
+            float x0 = std::min({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x}), x1 = std::max({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
+            float y0 = std::min({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y}), y1 = std::max({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+            float w = x1 - x0, h = y1 - y0;
+            if (w >= 24 && h >= 14) {
+                TextDrawParams tp;
+                tp.m_strText = s.m_strLabel;
+                tp.m_bRichText = false;
+                float byWidth = w / (0.6f * (float)std::max<size_t>(4, s.m_strLabel.size()));
+                tp.m_nFontSize = (int)std::clamp(std::min(h * 0.3f, byWidth), 9.0f, 36.0f);
+                tp.m_color = Color{1, 1, 1, base.a * 0.9f};
+                tp.m_rect = {x0, y0, w, h};
+                tp.m_eAlignment = TextAnchor::MiddleCenter;
+                tp.m_bWrap = true;
+                tp.m_lstEffects.push_back({Color{0, 0, 0, 0.6f * base.a}, {1.5f, -1.5f}, false});
+                DrawText(tp);
+            }
+        }
+    }
+
+    // ---- text ----
+    struct TextTex {
+        SDL_Texture* m_pColor = nullptr;
+        SDL_Texture* m_pWhite = nullptr;
+        int m_nW = 0, m_nH = 0;
+        uint64_t m_nUsed = 0;
+    };
+
+    SDL_Texture* ComposeText(const TextLayout& l, const TextDrawParams& p, bool white, int w, int h) {
+        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!dst) return nullptr;
+        SDL_FillRect(dst, nullptr, SDL_MapRGBA(dst->format, 255, 255, 255, 0));
+        float lineTop = 0;
+        for (const TextLine& line : l.m_lstLines) {
+            float ox = TextEngine::LineOffsetX(p, l, line);
+            // Lines align inside the block (the block is as wide as its widest line).
+            int col = (int)p.m_eAlignment % 3;
+            ox = col == 0 ? 0 : col == 1 ? (l.m_fWidth - line.m_fWidth) * 0.5f : l.m_fWidth - line.m_fWidth;
+            for (const TextPiece& pc : line.m_lstPieces) {
+                auto* font = (TTF_Font*)TextEngine::Font(pc.m_nFont, l.m_nFontSize, pc.m_bBold);
+                if (!font || pc.m_strText.empty()) continue;
+                SDL_Color c = white ? SDL_Color{255, 255, 255, 255} : ToSdl(Color{pc.m_color.r, pc.m_color.g, pc.m_color.b, 1});
+                SDL_Surface* g = TTF_RenderUTF8_Blended(font, pc.m_strText.c_str(), c);
+                if (!g) continue;
+                // Per-piece alpha (colour tags with alpha) goes into the surface.
+                float pa = p.m_color.a > 0 ? std::clamp(pc.m_color.a / p.m_color.a, 0.0f, 1.0f) : 1.0f;
+                if (pa < 0.999f && !white) SDL_SetSurfaceAlphaMod(g, (Uint8)(pa * 255));
+                SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_BLEND);
+                int asc = TTF_FontAscent(font);
+                int baseAsc = asc;
+                if (auto* lat = (TTF_Font*)TextEngine::Font(0, l.m_nFontSize, pc.m_bBold)) baseAsc = TTF_FontAscent(lat);
+                SDL_Rect r{(int)(ox + pc.m_fX + 0.5f), (int)(lineTop + baseAsc - asc), g->w, g->h};
+                SDL_BlitSurface(g, nullptr, dst, &r);
+                SDL_FreeSurface(g);
+            }
+            lineTop += l.m_fLineHeight;
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(m_pRenderer, dst);
+        SDL_FreeSurface(dst);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    }
+
+    void DrawText(const TextDrawParams& p) override {
+        if (p.m_strText.empty() || p.m_color.a <= 0.001f || p.m_nFontSize <= 0) return;
+        if (!TextEngine::FontsAvailable()) return;
+        const TextLayout& l = TextEngine::Layout(p, p.m_bWrap ? p.m_rect.w : 0);
+        if (l.m_lstLines.empty() || l.m_fWidth <= 0) return;
+        char buf[96];
+        snprintf(buf, sizeof buf, "|%d|%d|%d|%.1f|%d|%.2f|%.3f,%.3f,%.3f", l.m_nFontSize, p.m_bBold, p.m_bRichText,
+                 p.m_bWrap ? p.m_rect.w : 0.0f, (int)p.m_eAlignment % 3, p.m_fLineSpacing, p.m_color.r, p.m_color.g, p.m_color.b);
+        std::string key = p.m_strText + buf;
+        ++m_nTextFrame;
+        auto it = m_dicText.find(key);
+        if (it == m_dicText.end()) {
+            if (m_dicText.size() > 1500) ClearTextCache();
+            TextTex tt;
+            tt.m_nW = (int)std::ceil(l.m_fWidth) + 2;
+            tt.m_nH = (int)std::ceil(l.m_fHeight) + 2;
+            if (tt.m_nW > 8192 || tt.m_nH > 8192) return;
+            tt.m_pColor = ComposeText(l, p, false, tt.m_nW, tt.m_nH);
+            it = m_dicText.emplace(key, tt).first;
+        }
+        TextTex& tt = it->second;
+        tt.m_nUsed = m_nTextFrame;
+        Vec2 origin = TextEngine::BlockOrigin(p, l);
+        int col = (int)p.m_eAlignment % 3;
+        float x = col == 0 ? p.m_rect.x : col == 1 ? p.m_rect.x + (p.m_rect.w - l.m_fWidth) * 0.5f : p.m_rect.x + p.m_rect.w - l.m_fWidth;
+        SDL_FRect dst{x, (float)Screen::Height() - origin.y, (float)tt.m_nW, (float)tt.m_nH};
+        auto blit = [&](SDL_Texture* t, Color c, Vec2 off) {
+            if (!t) return;
+            SDL_Color sc = ToSdl(c);
+            SDL_SetTextureColorMod(t, sc.r, sc.g, sc.b);
+            SDL_SetTextureAlphaMod(t, sc.a);
+            SDL_FRect d{dst.x + off.x, dst.y - off.y, dst.w, dst.h};
+            SDL_RenderCopyF(m_pRenderer, t, nullptr, &d);
+        };
+        for (const TextEffect& e : p.m_lstEffects) {
+            if (e.m_color.a * p.m_color.a <= 0.001f) continue;
+            if (!tt.m_pWhite) tt.m_pWhite = ComposeText(l, p, true, tt.m_nW, tt.m_nH);
+            Color c{e.m_color.r, e.m_color.g, e.m_color.b, e.m_color.a * p.m_color.a};
+            if (e.m_bOutline) {
+                for (Vec2 o : {Vec2{e.m_vDistance.x, e.m_vDistance.y}, Vec2{-e.m_vDistance.x, e.m_vDistance.y},
+                               Vec2{e.m_vDistance.x, -e.m_vDistance.y}, Vec2{-e.m_vDistance.x, -e.m_vDistance.y}})
+                    blit(tt.m_pWhite, c, o);
+            } else {
+                blit(tt.m_pWhite, c, e.m_vDistance);
+            }
+        }
+        blit(tt.m_pColor, Color{1, 1, 1, p.m_color.a}, {0, 0});
+    }
+
+    void ClearTextCache() {
+        for (auto& [k, t] : m_dicText) {
+            if (t.m_pColor) SDL_DestroyTexture(t.m_pColor);
+            if (t.m_pWhite) SDL_DestroyTexture(t.m_pWhite);
+        }
+        m_dicText.clear();
     }
 
     void FillQuad(const Quad& q, Color color) override { Geometry(nullptr, q, color, {0, 0}, {1, 1}); }
@@ -172,6 +294,8 @@ private:
     SDL_Renderer* m_pRenderer;
     SDL_Surface* m_pSurface;
     std::map<std::string, SDL_Texture*> m_dicTextures;
+    std::map<std::string, TextTex> m_dicText;
+    uint64_t m_nTextFrame = 0;
 };
 
 }  // namespace

@@ -61,6 +61,12 @@ public:
     // Hooks run after input is read, before fixed steps (UI pointer routing).
     int AddInputHook(std::function<void()> fn, int order = 0);
     void RemoveInputHook(int id);
+    // Counts Init calls: engine services that install frame or input hooks
+    // compare it to reinstall them after a Shutdown/Init cycle.
+    int InitCount() const { return m_nInitCount; }
+    // Run at Shutdown (before SDL quits), kept across Init cycles. Services
+    // register once to drop their state (audio device, tweens, UI routing).
+    static void AddShutdownHook(std::function<void()> fn);
 
 private:
     bool m_bInit = false;
@@ -79,6 +85,7 @@ private:
     };
     std::vector<Hook> m_lstFrameHooks, m_lstInputHooks;
     int m_nNextHook = 0;
+    int m_nInitCount = 0;
     void PollWindowEvents();
 };
 

@@ -50,6 +50,9 @@ public:
     virtual void SetClip(const Rect* rect) = 0;
     virtual void EndFrame() = 0;
     virtual bool SavePng(const std::string& path) = 0;
+    // Text laid out by TextEngine (TextRender.h) inside p.m_rect; backends
+    // without text drawing ignore it.
+    virtual void DrawText(const TextDrawParams& p) {}
     // Raw access for richer drawing (text); may be null.
     virtual void* NativeRenderer() { return nullptr; }
 };

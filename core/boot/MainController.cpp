@@ -1,0 +1,142 @@
+#include "core/boot/MainController.h"
+
+#include <limits>
+
+#include "core/boot/GameHooks.h"
+#include "core/config/Configures.h"
+#include "core/model/GameDataController.h"
+#include "core/services/SystemTime.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace core {
+
+namespace {
+// The tutorial overlay stays open when the offline-profit window takes over.
+constexpr int kFreshGuideMainId = 124;
+}  // namespace
+
+void MainController::RegisterTick(eTickSlot slot, std::function<void()> mainLoop) {
+    if ((int)slot < 0 || slot >= eTickSlot::Count) return;
+    s_aTicks[(int)slot] = std::move(mainLoop);
+}
+
+void MainController::Awake() {
+    SingletonBehaviour::Awake();
+    lastInterval = engine::Time::RealtimeSinceStartup();
+}
+
+void MainController::OnDestroy() { SingletonBehaviour::OnDestroy(); }
+
+void MainController::Start() {
+    auto& prog = GameHooks::Progression();
+    auto& world = GameHooks::World();
+    if (prog.InitScienceTree) prog.InitScienceTree();
+    if (GameHooks::Scene().LoadResources) GameHooks::Scene().LoadResources();
+    if (world.InitPlanetsAndTracks)
+        world.InitPlanetsAndTracks();  // ends with ResumeApplication
+    else
+        ResumeApplication();
+}
+
+void MainController::Update() {
+    One_Sec_Loop();
+    CalculateFPS();
+}
+
+void MainController::One_Sec_Loop() {
+    if (m_bOffline) return;
+    m_fOneSecLoopTimeElapse += engine::Time::DeltaTime();
+    if (m_fOneSecLoopTimeElapse < 1.0f) return;
+    m_fOneSecLoopTimeElapse = 0;
+    for (auto& tick : s_aTicks)
+        if (tick) tick();
+}
+
+void MainController::CalculateFPS() {
+    ++frames;
+    double now = engine::Time::RealtimeSinceStartup();
+    if (now > lastInterval + updateInterval) {
+        fps = (float)(frames / (now - lastInterval));
+        frames = 0;
+        lastInterval = now;
+    }
+}
+
+void MainController::OnApplicationPause(bool paused) {
+    auto& world = GameHooks::World();
+    if (!world.HasCurrentTrack || !world.HasCurrentTrack()) return;
+    if (paused)
+        PauseApplication();
+    else
+        ResumeApplication();
+}
+
+void MainController::OnApplicationQuit() {
+    // Closing the game is a pause that never resumes. When the game is paused
+    // already (minimised), that pause has saved and stamped the moment.
+    if (m_bPaused) return;
+    auto& world = GameHooks::World();
+    if (world.HasCurrentTrack && world.HasCurrentTrack()) {
+        PauseApplication();
+    } else {
+        Trace("save");
+        GameDataController::GetInstance()->SaveToFile(true);
+    }
+}
+
+void MainController::PauseApplication() {
+    auto& world = GameHooks::World();
+    m_bPaused = true;
+    Trace("lost_focus_time");
+    m_dtLostFocusTime = SystemTime::GetInstance()->GetDateTime();
+    Trace("record_offline_start");
+    if (world.RecordHardOfflineStartTime) world.RecordHardOfflineStartTime();
+    Trace("current_offline");
+    if (world.CurrentTrackOffline) world.CurrentTrackOffline();
+    Trace("save");
+    GameDataController::GetInstance()->SaveToFile(true);
+}
+
+void MainController::ResumeApplication() {
+    auto& world = GameHooks::World();
+    m_bPaused = false;
+    // Seconds away; "never paused" counts as longer than any threshold.
+    int64_t secondsAway = std::numeric_limits<int64_t>::max();
+    if (m_dtLostFocusTime)
+        secondsAway = SystemTime::GetInstance()->GetTimestamp() - m_dtLostFocusTime->ToUnixSeconds();
+    int64_t threshold = Configures::sys.offlineBonus_offlineTime;
+    Trace("measure_offline");
+    double offlineSeconds = world.CurrentTrackOfflineSeconds ? world.CurrentTrackOfflineSeconds() : 0.0;
+    Trace("calculate_offline_gain");
+    if (world.CalculateHardOfflineGain) world.CalculateHardOfflineGain();
+    double gain = world.CurrentTrackGainToCollect ? world.CurrentTrackGainToCollect() : 0.0;
+    bool trigger = gain > 0 && secondsAway >= threshold;
+    if (trigger) {
+        Trace("close_popups");
+        dicTemp.clear();
+        dicTemp[kFreshGuideMainId] = 1;
+        if (GameHooks::UI().CloseAllPopupWindows) GameHooks::UI().CloseAllPopupWindows(dicTemp);
+    }
+    Trace("current_online");
+    if (world.CurrentTrackOnline) world.CurrentTrackOnline(trigger, offlineSeconds, 1.0f);
+    Trace("refresh_idle_clock");
+    if (world.RefreshLastCalculateTime) world.RefreshLastCalculateTime();
+    m_bOffline = false;
+}
+
+void MainController::SelectTimeStamps(std::vector<Def::sTimeStamp>& list, world::District* track) {
+    if (GameHooks::Progression().SelectItemTimeStamps) GameHooks::Progression().SelectItemTimeStamps(list);
+    if (GameHooks::Ads().SelectAdsTimeStamps) GameHooks::Ads().SelectAdsTimeStamps(list, track);
+}
+
+void MainController::InsertSortTimeStampToList(std::vector<Def::sTimeStamp>& list, const Def::sTimeStamp& stamp) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->dt > stamp.dt) {
+            list.insert(it, stamp);
+            return;
+        }
+    list.push_back(stamp);
+}
+
+}  // namespace core

@@ -1,0 +1,49 @@
+#include "core/model/AutomobileInfo.h"
+
+namespace core {
+
+bool AutomobileInfo::InitWithJson(const engine::Json& data) {
+    if (!data.is_object()) return true;
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        const std::string& key = it.key();
+        int n = 0;
+        if (!engine::json::AsInt(it.value(), n)) continue;
+        if (key == AutomobileInfoDataKey::ID) {
+            m_nId = n;
+        } else if (key == AutomobileInfoDataKey::INDEX) {
+            m_nIndex = n;
+        } else if (key == AutomobileInfoDataKey::STATUS) {
+            if (n >= (int)AutomobileStatus::Box && n <= (int)AutomobileStatus::Running) m_eState = (AutomobileStatus)n;
+        }
+    }
+    return true;
+}
+
+engine::Json AutomobileInfo::GetJsonData() const {
+    engine::Json j = engine::Json::object();
+    j[AutomobileInfoDataKey::ID] = m_nId;
+    j[AutomobileInfoDataKey::INDEX] = m_nIndex;
+    j[AutomobileInfoDataKey::STATUS] = (int)m_eState;
+    return j;
+}
+
+void AutomobileInfo::SetId(int nId) {
+    m_nId = nId;
+    SetDirty();
+}
+
+void AutomobileInfo::SetPosIndex(int nIndex) {
+    if (m_nIndex == nIndex) return;
+    m_nIndex = nIndex;
+    if (!PosUpdateEvent.Empty()) PosUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+void AutomobileInfo::SetStatus(AutomobileStatus eState) {
+    if (m_eState == eState) return;
+    m_eState = eState;
+    StatusUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+}  // namespace core

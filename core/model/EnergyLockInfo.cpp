@@ -1,0 +1,103 @@
+#include "core/model/EnergyLockInfo.h"
+
+#include "core/model/VyUtils.h"
+
+namespace core {
+
+bool EnergyLockInfo::InitWithJson(const engine::Json& data) {
+    if (!data.is_object()) return true;
+    using K = EnergyLockInfoDataKey;
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        const std::string& key = it.key();
+        const engine::Json& v = it.value();
+        int n = 0;
+        if (key == K::ID) {
+            if (engine::json::AsInt(v, n)) m_nId = n;
+        } else if (key == K::LV) {
+            if (engine::json::AsInt(v, n)) m_nLv = n;
+        } else if (key == K::STATE) {
+            if (engine::json::AsInt(v, n) && n >= 0 && n <= (int)EnergyLockStatus::completed)
+                m_eState = (EnergyLockStatus)n;
+        } else if (key == K::START_UNLOCK) {
+            m_nStartUnlockTime = VyUtils::JsonData2DateTime(v);
+        } else if (key == K::END_UNLOCK) {
+            m_nEndUnlcokTime = VyUtils::JsonData2DateTime(v);
+        } else if (key == K::ADS_START_COOLDOWN) {
+            m_tAdsStartTime = VyUtils::JsonData2DateTime(v);
+        } else if (key == K::ADS_END_COOLDOWN) {
+            m_tAdsEndTime = VyUtils::JsonData2DateTime(v);
+        } else if (key == K::ADS_COOLDOWN) {
+            if (v.is_boolean()) m_bIsCooldown = v.get<bool>();
+        } else if (key == K::ADS_COUNT) {
+            if (engine::json::AsInt(v, n)) m_nAdsCount = n;
+        }
+    }
+    return true;
+}
+
+engine::Json EnergyLockInfo::GetJsonData() const {
+    using K = EnergyLockInfoDataKey;
+    engine::Json j = engine::Json::object();
+    j[K::ID] = m_nId;
+    j[K::LV] = m_nLv;
+    j[K::STATE] = (int)m_eState;
+    j[K::START_UNLOCK] = VyUtils::DateTime2Timestamp(m_nStartUnlockTime);
+    j[K::END_UNLOCK] = VyUtils::DateTime2Timestamp(m_nEndUnlcokTime);
+    j[K::ADS_START_COOLDOWN] = VyUtils::DateTime2Timestamp(m_tAdsStartTime);
+    j[K::ADS_END_COOLDOWN] = VyUtils::DateTime2Timestamp(m_tAdsEndTime);
+    j[K::ADS_COOLDOWN] = m_bIsCooldown;
+    j[K::ADS_COUNT] = m_nAdsCount;
+    return j;
+}
+
+void EnergyLockInfo::SetLv(int nLv) {
+    m_nLv = nLv;
+    SetDirty();
+}
+
+void EnergyLockInfo::SetStatus(EnergyLockStatus eState) {
+    if (m_eState == eState) return;
+    m_eState = eState;
+    SetDirty();
+    StautsUpdateEvent.Invoke(*this, EventData{});
+}
+
+void EnergyLockInfo::SetUnlockStartTime(const DateTime& t) {
+    m_nStartUnlockTime = t;
+    SetDirty();
+    UnlockTimeUpdateEvent.Invoke(*this, EventData{});
+}
+
+void EnergyLockInfo::SetUnlockEndTime(const DateTime& t) {
+    m_nEndUnlcokTime = t;
+    SetDirty();
+    UnlockTimeUpdateEvent.Invoke(*this, EventData{});
+}
+
+void EnergyLockInfo::SetWatchAdsColdDown(bool bCooldown) {
+    if (m_bIsCooldown == bCooldown) return;
+    m_bIsCooldown = bCooldown;
+    SetDirty();
+    AdsCooldownFlagUpdateEvnet.Invoke(*this, EventData{});
+}
+
+void EnergyLockInfo::SetWatchAdsUseTims(int nCount) {
+    if (m_nAdsCount == nCount) return;
+    m_nAdsCount = nCount;
+    SetDirty();
+    AdsCountUpdateEvent.Invoke(*this, EventData{});
+}
+
+void EnergyLockInfo::SetWatchAdsColdDownStartTime(const DateTime& t) {
+    m_tAdsStartTime = t;
+    SetDirty();
+    AdsCooldownTimeUpdateEvent.Invoke(*this, EventData{});
+}
+
+void EnergyLockInfo::SetWatchAdsColdDownEndTime(const DateTime& t) {
+    m_tAdsEndTime = t;
+    SetDirty();
+    AdsCooldownTimeUpdateEvent.Invoke(*this, EventData{});
+}
+
+}  // namespace core

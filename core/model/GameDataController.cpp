@@ -1,0 +1,179 @@
+#include "core/model/GameDataController.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "core/config/Configures.h"
+#include "core/model/Models.h"
+#include "core/model/VyUtils.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace core {
+
+namespace {
+std::string UpperHex(uint64_t v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%llX", (unsigned long long)v);
+    return buf;
+}
+
+// A save document must be an object holding the player record; anything else
+// (an array, a number, an object from another program) counts as unreadable.
+bool IsSaveDocument(const engine::Json& doc, const std::string& path) {
+    const engine::Json* user = engine::json::Find(doc, ModelsDataKey::USER_INFO);
+    if (user && user->is_object()) return true;
+    engine::Log::Error("Json Error: " + path);
+    engine::Log::Error("Json Error: no player record");
+    return false;
+}
+
+std::optional<engine::Json> LoadSaveDocument(const std::string& path) {
+    std::optional<engine::Json> doc = VyUtils::LoadJsonFromFile(path, GameDataController::SAVE_ENCODE);
+    if (doc && !IsSaveDocument(*doc, path)) return std::nullopt;
+    return doc;
+}
+}  // namespace
+
+GameDataController::GameDataController() { VyUtils::InstallAssetDecoder(); }
+
+GameDataController* GameDataController::GetInstance() {
+    static GameDataController* s_instance = new GameDataController();
+    return s_instance;
+}
+
+const char* GameDataController::LoadSourceName(eLoadSource e) {
+    switch (e) {
+        case eLoadSource::save: return "save";
+        case eLoadSource::backup: return "backup";
+        case eLoadSource::default_save: return "default";
+        default: return "none";
+    }
+}
+
+std::string GameDataController::GetSaveFilePath() const { return engine::Files::DataFile(SAVE_FILE_NAME); }
+
+std::string GameDataController::GetBakSaveFilePath() const { return engine::Files::DataFile(SAVE_FILE_NAME_BAK); }
+
+bool GameDataController::LoadSave() {
+    m_eLoadSource = eLoadSource::none;
+    m_bSaveFileUnreadable = false;
+    if (LoadFromFile()) return true;
+    return LoadFromDefaultConfig();
+}
+
+bool GameDataController::LoadFromFile() {
+    UpgradeSaveFile();
+    const std::string savePath = GetSaveFilePath();
+    const std::string bakPath = GetBakSaveFilePath();
+    if (engine::Files::Exists(savePath)) {
+        if (std::optional<engine::Json> doc = LoadSaveDocument(savePath)) {
+            engine::Log::Info("===>Load Local Save!!!");
+            Models::GetInstance()->InitWithJson(*doc);
+            CheckSaveUid();
+            m_eLoadSource = eLoadSource::save;
+            return true;
+        }
+        m_bSaveFileUnreadable = true;
+    }
+    if (engine::Files::Exists(bakPath)) {
+        if (std::optional<engine::Json> doc = LoadSaveDocument(bakPath)) {
+            engine::Log::Info("===>Load Local Bak Save:");
+            Models::GetInstance()->InitWithJson(*doc);
+            CheckSaveUid();
+            m_eLoadSource = eLoadSource::backup;
+            return true;
+        }
+    }
+    engine::Log::Info("Local Save Not Found");
+    return false;
+}
+
+bool GameDataController::LoadFromDefaultConfig() {
+    std::optional<engine::Json> doc = Configures::ParseConfigure(DEFAULT_SAVE);
+    engine::Log::Info("===>Use Default Save!!!");
+    if (!doc) {
+        engine::Log::Error("Default Save Error");
+        return false;
+    }
+    Models::GetInstance()->InitWithJson(*doc);
+    CheckSaveUid();
+    m_eLoadSource = eLoadSource::default_save;
+    return true;
+}
+
+void GameDataController::UpgradeSaveFile() {
+    const std::string savePath = GetSaveFilePath();
+    const std::string bakPath = GetBakSaveFilePath();
+    const std::string legacy = engine::Files::DataFile(LEGACY_FILE_NAME);
+    const std::string legacyBak = engine::Files::DataFile(LEGACY_FILE_NAME_BAK);
+    const bool haveLegacy = engine::Files::Exists(legacy);
+    const bool haveLegacyBak = engine::Files::Exists(legacyBak);
+    if (!haveLegacy && !haveLegacyBak) return;
+
+    // An old file is dropped only once its content is safe: either a newer
+    // save already exists, or its encrypted copy was written.
+    bool legacyDone = false, legacyBakDone = false;
+    if (!engine::Files::Exists(savePath) && !engine::Files::Exists(bakPath)) {
+        if (haveLegacy) {
+            if (std::optional<engine::Json> doc = VyUtils::LoadJsonFromFile(legacy, false))
+                legacyDone = VyUtils::SaveJsonToFile(*doc, savePath, SAVE_ENCODE);
+        }
+        if (haveLegacyBak) {
+            if (std::optional<engine::Json> doc = VyUtils::LoadJsonFromFile(legacyBak, false))
+                legacyBakDone = VyUtils::SaveJsonToFile(*doc, bakPath, SAVE_ENCODE);
+        }
+    } else {
+        legacyDone = legacyBakDone = true;
+    }
+    if (haveLegacy && legacyDone) engine::Files::Delete(legacy);
+    if (haveLegacyBak && legacyBakDone) engine::Files::Delete(legacyBak);
+}
+
+void GameDataController::CheckSaveUid() {
+    Models* models = Models::GetInstance();
+    if (!models->GetSaveFileId().empty()) return;
+    int64_t ms = engine::WallClock::NowUnixMs();
+    if (ms < 0) ms = 0;
+    int draw = VyUtils::Random(10000000, 99999999);
+    models->SetSaveFileId(UpperHex((uint64_t)ms) + "-" + UpperHex((uint64_t)draw));
+}
+
+bool GameDataController::SaveToFile(bool force) {
+    if (!force && !ModelInfoBase::Dirty()) return false;
+    const std::string savePath = GetSaveFilePath();
+    const std::string bakPath = GetBakSaveFilePath();
+
+    // Keep the previous save as the backup; a save file that could not be
+    // read at start-up would only replace a good backup with a bad one.
+    if (!m_bSaveFileUnreadable && engine::Files::Exists(savePath)) {
+        if (!engine::Files::Copy(savePath, bakPath)) engine::Log::Info("Save Bak Error:copy to " + bakPath + " failed");
+    }
+
+    engine::Json doc = Models::GetInstance()->GetJsonData();
+    if (!VyUtils::SaveJsonToFile(doc, savePath, SAVE_ENCODE)) {
+        engine::Log::Error("Save Error: " + savePath);
+        return false;
+    }
+    m_bSaveFileUnreadable = false;
+    ModelInfoBase::ClearDirty();
+    return true;
+}
+
+void GameDataController::RemoveSave() {
+    const std::string savePath = GetSaveFilePath();
+    const std::string bakPath = GetBakSaveFilePath();
+    if (engine::Files::Exists(savePath)) {
+        engine::Files::Delete(savePath);
+        engine::Log::Info("===>Remove Save:" + savePath);
+    }
+    if (engine::Files::Exists(bakPath)) {
+        engine::Files::Delete(bakPath);
+        engine::Log::Info("===>Remove Bak Save:" + bakPath);
+    }
+    m_bSaveFileUnreadable = false;
+}
+
+}  // namespace core

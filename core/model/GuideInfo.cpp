@@ -1,0 +1,61 @@
+#include "core/model/GuideInfo.h"
+
+#include <charconv>
+#include <string>
+
+namespace core {
+
+namespace {
+
+bool ParseIntName(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto res = std::from_chars(first, last, out);
+    return res.ec == std::errc() && res.ptr == last;
+}
+
+}  // namespace
+
+bool GuideInfo::InitWithJson(const engine::Json& data) {
+    if (!data.is_object()) return true;
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        int nId = 0, nStep = 0;
+        if (!ParseIntName(it.key(), nId) || !engine::json::AsInt(it.value(), nStep)) continue;
+        bool bFound = false;
+        for (auto& entry : m_mapStepCount) {
+            if (entry.first == nId) {
+                entry.second = nStep;
+                bFound = true;
+                break;
+            }
+        }
+        if (!bFound) m_mapStepCount.emplace_back(nId, nStep);
+    }
+    return true;
+}
+
+engine::Json GuideInfo::GetJsonData() const {
+    engine::Json j = engine::Json::object();
+    for (const auto& [nId, nStep] : m_mapStepCount) j[std::to_string(nId)] = nStep;
+    return j;
+}
+
+int GuideInfo::GetGuideCount(int nId) const {
+    for (const auto& [n, nStep] : m_mapStepCount)
+        if (n == nId) return nStep;
+    return 0;
+}
+
+void GuideInfo::SetGuideCount(int nId, int nStep) {
+    SetDirty();
+    for (auto& entry : m_mapStepCount) {
+        if (entry.first == nId) {
+            entry.second = nStep;
+            return;
+        }
+    }
+    m_mapStepCount.emplace_back(nId, nStep);
+}
+
+}  // namespace core

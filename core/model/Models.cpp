@@ -1,0 +1,55 @@
+#include "core/model/Models.h"
+
+#include "core/services/SystemTime.h"
+
+namespace core {
+
+Models::Models() : m_userInfo(std::make_shared<UserInfo>()) {}
+
+Models* Models::GetInstance() {
+    static Models* s_instance = new Models();
+    return s_instance;
+}
+
+bool Models::InitWithJson(const engine::Json& data) {
+    m_nLastTimestamp = -1;
+    m_strUid = "1000";
+    m_userInfo = std::make_shared<UserInfo>();
+    m_strVersion = "0";
+    if (!data.is_object()) return true;
+    using K = ModelsDataKey;
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        const std::string& key = it.key();
+        const engine::Json& v = it.value();
+        if (key == K::UID) {
+            if (v.is_string()) m_strUid = v.get<std::string>();
+        } else if (key == K::VERSION) {
+            if (v.is_string()) m_strVersion = v.get<std::string>();
+        } else if (key == K::SAVE_FILE_ID) {
+            if (v.is_string()) m_strSaveFileId = v.get<std::string>();
+        } else if (key == K::LAST_TIMESTAMP) {
+            engine::json::AsInt64(v, m_nLastTimestamp);
+        } else if (key == K::USER_INFO) {
+            m_userInfo->InitWithJson(v);
+        }
+    }
+    return true;
+}
+
+engine::Json Models::GetJsonData() const {
+    using K = ModelsDataKey;
+    engine::Json j = engine::Json::object();
+    j[K::LAST_TIMESTAMP] = SystemTime::GetInstance()->GetTimestamp();
+    j[K::UID] = m_strUid;
+    j[K::USER_INFO] = m_userInfo->GetJsonData();
+    j[K::VERSION] = m_strVersion;
+    j[K::SAVE_FILE_ID] = m_strSaveFileId;
+    return j;
+}
+
+void Models::SetUid(const std::string& uid) {
+    m_strUid = uid;
+    SetDirty();
+}
+
+}  // namespace core

@@ -1,0 +1,101 @@
+#include "core/model/PlanetInfo.h"
+
+#include <cmath>
+
+#include "core/model/VyUtils.h"
+
+namespace core {
+
+bool PlanetInfo::InitWithJson(const engine::Json& data) {
+    if (!data.is_object()) return true;
+    using K = PlanetInfoDataKey;
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        const std::string& key = it.key();
+        const engine::Json& v = it.value();
+        if (key == K::ID) {
+            engine::json::AsInt(v, m_nId);
+        } else if (key == K::GOLD) {
+            double d = 0.0;
+            // A whole number written by an older build still counts.
+            if (engine::json::AsNumber(v, d) && std::isfinite(d)) m_fGold = d;
+        } else if (key == K::LOCK) {
+            if (v.is_boolean()) m_bLock = v.get<bool>();
+        } else if (key == K::ADS_START) {
+            m_nAdsStartTimestamp = VyUtils::JsonData2Timestamp(v);
+        } else if (key == K::ADS_END) {
+            m_nAdsEndTimestamp = VyUtils::JsonData2Timestamp(v);
+        } else if (key == K::TRACK) {
+            if (!v.is_array()) continue;
+            for (const engine::Json& e : v) {
+                auto track = std::make_shared<TrackInfo>();
+                track->InitWithJson(e);
+                // A second row with the same id replaces the first in place.
+                m_mapTracks.Set(track->GetId(), track);
+            }
+        }
+    }
+    return true;
+}
+
+engine::Json PlanetInfo::GetJsonData() const {
+    using K = PlanetInfoDataKey;
+    engine::Json j = engine::Json::object();
+    j[K::ID] = m_nId;
+    j[K::LOCK] = m_bLock;
+    j[K::GOLD] = m_fGold;
+    engine::Json tracks = engine::Json::array();
+    for (const auto& [id, track] : m_mapTracks)
+        if (track) tracks.push_back(track->GetJsonData());
+    j[K::TRACK] = std::move(tracks);
+    j[K::ADS_START] = m_nAdsStartTimestamp;
+    j[K::ADS_END] = m_nAdsEndTimestamp;
+    return j;
+}
+
+void PlanetInfo::SetId(int nId) {
+    m_nId = nId;
+    SetDirty();
+}
+
+void PlanetInfo::SetLockState(bool bLock) {
+    if (m_bLock == bLock) return;
+    m_bLock = bLock;
+    LockUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+void PlanetInfo::SetGold(double fGold) {
+    double old = m_fGold;
+    m_fGold = fGold;
+    EventData e;
+    e.goldOffset = fGold - old;
+    GoldUpdateEvent.Invoke(*this, e);
+    SetDirty();
+}
+
+TrackInfo* PlanetInfo::GetTrackWithId(int nTrackId) const {
+    const TrackPtr* t = m_mapTracks.Find(nTrackId);
+    return t ? t->get() : nullptr;
+}
+
+DateTime PlanetInfo::GetAdsStartTime() const { return VyUtils::Timestamp2DateTime(m_nAdsStartTimestamp); }
+
+void PlanetInfo::SetAdsStartTime(const DateTime& t) {
+    int64_t s = VyUtils::DateTime2Timestamp(t);
+    if (s == m_nAdsStartTimestamp) return;
+    m_nAdsStartTimestamp = s;
+    AdsTimeUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+DateTime PlanetInfo::GetAdsEndTime() const { return VyUtils::Timestamp2DateTime(m_nAdsEndTimestamp); }
+
+void PlanetInfo::SetAdsEndTime(const DateTime& t) {
+    int64_t s = VyUtils::DateTime2Timestamp(t);
+    if (s == m_nAdsEndTimestamp) return;
+    m_nAdsEndTimestamp = s;
+    AdsTimeUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+}  // namespace core

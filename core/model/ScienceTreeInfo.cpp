@@ -1,0 +1,197 @@
+#include "core/model/ScienceTreeInfo.h"
+
+#include <charconv>
+#include <string>
+
+namespace core {
+
+namespace {
+
+// A member name written as a decimal integer ("1", "-2"); false otherwise.
+bool ParseIntName(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto res = std::from_chars(first, last, out);
+    return res.ec == std::errc() && res.ptr == last;
+}
+
+}  // namespace
+
+// ---- ScienceTreeLeafInfo ----
+
+bool ScienceTreeLeafInfo::InitWithJson(const engine::Json& data) {
+    engine::json::ReadInt(data, ScienceTreeLeafInfoDataKey::ID, m_nId);
+    engine::json::ReadInt(data, ScienceTreeLeafInfoDataKey::LV, m_nLevel);
+    return true;
+}
+
+engine::Json ScienceTreeLeafInfo::GetJsonData() const {
+    engine::Json j = engine::Json::object();
+    j[ScienceTreeLeafInfoDataKey::ID] = m_nId;
+    j[ScienceTreeLeafInfoDataKey::LV] = m_nLevel;
+    return j;
+}
+
+void ScienceTreeLeafInfo::SetLevel(int nLevel) {
+    if (nLevel == m_nLevel) return;
+    m_nLevel = nLevel;
+    LockUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+// ---- ScienceTreeSkillInfo ----
+
+bool ScienceTreeSkillInfo::InitWithJson(const engine::Json& data) {
+    engine::json::ReadInt(data, ScienceTreeSkillInfoDataKey::ID, m_nId);
+    engine::json::ReadInt(data, ScienceTreeSkillInfoDataKey::COUNT, m_nCount);
+    engine::json::ReadInt(data, ScienceTreeSkillInfoDataKey::BUY, m_nBuyCount);
+    return true;
+}
+
+engine::Json ScienceTreeSkillInfo::GetJsonData() const {
+    engine::Json j = engine::Json::object();
+    j[ScienceTreeSkillInfoDataKey::ID] = m_nId;
+    j[ScienceTreeSkillInfoDataKey::COUNT] = m_nCount;
+    j[ScienceTreeSkillInfoDataKey::BUY] = m_nBuyCount;
+    return j;
+}
+
+void ScienceTreeSkillInfo::SetCount(int nCount) {
+    if (nCount == m_nCount) return;
+    m_nCount = nCount;
+    CountUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+void ScienceTreeSkillInfo::SetBuyCount(int nBuyCount) {
+    if (nBuyCount == m_nBuyCount) return;
+    m_nBuyCount = nBuyCount;
+    BuyUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+// ---- ScienceTreeInfo ----
+
+bool ScienceTreeInfo::InitWithJson(const engine::Json& data) {
+    if (!data.is_object()) return true;
+    if (const engine::Json* leaf = engine::json::Find(data, ScienceTreeInfoDataKey::LEAF); leaf && leaf->is_object()) {
+        for (auto it = leaf->begin(); it != leaf->end(); ++it) {
+            int nLink = 0;
+            if (!ParseIntName(it.key(), nLink) || !it.value().is_array()) continue;
+            LeafList& list = LinkOrCreate(nLink);
+            for (const engine::Json& element : it.value()) {
+                ScienceTreeLeafInfo info;
+                info.InitWithJson(element);
+                list.push_back(std::move(info));
+            }
+        }
+    }
+    if (const engine::Json* skill = engine::json::Find(data, ScienceTreeInfoDataKey::SKILL);
+        skill && skill->is_object()) {
+        for (auto it = skill->begin(); it != skill->end(); ++it) {
+            int nLink = 0;
+            if (!ParseIntName(it.key(), nLink)) continue;
+            ScienceTreeSkillInfo info;
+            info.InitWithJson(it.value());
+            if (ScienceTreeSkillInfo* existing = GetSkillInfo(nLink)) {
+                *existing = std::move(info);
+            } else {
+                m_mapSkill.emplace_back(nLink, std::move(info));
+            }
+        }
+    }
+    return true;
+}
+
+engine::Json ScienceTreeInfo::GetJsonData() const {
+    engine::Json leafs = engine::Json::object();
+    for (const auto& [nLink, list] : m_mapLeafs) {
+        engine::Json arr = engine::Json::array();
+        for (const ScienceTreeLeafInfo& leaf : list) arr.push_back(leaf.GetJsonData());
+        leafs[std::to_string(nLink)] = std::move(arr);
+    }
+    engine::Json skills = engine::Json::object();
+    for (const auto& [nLink, info] : m_mapSkill) skills[std::to_string(nLink)] = info.GetJsonData();
+    engine::Json j = engine::Json::object();
+    j[ScienceTreeInfoDataKey::LEAF] = std::move(leafs);
+    j[ScienceTreeInfoDataKey::SKILL] = std::move(skills);
+    return j;
+}
+
+ScienceTreeInfo::LeafList& ScienceTreeInfo::LinkOrCreate(int nLink) {
+    if (LeafList* list = GetLink(nLink)) return *list;
+    m_mapLeafs.emplace_back(nLink, LeafList{});
+    return m_mapLeafs.back().second;
+}
+
+void ScienceTreeInfo::InitWithConfig(const CfgDict<int, TalentCfg>& talent) {
+    m_mapLeafs.clear();
+    for (const auto& [nId, row] : talent) LinkOrCreate(row.type).emplace_back(row.id, 0);
+    SetDirty();
+}
+
+ScienceTreeInfo::LeafList* ScienceTreeInfo::GetLink(int nLink) {
+    for (auto& [n, list] : m_mapLeafs)
+        if (n == nLink) return &list;
+    return nullptr;
+}
+
+const ScienceTreeInfo::LeafList* ScienceTreeInfo::GetLink(int nLink) const {
+    for (const auto& [n, list] : m_mapLeafs)
+        if (n == nLink) return &list;
+    return nullptr;
+}
+
+int ScienceTreeInfo::GetLinkCount() const {
+    int n = 0;
+    for (const auto& [nLink, list] : m_mapLeafs)
+        if (!list.empty()) ++n;
+    return n;
+}
+
+ScienceTreeLeafInfo* ScienceTreeInfo::GetPrevLeaf(const ScienceTreeLeafInfo& leaf) {
+    for (auto& [nLink, list] : m_mapLeafs) {
+        ScienceTreeLeafInfo* prev = nullptr;
+        for (ScienceTreeLeafInfo& cur : list) {
+            if (&cur == &leaf) return prev;
+            prev = &cur;
+        }
+    }
+    return nullptr;
+}
+
+ScienceTreeLeafInfo* ScienceTreeInfo::GetNextLeaf(const ScienceTreeLeafInfo& leaf) {
+    for (auto& [nLink, list] : m_mapLeafs) {
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (&*it != &leaf) continue;
+            auto next = std::next(it);
+            return next == list.end() ? nullptr : &*next;
+        }
+    }
+    return nullptr;
+}
+
+ScienceTreeSkillInfo* ScienceTreeInfo::GetSkillInfo(int nLink) {
+    for (auto& [n, info] : m_mapSkill)
+        if (n == nLink) return &info;
+    return nullptr;
+}
+
+const ScienceTreeSkillInfo* ScienceTreeInfo::GetSkillInfo(int nLink) const {
+    for (const auto& [n, info] : m_mapSkill)
+        if (n == nLink) return &info;
+    return nullptr;
+}
+
+bool ScienceTreeInfo::AddSkillInfo(const ScienceTreeSkillInfo& info) {
+    if (GetSkillInfo(info.GetId())) return false;
+    m_mapSkill.emplace_back(info.GetId(), info);
+    EventData ev;
+    ev.skill = &m_mapSkill.back().second;
+    AddSkillEvent.Invoke(*this, ev);
+    SetDirty();
+    return true;
+}
+
+}  // namespace core

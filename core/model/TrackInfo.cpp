@@ -1,0 +1,280 @@
+#include "core/model/TrackInfo.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/model/VyUtils.h"
+
+namespace core {
+
+bool ParseDecimalKey(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    int value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last) return false;
+    out = value;
+    return true;
+}
+
+namespace {
+// A finite number of either JSON kind (older rows may hold a whole number).
+bool ReadFinite(const engine::Json& v, double& out) {
+    double d = 0.0;
+    if (!engine::json::AsNumber(v, d) || !std::isfinite(d)) return false;
+    out = d;
+    return true;
+}
+}  // namespace
+
+bool TrackInfo::InitWithJson(const engine::Json& data) {
+    if (!data.is_object()) return true;
+    using K = TrackInfoDataKey;
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        const std::string& key = it.key();
+        const engine::Json& v = it.value();
+        int n = 0;
+        if (key == K::ID) {
+            if (engine::json::AsInt(v, n)) m_nId = n;
+        } else if (key == K::LV) {
+            if (engine::json::AsInt(v, n)) m_nLv = n;
+        } else if (key == K::REBUILD) {
+            if (engine::json::AsInt(v, n)) m_nRebuildCount = n;
+        } else if (key == K::WORKER_BUY_COUNT) {
+            if (engine::json::AsInt(v, n)) m_nWorkerBuyCount = n;
+        } else if (key == K::LOCK) {
+            if (v.is_boolean()) m_bLock = v.get<bool>();
+        } else if (key == K::INCOME) {
+            ReadFinite(v, m_fTmpIncome);
+        } else if (key == K::LAST_ONLINE) {
+            m_nLastOnlineTimestamp = VyUtils::JsonData2Timestamp(v);
+        } else if (key == K::ADS_START) {
+            m_nAdsStartTimestamp = VyUtils::JsonData2Timestamp(v);
+        } else if (key == K::ADS_END) {
+            m_nAdsEndTimestamp = VyUtils::JsonData2Timestamp(v);
+        } else if (key == K::WORKER) {
+            if (!v.is_array()) continue;
+            for (const engine::Json& e : v) {
+                auto worker = std::make_shared<WorkerInfo>();
+                worker->InitWithJson(e);
+                m_lstWorker.push_back(worker);
+            }
+        } else if (key == K::AUTOMOBILE) {
+            if (!v.is_array()) continue;
+            for (const engine::Json& e : v) {
+                auto automobile = std::make_shared<AutomobileInfo>();
+                automobile->InitWithJson(e);
+                m_lstAutomobiles.push_back(automobile);
+            }
+        } else if (key == K::WORKER_BUY_HISTORY) {
+            if (!v.is_array()) continue;
+            for (const engine::Json& e : v)
+                if (engine::json::AsInt(e, n)) m_queWorkerHistory.push_back(n);
+        } else if (key == K::BUY_COUNT) {
+            if (!v.is_object()) continue;
+            for (auto b = v.begin(); b != v.end(); ++b) {
+                int id = 0, count = 0;
+                if (ParseDecimalKey(b.key(), id) && engine::json::AsInt(b.value(), count))
+                    m_mapAutomobileBuyCount.Set(id, count);
+            }
+        } else if (key == K::ENERGY_LOCK) {
+            if (!v.is_object()) continue;
+            for (auto e = v.begin(); e != v.end(); ++e) {
+                int lv = 0;
+                if (!ParseDecimalKey(e.key(), lv)) continue;
+                auto lock = std::make_shared<EnergyLockInfo>();
+                lock->InitWithJson(e.value());
+                m_lstEnergyLockInfo.Set(lv, lock);
+            }
+        }
+    }
+    return true;
+}
+
+engine::Json TrackInfo::GetJsonData() const {
+    using K = TrackInfoDataKey;
+    engine::Json j = engine::Json::object();
+    j[K::ID] = m_nId;
+    j[K::LOCK] = m_bLock;
+    j[K::REBUILD] = m_nRebuildCount;
+    j[K::LV] = m_nLv;
+    j[K::WORKER_BUY_COUNT] = m_nWorkerBuyCount;
+    j[K::INCOME] = m_fTmpIncome;
+    j[K::LAST_ONLINE] = m_nLastOnlineTimestamp;
+    j[K::ADS_START] = m_nAdsStartTimestamp;
+    j[K::ADS_END] = m_nAdsEndTimestamp;
+    engine::Json workers = engine::Json::array();
+    for (const WorkerPtr& w : m_lstWorker)
+        if (w) workers.push_back(w->GetJsonData());
+    j[K::WORKER] = std::move(workers);
+    engine::Json history = engine::Json::array();
+    for (int id : m_queWorkerHistory) history.push_back(id);
+    j[K::WORKER_BUY_HISTORY] = std::move(history);
+    engine::Json autos = engine::Json::array();
+    for (const AutomobilePtr& a : m_lstAutomobiles)
+        if (a) autos.push_back(a->GetJsonData());
+    j[K::AUTOMOBILE] = std::move(autos);
+    engine::Json buy = engine::Json::object();
+    for (const auto& [id, count] : m_mapAutomobileBuyCount) buy[std::to_string(id)] = count;
+    j[K::BUY_COUNT] = std::move(buy);
+    engine::Json energy = engine::Json::object();
+    for (const auto& [lv, lock] : m_lstEnergyLockInfo)
+        if (lock) energy[std::to_string(lv)] = lock->GetJsonData();
+    j[K::ENERGY_LOCK] = std::move(energy);
+    return j;
+}
+
+void TrackInfo::SetLockState(bool bLock) {
+    if (m_bLock == bLock) return;
+    m_bLock = bLock;
+    LockUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+void TrackInfo::SetLv(int nLv) {
+    if (m_nLv == nLv) return;
+    m_nLv = nLv;
+    SetDirty();
+    LvUpdateEvent.Invoke(*this, EventData{});
+}
+
+void TrackInfo::SetRebuild(int nCount) {
+    m_nRebuildCount = nCount;
+    SetDirty();
+    RebuildUpdateEvent.Invoke(*this, EventData{});
+}
+
+bool TrackInfo::AddAutomobile(const AutomobilePtr& info, AddAutomobileSrcType eType) {
+    if (!info) return false;
+    m_lstAutomobiles.push_back(info);
+    EventData e;
+    e.automobiel = info;
+    e.addType = eType;
+    AddAutomobileEvent.Invoke(*this, e);
+    SetDirty();
+    return true;
+}
+
+bool TrackInfo::RemoveAutomobile(const AutomobilePtr& info) {
+    auto it = std::find(m_lstAutomobiles.begin(), m_lstAutomobiles.end(), info);
+    if (!info || it == m_lstAutomobiles.end()) return false;
+    AutomobilePtr keep = *it;
+    m_lstAutomobiles.erase(it);
+    EventData e;
+    e.automobiel = keep;
+    RemovegAutomobileEvent.Invoke(*this, e);
+    SetDirty();
+    return true;
+}
+
+bool TrackInfo::CheckIfAutoExistAtPos(int nIndex) const {
+    for (const AutomobilePtr& a : m_lstAutomobiles)
+        if (a && a->GetPosIndex() == nIndex) return true;
+    return false;
+}
+
+int TrackInfo::GetAutomobileBuyCountWithId(int nAutoId) const {
+    const int* n = m_mapAutomobileBuyCount.Find(nAutoId);
+    return n ? *n : 0;
+}
+
+void TrackInfo::SetAutomobileBuyCountWithId(int nAutoId, int nCount) {
+    m_mapAutomobileBuyCount.Set(nAutoId, nCount);
+    SetDirty();
+}
+
+void TrackInfo::SetTmpIncome(double fIncome) {
+    m_fTmpIncome = fIncome;
+    TmpIncomeUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+DateTime TrackInfo::GetLastOnlineTime() const { return VyUtils::Timestamp2DateTime(m_nLastOnlineTimestamp); }
+
+void TrackInfo::SetLastOnlineTime(const DateTime& t) {
+    int64_t s = VyUtils::DateTime2Timestamp(t);
+    if (s == m_nLastOnlineTimestamp) return;
+    m_nLastOnlineTimestamp = s;
+    OnlineTimeEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+DateTime TrackInfo::GetAdsStartTime() const { return VyUtils::Timestamp2DateTime(m_nAdsStartTimestamp); }
+
+void TrackInfo::SetAdsStartTime(const DateTime& t) {
+    int64_t s = VyUtils::DateTime2Timestamp(t);
+    if (s == m_nAdsStartTimestamp) return;
+    m_nAdsStartTimestamp = s;
+    AdsTimeUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+DateTime TrackInfo::GetAdsEndTime() const { return VyUtils::Timestamp2DateTime(m_nAdsEndTimestamp); }
+
+void TrackInfo::SetAdsEndTime(const DateTime& t) {
+    int64_t s = VyUtils::DateTime2Timestamp(t);
+    if (s == m_nAdsEndTimestamp) return;
+    m_nAdsEndTimestamp = s;
+    AdsTimeUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+void TrackInfo::AddWorker(const WorkerPtr& worker) {
+    if (!worker) return;
+    m_lstWorker.push_back(worker);
+    EventData e;
+    e.worker = worker;
+    AddWorkerEvent.Invoke(*this, e);
+    AddWorkerHistory(worker->GetId());
+    SetDirty();
+}
+
+void TrackInfo::AddWorkerHistory(int nWorkerId) {
+    m_queWorkerHistory.push_back(nWorkerId);
+    if (m_queWorkerHistory.size() > (size_t)M_WORKER_HISTORY_MAX)
+        m_queWorkerHistory.erase(m_queWorkerHistory.begin(),
+                                 m_queWorkerHistory.end() - M_WORKER_HISTORY_MAX);
+}
+
+bool TrackInfo::RemoveWorker(const WorkerPtr& worker, WorkerSellType eType) {
+    auto it = std::find(m_lstWorker.begin(), m_lstWorker.end(), worker);
+    if (!worker || it == m_lstWorker.end()) return false;
+    WorkerPtr keep = *it;
+    m_lstWorker.erase(it);
+    EventData e;
+    e.worker = keep;
+    e.sellType = eType;
+    RemoveWorkerEvent.Invoke(*this, e);
+    SetDirty();
+    return true;
+}
+
+void TrackInfo::SetWorkerBuyCount(int nCount) {
+    if (m_nWorkerBuyCount == nCount) return;
+    m_nWorkerBuyCount = nCount;
+    WorkerBuyCountUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+void TrackInfo::InsertBox(AddAutomobileSrcType eType, int nId, int nNum) {
+    m_mapBoxs.push_back(std::make_shared<RewardBoxInfo>(eType, nId, nNum));
+    BoxNumUpdateEvent.Invoke(*this);
+}
+
+std::vector<TrackInfo::BoxPtr>& TrackInfo::GetSortedBoxs() {
+    std::stable_sort(m_mapBoxs.begin(), m_mapBoxs.end(),
+                     [](const BoxPtr& a, const BoxPtr& b) { return (int)a->Type < (int)b->Type; });
+    return m_mapBoxs;
+}
+
+bool TrackInfo::RemoveBox(const BoxPtr& box) {
+    auto it = std::find(m_mapBoxs.begin(), m_mapBoxs.end(), box);
+    if (!box || it == m_mapBoxs.end()) return false;
+    m_mapBoxs.erase(it);
+    BoxNumUpdateEvent.Invoke(*this);
+    return true;
+}
+
+}  // namespace core

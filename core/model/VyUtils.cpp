@@ -1,0 +1,144 @@
+#include "core/model/VyUtils.h"
+
+#include <memory>
+
+#include "core/config/AssetReader.h"
+#include "engine/Clock.h"
+#include "engine/Crypto.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+#ifndef LOOPLINE_ENCODE_KEY
+#error "LOOPLINE_ENCODE_KEY must be defined by the build"
+#endif
+
+namespace core {
+
+const std::string VyUtils::ENCODE_KEY = LOOPLINE_ENCODE_KEY;
+
+namespace {
+std::unique_ptr<std::mt19937>& RandomSlot() {
+    static std::unique_ptr<std::mt19937> s_random;
+    return s_random;
+}
+}  // namespace
+
+std::optional<std::string> VyUtils::AESEncrypt(const std::string& text, const std::string& key) {
+    if (key.size() != 16) return std::nullopt;
+    std::optional<std::string> cipher = engine::crypto::AesCbcEncrypt(text, key, key);
+    if (!cipher) return std::nullopt;
+    return engine::crypto::Base64Encode(*cipher);
+}
+
+std::optional<std::string> VyUtils::AESDecrypt(const std::string& base64, const std::string& key) {
+    if (key.size() != 16) return std::nullopt;
+    std::optional<std::string> cipher = engine::crypto::Base64Decode(base64);
+    if (!cipher) return std::nullopt;
+    return engine::crypto::AesCbcDecrypt(*cipher, key, key);
+}
+
+bool VyUtils::SaveJsonToFile(const engine::Json& document, const std::string& path, bool encode) {
+    if (document.is_null()) return false;
+    std::string text = engine::json::Dump(document);
+    if (text.empty()) return false;
+    if (encode) {
+        std::optional<std::string> cipher = AESEncrypt(text, ENCODE_KEY);
+        if (!cipher) {
+            engine::Log::Error("Save Encrypt Error: " + path);
+            return false;
+        }
+        text = std::move(*cipher);
+    }
+    std::string bytes;
+    bytes.reserve(text.size() + 3);
+    bytes += BOM;
+    bytes += text;
+    if (!engine::Files::WriteAllAtomic(path, bytes)) {
+        engine::Log::Error("Save Write Error: " + path);
+        return false;
+    }
+    return true;
+}
+
+std::optional<engine::Json> VyUtils::LoadJsonFromFile(const std::string& path, bool decode) {
+    if (!engine::Files::Exists(path)) {
+        engine::Log::Error("Json File Not found!!  Path: " + path);
+        return std::nullopt;
+    }
+    auto fail = [&path](const std::string& why) -> std::optional<engine::Json> {
+        engine::Log::Error("Json Error: " + path);
+        engine::Log::Error("Json Error: " + why);
+        return std::nullopt;
+    };
+    std::optional<std::string> bytes = engine::Files::ReadAll(path);
+    if (!bytes) return fail("file cannot be read");
+    std::string text = std::move(*bytes);
+    if (text.compare(0, 3, BOM) == 0) text.erase(0, 3);
+    if (decode) {
+        std::optional<std::string> cipher = engine::crypto::Base64Decode(text);
+        if (!cipher) return fail("invalid Base64 text");
+        if (cipher->empty() || cipher->size() % 16 != 0) return fail("invalid cipher length");
+        std::optional<std::string> plain = engine::crypto::AesCbcDecrypt(*cipher, ENCODE_KEY, ENCODE_KEY);
+        if (!plain) return fail("padding is invalid");
+        text = std::move(*plain);
+    }
+    std::optional<engine::Json> doc = engine::json::Parse(text);
+    if (!doc) return fail("invalid JSON text");
+    return doc;
+}
+
+std::string VyUtils::ReadStreamingAssetsFile(const std::string& relativePath) {
+    return AssetReader::ReadStreamingAssetsFile(relativePath);
+}
+
+std::optional<engine::Json> VyUtils::LoadJsonFromFileWithStreamingAssets(const std::string& relativePath,
+                                                                         bool decode) {
+    if (decode) InstallAssetDecoder();
+    return AssetReader::LoadJsonFromFileWithStreamingAssets(relativePath, decode);
+}
+
+void VyUtils::InstallAssetDecoder() {
+    AssetReader::SetDecoder([](const std::string& text) { return AESDecrypt(text, ENCODE_KEY); });
+}
+
+DateTime VyUtils::Timestamp2DateTime(int64_t unixSeconds) {
+    // Keep hostile stamps inside years 1 to 9999 so no arithmetic overflows.
+    constexpr int64_t kMin = -62135596800LL - 2 * 86400, kMax = 253402300799LL + 2 * 86400;
+    if (unixSeconds > kMax) unixSeconds = kMax;
+    if (unixSeconds < kMin) unixSeconds = kMin;
+    return DateTime::FromUnixSeconds(unixSeconds);
+}
+
+int64_t VyUtils::DateTime2Timestamp(const DateTime& local) {
+    return local.ToUnixMs() / 1000;  // C++ division truncates toward zero
+}
+
+int64_t VyUtils::JsonData2Timestamp(const engine::Json& value) {
+    int64_t s = 0;
+    if (engine::json::AsInt64(value, s)) return s;
+    return 0;
+}
+
+DateTime VyUtils::JsonData2DateTime(const engine::Json& value) { return Timestamp2DateTime(JsonData2Timestamp(value)); }
+
+std::mt19937& VyUtils::RandomEngine() {
+    std::unique_ptr<std::mt19937>& slot = RandomSlot();
+    if (!slot) {
+        int64_t ms = engine::WallClock::NowUnixMs();
+        uint32_t seed = (uint32_t)(((ms % 0x3FFFFFFF) + 0x3FFFFFFF) % 0x3FFFFFFF);
+        slot = std::make_unique<std::mt19937>(seed);
+    }
+    return *slot;
+}
+
+void VyUtils::SeedRandom(uint32_t seed) { RandomSlot() = std::make_unique<std::mt19937>(seed); }
+
+int VyUtils::Random(int min, int max) {
+    if (max <= min) return min;
+    std::uniform_int_distribution<int> dist(min, max - 1);
+    return dist(RandomEngine());
+}
+
+int64_t VyUtils::GetDays(int64_t unixSeconds) { return unixSeconds / 86400; }
+
+}  // namespace core

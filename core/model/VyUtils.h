@@ -1,0 +1,63 @@
+#pragma once
+// File, crypto, time and random helpers shared by the saved records and the
+// save-file controller.
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/services/DateTime.h"
+#include "engine/Json.h"
+
+namespace core {
+
+class VyUtils {
+public:
+    // The 16-character save key, also used as the initialisation vector. It
+    // comes from the build (LOOPLINE_ENCODE_KEY); never log or show it.
+    static const std::string ENCODE_KEY;
+
+    // AES-128-CBC, PKCS#7, key and IV both the key's bytes; Base64 on one line.
+    // nullopt when the key is not 16 bytes or the text cannot be decrypted.
+    static std::optional<std::string> AESEncrypt(const std::string& text, const std::string& key);
+    static std::optional<std::string> AESDecrypt(const std::string& base64, const std::string& key);
+
+    // Writes the compact JSON text (encrypted when `encode`), UTF-8 with a
+    // byte-order mark, replacing the file atomically. False when the document
+    // is missing (null) or empty, or when encryption or the write failed.
+    static bool SaveJsonToFile(const engine::Json& document, const std::string& path, bool encode);
+    // Reads a file written by SaveJsonToFile (or a plain JSON file with
+    // `decode` false). nullopt, with the error logged, when it is missing or
+    // cannot be read, decoded or parsed.
+    static std::optional<engine::Json> LoadJsonFromFile(const std::string& path, bool decode);
+
+    // Asset folder readers (tables, texts, the default save).
+    static std::string ReadStreamingAssetsFile(const std::string& relativePath);
+    static std::optional<engine::Json> LoadJsonFromFileWithStreamingAssets(const std::string& relativePath,
+                                                                            bool decode);
+    // Lets encoded asset files be decrypted with the save key.
+    static void InstallAssetDecoder();
+
+    // Unix seconds <-> local date and time in the device's time zone.
+    static DateTime Timestamp2DateTime(int64_t unixSeconds);
+    // Truncated toward zero to whole seconds.
+    static int64_t DateTime2Timestamp(const DateTime& local);
+    // A JSON integer (32 or 64 bits) as Unix seconds; any other kind gives 0.
+    static int64_t JsonData2Timestamp(const engine::Json& value);
+    static DateTime JsonData2DateTime(const engine::Json& value);
+
+    // Uniform integer in [min, max) from one generator shared by the process
+    // (created on first use). `min` when the range is empty.
+    static int Random(int min, int max);
+    static std::mt19937& RandomEngine();
+    // Re-seeds the shared generator (tests and replays).
+    static void SeedRandom(uint32_t seed);
+
+    // Day number of a Unix moment: seconds / 86400.
+    static int64_t GetDays(int64_t unixSeconds);
+
+    // The UTF-8 byte-order mark written in front of every save file.
+    static constexpr const char* BOM = "\xEF\xBB\xBF";
+};
+
+}  // namespace core

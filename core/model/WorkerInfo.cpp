@@ -1,0 +1,69 @@
+#include "core/model/WorkerInfo.h"
+
+#include "core/model/VyUtils.h"
+
+namespace core {
+
+bool WorkerInfo::InitWithJson(const engine::Json& data) {
+    engine::json::ReadInt(data, WorkerInfoDataKey::ID, m_nId);
+    int nState = 0;
+    // A state outside the three known ones would never be stepped again;
+    // such a record stays Idle.
+    if (engine::json::ReadInt(data, WorkerInfoDataKey::STATE, nState) && nState >= (int)WorkStatus::Idle &&
+        nState <= (int)WorkStatus::Colddown)
+        m_eStatus = static_cast<WorkStatus>(nState);
+    engine::json::ReadInt64(data, WorkerInfoDataKey::START_TIME, m_nStartTimestamp);
+    engine::json::ReadInt64(data, WorkerInfoDataKey::END_TIME, m_nEndTimestamp);
+    engine::json::ReadDouble(data, WorkerInfoDataKey::PRICE, m_fBuyPrice);
+    engine::json::ReadBool(data, WorkerInfoDataKey::USING, m_bIsUsing);
+    return true;
+}
+
+engine::Json WorkerInfo::GetJsonData() const {
+    engine::Json j = engine::Json::object();
+    j[WorkerInfoDataKey::ID] = m_nId;
+    j[WorkerInfoDataKey::STATE] = (int)m_eStatus;
+    j[WorkerInfoDataKey::START_TIME] = m_nStartTimestamp;
+    j[WorkerInfoDataKey::END_TIME] = m_nEndTimestamp;
+    j[WorkerInfoDataKey::PRICE] = m_fBuyPrice;
+    j[WorkerInfoDataKey::USING] = m_bIsUsing;
+    return j;
+}
+
+void WorkerInfo::SetStatus(WorkStatus eStatus) {
+    if (eStatus == m_eStatus) return;
+    m_eStatus = eStatus;
+    StatusUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+void WorkerInfo::SetUsing(bool bUsing) {
+    if (bUsing == m_bIsUsing) return;
+    m_bIsUsing = bUsing;
+    UsingUpdateEvent.Invoke(*this, EventData{});
+    SetDirty();
+}
+
+DateTime WorkerInfo::GetStatusStartTime() const { return VyUtils::Timestamp2DateTime(m_nStartTimestamp); }
+DateTime WorkerInfo::GetStatusEndTime() const { return VyUtils::Timestamp2DateTime(m_nEndTimestamp); }
+
+void WorkerInfo::SetStatusStartTime(DateTime t) {
+    int64_t s = VyUtils::DateTime2Timestamp(t);
+    if (s == m_nStartTimestamp) return;
+    m_nStartTimestamp = s;
+    StatusTimeUpdateEvent.Invoke(*this, EventData{});
+}
+
+void WorkerInfo::SetStatusEndTime(DateTime t) {
+    int64_t s = VyUtils::DateTime2Timestamp(t);
+    if (s == m_nEndTimestamp) return;
+    m_nEndTimestamp = s;
+    StatusTimeUpdateEvent.Invoke(*this, EventData{});
+}
+
+void WorkerInfo::SetPrice(double fPrice) {
+    m_fBuyPrice = fPrice;
+    PriceUpdateEvent.Invoke(*this, EventData{});
+}
+
+}  // namespace core

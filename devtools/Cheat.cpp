@@ -1,0 +1,28 @@
+#include "devtools/Cheat.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/model/Models.h"
+#include "engine/Preferences.h"
+
+namespace devtools {
+
+bool Cheat::DeveloperSettingOn() {
+    const char* env = std::getenv("LOOPLINE_DEV_PANEL");
+    if (env && std::strcmp(env, "1") == 0) return true;
+    return engine::Preferences::GetInt("dev_panel", 0) == 1;
+}
+
+void Cheat::Awake() {
+    SingletonBehaviour::Awake();
+    _isCanShowPanel = DeveloperSettingOn();
+}
+
+void Cheat::OnClick_Open() {
+    if (!_isCanShowPanel) return;
+    m_bShowing = true;
+    m_strUidText = "UID: " + core::Models::GetInstance()->GetSaveFileId();
+}
+
+}  // namespace devtools

@@ -1,0 +1,224 @@
+#include "engine/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+struct AudioState {
+    bool m_bTried = false, m_bOpen = false, m_bHook = false;
+    std::map<std::string, Mix_Chunk*> m_dicChunks;
+    std::map<std::string, Mix_Music*> m_dicMusic;
+    std::set<std::string> m_setLogged;
+    std::vector<std::string> m_lstHistory;
+    std::string m_strMusic;
+    bool m_bMusicPlaying = false;
+    float m_fEffectVolume = 1;
+};
+
+AudioState& S() {
+    static AudioState s;
+    return s;
+}
+
+void LogOnce(const std::string& t) {
+    if (S().m_setLogged.insert(t).second) Log::Warning(t);
+}
+
+bool EnsureOpen() {
+    AudioState& s = S();
+    if (!s.m_bHook) {
+        s.m_bHook = true;
+        Engine::AddShutdownHook([] { Audio::Close(); });
+    }
+    if (s.m_bTried) return s.m_bOpen;
+    s.m_bTried = true;
+    Engine& e = Engine::Get();
+    if (!e.IsInitialized() || e.IsHeadless() || !e.Config().m_bAudio) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogOnce(std::string("Audio unavailable: ") + SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        LogOnce(std::string("Audio unavailable: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    Mix_AllocateChannels(16);
+    s.m_bOpen = true;
+    return true;
+}
+
+Mix_Chunk* Chunk(const std::string& name) {
+    AudioState& s = S();
+    auto it = s.m_dicChunks.find(name);
+    if (it != s.m_dicChunks.end()) return it->second;
+    Mix_Chunk* c = nullptr;
+    std::string file = Audio::ClipFile(name);
+    if (!file.empty()) {
+        c = Mix_LoadWAV(file.c_str());
+        if (!c) LogOnce("Audio clip unreadable: " + file);
+    }
+    s.m_dicChunks[name] = c;
+    return c;
+}
+
+}  // namespace
+
+bool Audio::IsNull() { return !EnsureOpen(); }
+
+std::string Audio::ClipFile(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return "";
+    std::vector<std::string> bases{name};
+    if (name.rfind("Sounds/", 0) != 0) bases.push_back("Sounds/" + name);
+    for (const std::string& b : bases) {
+        std::string full = Files::AssetFile(b);
+        size_t dot = b.find_last_of('.');
+        size_t slash = b.find_last_of('/');
+        bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+        if (hasExt && Files::Exists(full)) return full;
+        for (const char* ext : {".wav", ".ogg", ".mp3"})
+            if (Files::Exists(full + ext)) return full + ext;
+    }
+    return "";
+}
+
+void Audio::PlayMusic(const std::string& name, bool loop) {
+    AudioState& s = S();
+    s.m_lstHistory.push_back("music:" + name);
+    s.m_strMusic = name;
+    std::string file = ClipFile(name);
+    if (file.empty()) {
+        LogOnce("Audio clip not found: " + name);
+        s.m_bMusicPlaying = false;
+        return;
+    }
+    if (!EnsureOpen()) {
+        s.m_bMusicPlaying = false;
+        return;
+    }
+    Mix_Music*& m = s.m_dicMusic[name];
+    if (!m) m = Mix_LoadMUS(file.c_str());
+    if (!m) {
+        LogOnce("Audio clip unreadable: " + file);
+        return;
+    }
+    s.m_bMusicPlaying = Mix_PlayMusic(m, loop ? -1 : 1) == 0;
+}
+
+void Audio::StopMusic() {
+    S().m_bMusicPlaying = false;
+    if (S().m_bOpen) Mix_HaltMusic();
+}
+
+void Audio::PauseMusic(bool paused) {
+    if (!S().m_bOpen) return;
+    if (paused)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();
+}
+
+bool Audio::IsMusicPlaying() { return S().m_bOpen && S().m_bMusicPlaying && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+const std::string& Audio::CurrentMusic() { return S().m_strMusic; }
+
+void Audio::SetMusicVolume(float v) {
+    if (S().m_bOpen) Mix_VolumeMusic((int)(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+int Audio::PlayEffect(const std::string& name, float volume, bool loop, int channel) {
+    AudioState& s = S();
+    s.m_lstHistory.push_back("effect:" + name);
+    if (ClipFile(name).empty()) {
+        LogOnce("Audio clip not found: " + name);
+        return -1;
+    }
+    if (!EnsureOpen()) return -1;
+    Mix_Chunk* c = Chunk(name);
+    if (!c) return -1;
+    if (channel >= 0) Mix_HaltChannel(channel);
+    int ch = Mix_PlayChannel(channel >= 0 ? channel : -1, c, loop ? -1 : 0);
+    if (ch < 0) {
+        // All channels busy: grow the pool once.
+        Mix_AllocateChannels(Mix_AllocateChannels(-1) + 8);
+        ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    }
+    if (ch >= 0) Mix_Volume(ch, (int)(std::clamp(volume * s.m_fEffectVolume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return ch;
+}
+
+bool Audio::IsChannelPlaying(int ch) { return S().m_bOpen && ch >= 0 && Mix_Playing(ch) != 0; }
+void Audio::StopChannel(int ch) {
+    if (S().m_bOpen && ch >= 0) Mix_HaltChannel(ch);
+}
+void Audio::StopAllEffects() {
+    if (S().m_bOpen) Mix_HaltChannel(-1);
+}
+void Audio::SetEffectVolume(float v) { S().m_fEffectVolume = std::clamp(v, 0.0f, 1.0f); }
+
+const std::vector<std::string>& Audio::History() { return S().m_lstHistory; }
+void Audio::ClearHistory() { S().m_lstHistory.clear(); }
+
+void Audio::Close() {
+    AudioState& s = S();
+    if (s.m_bOpen) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [k, c] : s.m_dicChunks)
+            if (c) Mix_FreeChunk(c);
+        for (auto& [k, m] : s.m_dicMusic)
+            if (m) Mix_FreeMusic(m);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s.m_dicChunks.clear();
+    s.m_dicMusic.clear();
+    s.m_bOpen = false;
+    s.m_bTried = false;
+    s.m_bMusicPlaying = false;
+    s.m_strMusic.clear();
+}
+
+// ---- AudioSource ----
+
+void AudioSource::Play() {
+    if (m_bMusic) {
+        Audio::PlayMusic(m_strClip, m_bLoop);
+        return;
+    }
+    if (m_nChannel >= 0 && Audio::IsChannelPlaying(m_nChannel)) Audio::StopChannel(m_nChannel);
+    m_nChannel = Audio::PlayEffect(m_strClip, m_fVolume, m_bLoop);
+}
+
+void AudioSource::Stop() {
+    if (m_bMusic) {
+        if (Audio::CurrentMusic() == m_strClip) Audio::StopMusic();
+        return;
+    }
+    if (m_nChannel >= 0) Audio::StopChannel(m_nChannel);
+    m_nChannel = -1;
+}
+
+bool AudioSource::IsPlaying() const {
+    if (m_bMusic) return Audio::CurrentMusic() == m_strClip && Audio::IsMusicPlaying();
+    return Audio::IsChannelPlaying(m_nChannel);
+}
+
+void AudioSource::Awake() {
+    if (m_bPlayOnAwake) Play();
+}
+void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDestroy() { Stop(); }
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/Resources.h"
+
+#include <cstdio>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "engine/Behaviour.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+struct ResState {
+    std::map<std::string, SpritePtr> m_dicSprites;
+    std::map<std::string, Resources::TemplateBuilder> m_dicTemplates;
+    std::set<std::string> m_setLogged;
+};
+
+ResState& S() {
+    static ResState s;
+    return s;
+}
+
+void LogOnce(const std::string& text) {
+    if (S().m_setLogged.insert(text).second) Log::Warning(text);
+}
+
+// Width and height from a PNG's header chunk.
+bool PngSize(const std::string& file, int& w, int& h) {
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    unsigned char b[24];
+    size_t n = std::fread(b, 1, sizeof b, f);
+    std::fclose(f);
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (n < 24 || std::memcmp(b, sig, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+    w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+    h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+    return w > 0 && h > 0 && w < 100000 && h < 100000;
+}
+
+std::string LastSegment(const std::string& path) {
+    size_t p = path.find_last_of('/');
+    std::string s = p == std::string::npos ? path : path.substr(p + 1);
+    if (s.size() > 4 && s.compare(s.size() - 4, 4, ".png") == 0) s.resize(s.size() - 4);
+    return s;
+}
+
+}  // namespace
+
+std::string Resources::SpriteFile(const std::string& path) {
+    std::string rel = path;
+    if (rel.size() < 4 || rel.compare(rel.size() - 4, 4, ".png") != 0) rel += ".png";
+    return Files::AssetFile(rel);
+}
+
+bool Resources::SpriteFileExists(const std::string& path) {
+    if (path.empty() || path.find("..") != std::string::npos) return false;
+    return Files::Exists(SpriteFile(path));
+}
+
+Color Resources::PlaceholderColor(const std::string& path) {
+    // FNV-1a of the path -> a hue; fixed saturation and value keep labels readable.
+    uint32_t h = 2166136261u;
+    for (unsigned char c : path) h = (h ^ c) * 16777619u;
+    float hue = (h % 360) / 60.0f, s = 0.45f + ((h >> 9) % 20) / 100.0f, v = 0.55f + ((h >> 17) % 25) / 100.0f;
+    float c = v * s, x = c * (1 - std::abs(std::fmod(hue, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch ((int)hue) {
+        case 0: r = c; g = x; break;
+        case 1: r = x; g = c; break;
+        case 2: g = c; b = x; break;
+        case 3: g = x; b = c; break;
+        case 4: r = x; b = c; break;
+        default: r = c; b = x; break;
+    }
+    return {r + m, g + m, b + m, 1};
+}
+
+SpritePtr Resources::Placeholder(const std::string& path, float width, float height) {
+    auto s = std::make_shared<Sprite>();
+    s->m_strPath = path;
+    s->m_placeholderColor = PlaceholderColor(path);
+    s->m_strLabel = LastSegment(path);
+    s->m_fWidth = width;
+    s->m_fHeight = height;
+    return s;
+}
+
+SpritePtr Resources::LoadSprite(const std::string& path) {
+    auto& cache = S().m_dicSprites;
+    std::string key = Files::AssetPath() + "|" + path;
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    SpritePtr out;
+    int w = 0, h = 0;
+    std::string file = SpriteFileExists(path) ? SpriteFile(path) : std::string();
+    if (!file.empty() && PngSize(file, w, h)) {
+        auto s = std::make_shared<Sprite>();
+        s->m_strPath = path;
+        s->m_strFile = file;
+        s->m_fWidth = (float)w;
+        s->m_fHeight = (float)h;
+        s->m_strLabel = LastSegment(path);
+        out = s;
+    } else {
+        if (!file.empty()) LogOnce("Image unreadable: " + file);
+        out = Placeholder(path);
+    }
+    cache[key] = out;
+    return out;
+}
+
+SpritePtr Resources::TryLoadSprite(const std::string& path) {
+    if (!SpriteFileExists(path)) {
+        LogOnce("Image not found: " + path);
+        return nullptr;
+    }
+    return LoadSprite(path);
+}
+
+void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+    if (!builder) return;
+    S().m_dicTemplates[path] = std::move(builder);
+}
+
+bool Resources::HasTemplate(const std::string& path) { return S().m_dicTemplates.count(path) > 0; }
+
+GameObject* Resources::Instantiate(const std::string& path, GameObject* parent) {
+    auto it = S().m_dicTemplates.find(path);
+    if (it == S().m_dicTemplates.end()) {
+        LogOnce("Template not found: " + path);
+        return nullptr;
+    }
+    auto builder = it->second;  // the builder may register further templates
+    CreationBatch batch;
+    return builder(parent);
+}
+
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : S().m_dicTemplates) out.push_back(k);
+    return out;
+}
+
+void Resources::UnregisterTemplate(const std::string& path) { S().m_dicTemplates.erase(path); }
+void Resources::ClearTemplates() { S().m_dicTemplates.clear(); }
+
+void Resources::ClearCache() {
+    S().m_dicSprites.clear();
+    S().m_setLogged.clear();
+}
+
+}  // namespace engine

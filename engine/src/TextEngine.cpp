@@ -1,0 +1,362 @@
+#include "engine/TextRender.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+const char* kLatin[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+const char* kLatinBold[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+const char* kCjk[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                      "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc"};
+const char* kCjkBold[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+                          "/usr/share/fonts/truetype/noto/NotoSansCJK-Bold.ttc"};
+
+struct FontState {
+    bool m_bInit = false, m_bTtf = false;
+    std::string m_aFile[4];  // latin, latin bold, cjk, cjk bold ("" = missing)
+    std::map<std::tuple<int, int, bool>, TTF_Font*> m_dicFonts;
+    std::unordered_map<std::string, std::unique_ptr<TextLayout>> m_dicLayouts;
+    std::set<std::string> m_setLogged;
+};
+
+FontState& F() {
+    static FontState s;
+    return s;
+}
+
+template <size_t N>
+std::string FindFile(const char* (&list)[N]) {
+    for (const char* p : list)
+        if (Files::Exists(p)) return p;
+    return "";
+}
+
+void EnsureInit() {
+    FontState& s = F();
+    if (s.m_bInit) return;
+    s.m_bInit = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Error(std::string("Font system failed: ") + TTF_GetError());
+        return;
+    }
+    s.m_bTtf = true;
+    s.m_aFile[0] = FindFile(kLatin);
+    s.m_aFile[1] = FindFile(kLatinBold);
+    s.m_aFile[2] = FindFile(kCjk);
+    s.m_aFile[3] = FindFile(kCjkBold);
+    if (s.m_aFile[0].empty()) Log::Warning(std::string("Font not found: ") + kLatin[0]);
+    if (s.m_aFile[2].empty()) Log::Warning(std::string("Font not found: ") + kCjk[0]);
+}
+
+// Decodes one UTF-8 code point at i (advancing i); invalid bytes give U+FFFD.
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+    unsigned char c = (unsigned char)s[i];
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < n; ++k) {
+        unsigned char cc = (unsigned char)s[i + k];
+        if ((cc >> 6) != 2) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += n;
+    return cp;
+}
+
+bool IsWide(uint32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6) || cp >= 0x20000;
+}
+
+int FontFor(uint32_t cp, int size, bool bold) {
+    if (cp < 0x2E80 && !IsWide(cp)) {
+        if (auto* f = (TTF_Font*)TextEngine::Font(0, size, bold))
+            if (TTF_GlyphIsProvided32(f, cp)) return 0;
+    }
+    if (auto* f = (TTF_Font*)TextEngine::Font(1, size, bold))
+        if (TTF_GlyphIsProvided32(f, cp)) return 1;
+    return 0;
+}
+
+float PieceWidth(const std::string& text, int font, int size, bool bold) {
+    if (auto* f = (TTF_Font*)TextEngine::Font(font, size, bold)) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) return (float)w;
+    }
+    // Estimate without fonts.
+    float w = 0;
+    for (size_t i = 0; i < text.size();) w += IsWide(NextCodepoint(text, i)) ? size * 1.0f : size * 0.55f;
+    return w;
+}
+
+bool ParseHexColor(std::string_view hex, Color& out) {
+    if (hex.size() != 6 && hex.size() != 8) return false;
+    uint32_t v = 0;
+    for (char c : hex) {
+        int d = std::isdigit((unsigned char)c) ? c - '0' : (std::tolower((unsigned char)c) >= 'a' && std::tolower((unsigned char)c) <= 'f') ? std::tolower((unsigned char)c) - 'a' + 10 : -1;
+        if (d < 0) return false;
+        v = (v << 4) | (uint32_t)d;
+    }
+    if (hex.size() == 6)
+        out = Color::FromRgb(v, out.a);
+    else
+        out = Color{((v >> 24) & 255) / 255.f, ((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f};
+    return true;
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view p) {
+    if (s.size() < p.size()) return false;
+    for (size_t i = 0; i < p.size(); ++i)
+        if (std::tolower((unsigned char)s[i]) != std::tolower((unsigned char)p[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+bool TextEngine::FontsAvailable() {
+    EnsureInit();
+    return F().m_bTtf && !F().m_aFile[0].empty();
+}
+
+void* TextEngine::Font(int index, int size, bool bold) {
+    EnsureInit();
+    FontState& s = F();
+    if (!s.m_bTtf || size <= 0) return nullptr;
+    size = std::clamp(size, 1, 400);
+    auto key = std::make_tuple(index, size, bold);
+    auto it = s.m_dicFonts.find(key);
+    if (it != s.m_dicFonts.end()) return it->second;
+    int slot = index * 2 + (bold ? 1 : 0);
+    std::string file = s.m_aFile[slot];
+    bool synthBold = false;
+    if (file.empty() && bold) {
+        file = s.m_aFile[index * 2];
+        synthBold = true;
+    }
+    TTF_Font* f = nullptr;
+    if (!file.empty()) {
+        f = TTF_OpenFont(file.c_str(), size);
+        if (!f && s.m_setLogged.insert(file).second) Log::Error("Font open failed: " + file + " " + TTF_GetError());
+        if (f && synthBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    }
+    s.m_dicFonts[key] = f;
+    return f;
+}
+
+std::vector<TextSpan> TextEngine::Parse(std::string_view text, Color base, bool bold, bool rich) {
+    std::vector<TextSpan> out;
+    std::vector<Color> colors{base};
+    int boldDepth = bold ? 1 : 0;
+    std::string cur;
+    auto flush = [&]() {
+        if (cur.empty()) return;
+        out.push_back({cur, colors.back(), boldDepth > 0});
+        cur.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (rich && text[i] == '<') {
+            std::string_view rest = text.substr(i);
+            size_t close = rest.find('>');
+            if (close != std::string_view::npos) {
+                std::string_view tag = rest.substr(1, close - 1);
+                bool handled = false;
+                if (StartsWithNoCase(tag, "color=")) {
+                    std::string_view v = tag.substr(6);
+                    if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
+                    Color c = colors.back();
+                    if (!v.empty() && v.front() == '#' && ParseHexColor(v.substr(1), c)) {
+                        c.a *= base.a;
+                        flush();
+                        colors.push_back(c);
+                        handled = true;
+                    }
+                } else if (StartsWithNoCase(tag, "/color") && tag.size() == 6) {
+                    flush();
+                    if (colors.size() > 1) colors.pop_back();
+                    handled = true;
+                } else if ((tag == "b" || tag == "B")) {
+                    flush();
+                    ++boldDepth;
+                    handled = true;
+                } else if (tag == "/b" || tag == "/B") {
+                    flush();
+                    if (boldDepth > (bold ? 1 : 0)) --boldDepth;
+                    handled = true;
+                }
+                if (handled) {
+                    i += close + 1;
+                    continue;
+                }
+            }
+        }
+        cur += text[i];
+        ++i;
+    }
+    flush();
+    return out;
+}
+
+const TextLayout& TextEngine::Layout(const TextDrawParams& p, float wrapWidth) {
+    EnsureInit();
+    FontState& s = F();
+    int size = std::max(1, p.m_nFontSize);
+    char buf[128];
+    snprintf(buf, sizeof buf, "|%d|%d|%d|%.1f|%.3f|%08x|", size, p.m_bBold, p.m_bRichText, wrapWidth, p.m_fLineSpacing,
+             (unsigned)((int)(p.m_color.r * 255) << 24 | (int)(p.m_color.g * 255) << 16 | (int)(p.m_color.b * 255) << 8 | (int)(p.m_color.a * 255)));
+    std::string key = p.m_strText + buf;
+    auto it = s.m_dicLayouts.find(key);
+    if (it != s.m_dicLayouts.end()) return *it->second;
+    if (s.m_dicLayouts.size() > 4000) s.m_dicLayouts.clear();
+
+    auto layout = std::make_unique<TextLayout>();
+    layout->m_nFontSize = size;
+    float lineSkip = size * 1.17f;
+    if (auto* f = (TTF_Font*)Font(0, size, false)) lineSkip = (float)TTF_FontLineSkip(f);
+    else if (auto* f2 = (TTF_Font*)Font(1, size, false)) lineSkip = (float)TTF_FontLineSkip(f2) * 0.85f;
+    layout->m_fLineHeight = lineSkip * p.m_fLineSpacing;
+
+    // Units: a word, a run of spaces, one wide glyph or a line break; each
+    // unit carries its pieces (style + font).
+    struct Unit {
+        std::vector<TextPiece> m_lstPieces;
+        float m_fWidth = 0;
+        bool m_bSpace = false, m_bBreak = false;
+    };
+    std::vector<Unit> units;
+    auto spans = Parse(p.m_strText, p.m_color, p.m_bBold, p.m_bRichText);
+    Unit cur;
+    auto addChar = [&](const std::string& ch, const TextSpan& sp, int font) {
+        if (!cur.m_lstPieces.empty()) {
+            TextPiece& last = cur.m_lstPieces.back();
+            if (last.m_nFont == font && last.m_bBold == sp.m_bBold && last.m_color == sp.m_color) {
+                last.m_strText += ch;
+                return;
+            }
+        }
+        TextPiece piece;
+        piece.m_strText = ch;
+        piece.m_color = sp.m_color;
+        piece.m_bBold = sp.m_bBold;
+        piece.m_nFont = font;
+        cur.m_lstPieces.push_back(piece);
+    };
+    auto endUnit = [&]() {
+        if (!cur.m_lstPieces.empty() || cur.m_bBreak) units.push_back(std::move(cur));
+        cur = Unit{};
+    };
+    for (const TextSpan& sp : spans) {
+        size_t i = 0;
+        while (i < sp.m_strText.size()) {
+            size_t start = i;
+            uint32_t cp = NextCodepoint(sp.m_strText, i);
+            std::string ch = cp == 0xFFFD && i - start == 1 ? std::string("\xEF\xBF\xBD") : sp.m_strText.substr(start, i - start);
+            if (cp == '\r') continue;
+            if (cp == '\n') {
+                endUnit();
+                cur.m_bBreak = true;
+                endUnit();
+                continue;
+            }
+            bool space = cp == ' ' || cp == '\t';
+            bool wide = IsWide(cp);
+            if (space != cur.m_bSpace || wide) endUnit();
+            cur.m_bSpace = space;
+            addChar(space ? std::string(" ") : ch, sp, space ? 0 : FontFor(cp, size, sp.m_bBold));
+            if (wide) endUnit();
+        }
+    }
+    endUnit();
+    for (Unit& u : units)
+        for (TextPiece& pc : u.m_lstPieces) {
+            pc.m_fWidth = PieceWidth(pc.m_strText, pc.m_nFont, size, pc.m_bBold);
+            u.m_fWidth += pc.m_fWidth;
+        }
+
+    TextLine line;
+    auto pushLine = [&]() {
+        // Trailing spaces do not count for alignment.
+        while (!line.m_lstPieces.empty() && line.m_lstPieces.back().m_strText.find_first_not_of(' ') == std::string::npos) {
+            line.m_fWidth -= line.m_lstPieces.back().m_fWidth;
+            line.m_lstPieces.pop_back();
+        }
+        layout->m_fWidth = std::max(layout->m_fWidth, line.m_fWidth);
+        layout->m_lstLines.push_back(std::move(line));
+        line = TextLine{};
+    };
+    for (Unit& u : units) {
+        if (u.m_bBreak) {
+            pushLine();
+            continue;
+        }
+        if (wrapWidth > 0 && !line.m_lstPieces.empty() && line.m_fWidth + u.m_fWidth > wrapWidth + 0.5f) {
+            pushLine();
+            if (u.m_bSpace) continue;
+        }
+        for (TextPiece pc : u.m_lstPieces) {
+            pc.m_fX = line.m_fWidth;
+            line.m_fWidth += pc.m_fWidth;
+            line.m_lstPieces.push_back(pc);
+        }
+    }
+    if (!line.m_lstPieces.empty() || layout->m_lstLines.empty() || !units.empty()) pushLine();
+    if (p.m_strText.empty()) {
+        layout->m_lstLines.clear();
+        layout->m_fWidth = 0;
+    }
+    size_t n = layout->m_lstLines.size();
+    layout->m_fHeight = n == 0 ? 0 : lineSkip + (float)(n - 1) * layout->m_fLineHeight;
+    auto& ref = *layout;
+    s.m_dicLayouts[key] = std::move(layout);
+    return ref;
+}
+
+Vec2 TextEngine::Measure(const TextDrawParams& p, float wrapWidth) {
+    const TextLayout& l = Layout(p, wrapWidth);
+    return {l.m_fWidth, l.m_fHeight};
+}
+
+Vec2 TextEngine::BlockOrigin(const TextDrawParams& p, const TextLayout& l) {
+    int a = (int)p.m_eAlignment;
+    int row = a / 3;  // 0 upper, 1 middle, 2 lower
+    float top = row == 0 ? p.m_rect.y + p.m_rect.h
+              : row == 1 ? p.m_rect.y + p.m_rect.h * 0.5f + l.m_fHeight * 0.5f
+                         : p.m_rect.y + l.m_fHeight;
+    return {p.m_rect.x, top};
+}
+
+float TextEngine::LineOffsetX(const TextDrawParams& p, const TextLayout& l, const TextLine& line) {
+    int col = (int)p.m_eAlignment % 3;
+    if (col == 0) return 0;
+    if (col == 1) return (p.m_rect.w - line.m_fWidth) * 0.5f;
+    return p.m_rect.w - line.m_fWidth;
+}
+
+void TextEngine::Clear() {
+    FontState& s = F();
+    for (auto& [k, f] : s.m_dicFonts)
+        if (f) TTF_CloseFont(f);
+    s.m_dicFonts.clear();
+    s.m_dicLayouts.clear();
+}
+
+}  // namespace engine

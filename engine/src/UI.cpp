@@ -1,0 +1,1376 @@
+#include "engine/UI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+uint64_t g_nCanvasSeq = 0;
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect QuadBounds(const Quad& q) {
+    float x0 = q.p[0].x, x1 = q.p[0].x, y0 = q.p[0].y, y1 = q.p[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, q.p[i].x);
+        x1 = std::max(x1, q.p[i].x);
+        y0 = std::min(y0, q.p[i].y);
+        y1 = std::max(y1, q.p[i].y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Root canvases of the loaded scenes, in draw order (camera canvases first,
+// then overlays; each by sorting layer, order and creation).
+std::vector<Canvas*> RootCanvases() {
+    std::vector<Canvas*> out;
+    std::function<void(GameObject&)> walk = [&](GameObject& go) {
+        if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+        if (auto* c = go.GetComponent<Canvas>()) {
+            if (c->Enabled()) out.push_back(c);
+            return;  // nested canvases draw with their parent
+        }
+        for (auto& ch : go.Children()) walk(*ch);
+    };
+    for (Scene* sc : {SceneManager::ActiveScene(), &SceneManager::PersistentScene()})
+        if (sc)
+            for (auto& r : sc->Roots()) walk(*r);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        int ma = a->m_eRenderMode == RenderMode::ScreenSpaceOverlay, mb = b->m_eRenderMode == RenderMode::ScreenSpaceOverlay;
+        return std::make_tuple(ma, a->m_nSortingLayer, a->m_nSortingOrder, a->Sequence()) <
+               std::make_tuple(mb, b->m_nSortingLayer, b->m_nSortingOrder, b->Sequence());
+    });
+    return out;
+}
+
+struct Candidate {
+    Graphic* m_pGraphic;
+    Rect m_clip;
+    bool m_bClipped;
+};
+
+void CollectTargets(GameObject& go, std::vector<Candidate>& out, Rect clip, bool clipped, bool blocked) {
+    if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+    if (auto* g = go.GetComponent<CanvasGroup>()) {
+        if (g->m_bIgnoreParentGroups) blocked = false;
+        if (!g->m_bBlocksRaycasts) blocked = true;
+    }
+    if (auto* m = go.GetComponent<RectMask2D>(); m && m->m_bEnabled)
+        if (auto* rt = go.GetComponent<RectTransform>()) {
+            Rect r = rt->ScreenRect();
+            clip = clipped ? Intersect(clip, r) : r;
+            clipped = true;
+        }
+    if (!blocked)
+        for (auto* gr : go.GetComponents<Graphic>())
+            if (gr->Enabled() && gr->m_bRaycastTarget) out.push_back({gr, clip, clipped});
+    for (auto& ch : go.Children()) CollectTargets(*ch, out, clip, clipped, blocked);
+}
+
+void DrawTree(GameObject& go, IRenderBackend& be, float alpha, Rect clip, bool clipped) {
+    if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+    if (auto* g = go.GetComponent<CanvasGroup>()) alpha = g->m_bIgnoreParentGroups ? g->m_fAlpha : alpha * g->m_fAlpha;
+    bool changedClip = false;
+    Rect oldClip = clip;
+    bool oldClipped = clipped;
+    if (auto* m = go.GetComponent<RectMask2D>(); m && m->m_bEnabled)
+        if (auto* rt = go.GetComponent<RectTransform>()) {
+            Rect r = rt->ScreenRect();
+            clip = clipped ? Intersect(clip, r) : r;
+            clipped = true;
+            changedClip = true;
+            be.SetClip(&clip);
+        }
+    if (alpha > 0.001f) {
+        UIDrawContext ctx{&be, alpha};
+        for (auto* gr : go.GetComponents<Graphic>())
+            if (gr->Enabled()) gr->Draw(ctx);
+        for (auto& ch : go.Children()) DrawTree(*ch, be, alpha, clip, clipped);
+    }
+    if (changedClip) be.SetClip(oldClipped ? &oldClip : nullptr);
+}
+
+void DrawCanvas(Canvas* c, IRenderBackend& be) {
+    c->UpdateRootRect();
+    DrawTree(*c->Owner(), be, 1.0f, {}, false);
+    be.SetClip(nullptr);
+}
+
+class UiPass : public RenderPass {
+public:
+    int Order() const override { return 100; }
+    void Draw(IRenderBackend& be) override {
+        EventSystem::Ensure();
+        for (Canvas* c : RootCanvases())
+            if (c->m_eRenderMode == RenderMode::ScreenSpaceOverlay || !c->CanvasCamera()) DrawCanvas(c, be);
+    }
+};
+
+void InstallRendering() {
+    static bool s_bDone = false;
+    if (s_bDone) return;
+    s_bDone = true;
+    static UiPass s_pass;
+    Renderer::AddPass(&s_pass);
+    // Camera canvases sort with the world's sprites by their layer and order.
+    Renderer::AddWorldCollector([](std::vector<Renderer::WorldItem>& out) {
+        LayoutRebuilder::RebuildAll();
+        for (Canvas* c : RootCanvases()) {
+            if (c->m_eRenderMode != RenderMode::ScreenSpaceCamera || !c->CanvasCamera()) continue;
+            Renderer::WorldItem it;
+            it.m_nLayer = c->m_nSortingLayer;
+            it.m_nOrder = c->m_nSortingOrder;
+            ObjectRef<Canvas> ref(c);
+            it.m_fnDraw = [ref](IRenderBackend& be) {
+                if (Canvas* cc = ref.Get()) DrawCanvas(cc, be);
+            };
+            out.push_back(std::move(it));
+        }
+    });
+}
+
+// ---- Pointer routing state ----
+
+struct RoutingState {
+    int m_nInstalledGen = -1;
+    int m_nInputHook = -1, m_nFrameHook = -1;
+    bool m_bEnabled = true;
+    PointerEventData m_data;
+    std::vector<ObjectRef<GameObject>> m_lstHovered;
+    ObjectRef<GameObject> m_press, m_drag, m_rawPress;
+    Vec2 m_vLast{0, 0};
+};
+
+RoutingState& R() {
+    static RoutingState s;
+    return s;
+}
+
+template <class I>
+GameObject* FindHandler(GameObject* go) {
+    for (GameObject* g = go; g; g = g->Parent()) {
+        if (!g->ActiveInHierarchy()) continue;
+        for (auto& c : g->Components()) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && !b->IsActiveAndEnabled()) continue;
+            if (dynamic_cast<I*>(c.get())) return g;
+        }
+    }
+    return nullptr;
+}
+
+template <class I, class F>
+bool Execute(GameObject* go, F call) {
+    if (!go || go->IsPendingDestroy()) return false;
+    bool any = false;
+    std::vector<I*> handlers;
+    for (auto& c : go->Components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b && !b->IsActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<I*>(c.get())) handlers.push_back(h);
+    }
+    for (I* h : handlers) {
+        call(h);
+        any = true;
+    }
+    return any;
+}
+
+void HandleEnterExit(GameObject* top) {
+    RoutingState& s = R();
+    std::vector<GameObject*> chain;
+    for (GameObject* g = top; g; g = g->Parent()) chain.push_back(g);
+    auto inChain = [&](GameObject* g) { return std::find(chain.begin(), chain.end(), g) != chain.end(); };
+    std::vector<GameObject*> old;
+    for (auto& r : s.m_lstHovered)
+        if (GameObject* g = r.Get()) old.push_back(g);
+    s.m_data.m_pPointerEnter = top;
+    for (GameObject* g : old)
+        if (!inChain(g)) Execute<IPointerExitHandler>(g, [&](IPointerExitHandler* h) { h->OnPointerExit(s.m_data); });
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (std::find(old.begin(), old.end(), *it) == old.end())
+            Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler* h) { h->OnPointerEnter(s.m_data); });
+    s.m_lstHovered.clear();
+    for (GameObject* g : chain) s.m_lstHovered.emplace_back(g);
+}
+
+}  // namespace
+
+// ---- RectTransform ---------------------------------------------------------------
+
+void RectTransform::OnAttach() {}
+
+Rect RectTransform::ParentRect() const {
+    GameObject* p = Owner() ? Owner()->Parent() : nullptr;
+    if (p)
+        if (auto* prt = p->GetComponent<RectTransform>()) return prt->LocalRect();
+    return {0, 0, 0, 0};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    Rect pr = ParentRect();
+    Vec2 aMin{pr.x + pr.w * m_vAnchorMin.x, pr.y + pr.h * m_vAnchorMin.y};
+    Vec2 aMax{pr.x + pr.w * m_vAnchorMax.x, pr.y + pr.h * m_vAnchorMax.y};
+    return {aMin.x + (aMax.x - aMin.x) * m_vPivot.x, aMin.y + (aMax.y - aMin.y) * m_vPivot.y};
+}
+
+Vec2 RectTransform::Size() const {
+    Rect pr = ParentRect();
+    return {pr.w * (m_vAnchorMax.x - m_vAnchorMin.x) + m_vSizeDelta.x, pr.h * (m_vAnchorMax.y - m_vAnchorMin.y) + m_vSizeDelta.y};
+}
+
+Rect RectTransform::LocalRect() const {
+    Vec2 s = Size();
+    return {-m_vPivot.x * s.x, -m_vPivot.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::AnchoredPosition() const {
+    if (!Owner()) return {0, 0};
+    return GetTransform().LocalPosition().XY() - AnchorReference();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    if (!Owner()) return;
+    Vec2 ref = AnchorReference();
+    Vec3 lp = GetTransform().LocalPosition();
+    GetTransform().SetLocalPosition({ref.x + v.x, ref.y + v.y, lp.z});
+}
+
+template <class F>
+void RectTransform::ChangeGeometry(F fn) {
+    if (!Owner()) {
+        fn();
+        return;
+    }
+    // Keep every rect below at its anchored position while this one changes.
+    std::vector<std::pair<RectTransform*, Vec2>> saved;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        for (auto& ch : g->Children())
+            if (auto* rt = ch->GetComponent<RectTransform>()) {
+                saved.push_back({rt, rt->AnchoredPosition()});
+                collect(ch.get());
+            }
+    };
+    Vec2 mine = AnchoredPosition();
+    collect(Owner());
+    fn();
+    SetAnchoredPosition(mine);
+    for (auto& [rt, p] : saved) rt->SetAnchoredPosition(p);
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+    if (v == m_vAnchorMin) return;
+    ChangeGeometry([&] { m_vAnchorMin = v; });
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+    if (v == m_vAnchorMax) return;
+    ChangeGeometry([&] { m_vAnchorMax = v; });
+}
+void RectTransform::SetAnchors(Vec2 mn, Vec2 mx) {
+    if (mn == m_vAnchorMin && mx == m_vAnchorMax) return;
+    ChangeGeometry([&] {
+        m_vAnchorMin = mn;
+        m_vAnchorMax = mx;
+    });
+}
+void RectTransform::SetPivot(Vec2 v) {
+    if (v == m_vPivot) return;
+    ChangeGeometry([&] { m_vPivot = v; });
+}
+void RectTransform::SetSizeDelta(Vec2 v) {
+    if (v == m_vSizeDelta) return;
+    ChangeGeometry([&] { m_vSizeDelta = v; });
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    Rect pr = ParentRect();
+    SetSizeDelta({size.x - pr.w * (m_vAnchorMax.x - m_vAnchorMin.x), size.y - pr.h * (m_vAnchorMax.y - m_vAnchorMin.y)});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    Vec2 s = Size();
+    if (axis == 0)
+        s.x = size;
+    else
+        s.y = size;
+    SetSize(s);
+}
+
+Vec2 RectTransform::OffsetMin() const {
+    Vec2 ap = AnchoredPosition(), s = Size();
+    Rect pr = ParentRect();
+    // offsetMin = lower-left corner minus the lower-left anchor point.
+    Vec2 anchorSpan{pr.w * (m_vAnchorMax.x - m_vAnchorMin.x), pr.h * (m_vAnchorMax.y - m_vAnchorMin.y)};
+    return {ap.x - s.x * m_vPivot.x + anchorSpan.x * m_vPivot.x, ap.y - s.y * m_vPivot.y + anchorSpan.y * m_vPivot.y};
+}
+
+Vec2 RectTransform::OffsetMax() const {
+    Vec2 mn = OffsetMin();
+    return {mn.x + m_vSizeDelta.x, mn.y + m_vSizeDelta.y};
+}
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+    Vec2 mx = OffsetMax();
+    Vec2 sd{mx.x - v.x, mx.y - v.y};
+    Vec2 ap{v.x + sd.x * m_vPivot.x, v.y + sd.y * m_vPivot.y};
+    SetSizeDelta(sd);
+    SetAnchoredPosition(ap);
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+    Vec2 mn = OffsetMin();
+    Vec2 sd{v.x - mn.x, v.y - mn.y};
+    Vec2 ap{mn.x + sd.x * m_vPivot.x, mn.y + sd.y * m_vPivot.y};
+    SetSizeDelta(sd);
+    SetAnchoredPosition(ap);
+}
+
+void RectTransform::Stretch(float left, float bottom, float right, float top) {
+    ChangeGeometry([&] {
+        m_vAnchorMin = {0, 0};
+        m_vAnchorMax = {1, 1};
+        m_vSizeDelta = {-(left + right), -(bottom + top)};
+    });
+    // With the anchors at the parent's corners the rect spans
+    // [left, W - right] x [bottom, H - top]; its pivot point sits at
+    // left + (W - left - right) * pivot, which is the anchor reference plus
+    // left - (left + right) * pivot.
+    SetAnchoredPosition({left - (left + right) * m_vPivot.x, bottom - (bottom + top) * m_vPivot.y});
+}
+
+void RectTransform::WorldCorners(Vec3 out[4]) const {
+    Rect r = LocalRect();
+    const Transform& t = GetTransform();
+    out[0] = t.TransformPoint({r.x, r.y, 0});
+    out[1] = t.TransformPoint({r.x + r.w, r.y, 0});
+    out[2] = t.TransformPoint({r.x + r.w, r.y + r.h, 0});
+    out[3] = t.TransformPoint({r.x, r.y + r.h, 0});
+}
+
+Vec2 RectTransform::WorldToScreen(Vec3 world) const {
+    Canvas* c = RootCanvas();
+    if (c)
+        if (Camera* cam = c->CanvasCamera()) return cam->WorldToScreenPoint(world);
+    return world.XY();
+}
+
+Vec3 RectTransform::ScreenToWorld(Vec2 screen) const {
+    Canvas* c = RootCanvas();
+    if (c)
+        if (Camera* cam = c->CanvasCamera()) return cam->ScreenToWorldPoint(screen);
+    return {screen.x, screen.y, 0};
+}
+
+Quad RectTransform::ScreenQuad() const {
+    Vec3 w[4];
+    WorldCorners(w);
+    Quad q;
+    for (int i = 0; i < 4; ++i) q.p[i] = WorldToScreen(w[i]);
+    return q;
+}
+
+Rect RectTransform::ScreenRect() const { return QuadBounds(ScreenQuad()); }
+
+bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const {
+    if (!Owner()) return false;
+    Vec3 l = GetTransform().InverseTransformPoint(ScreenToWorld(screen));
+    local = l.XY();
+    return std::isfinite(local.x) && std::isfinite(local.y);
+}
+
+Vec2 RectTransform::LocalToScreen(Vec2 local) const { return WorldToScreen(GetTransform().TransformPoint({local.x, local.y, 0})); }
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+    Vec2 l;
+    if (!ScreenToLocal(screen, l)) return false;
+    return LocalRect().Contains(l);
+}
+
+Canvas* RectTransform::GetCanvas() const { return Owner() ? Owner()->GetComponentInParent<Canvas>() : nullptr; }
+
+Canvas* RectTransform::RootCanvas() const {
+    Canvas* found = nullptr;
+    for (GameObject* g = Owner(); g; g = g->Parent())
+        if (auto* c = g->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+void RectTransform::Refresh() { SetAnchoredPosition(AnchoredPosition()); }
+
+// ---- Canvas ------------------------------------------------------------------------
+
+void Canvas::OnAttach() {
+    Behaviour::OnAttach();
+    m_nSeq = ++g_nCanvasSeq;
+    if (Owner() && !Owner()->GetComponent<RectTransform>()) Owner()->AddComponent<RectTransform>();
+    EventSystem::Ensure();
+}
+
+void Canvas::Awake() { EventSystem::Ensure(); }
+
+float Canvas::ScaleFactor() const {
+    if (auto* s = Owner() ? Owner()->GetComponent<CanvasScaler>() : nullptr) return s->ScaleFactor();
+    return 1.0f;
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (GameObject* g = Owner() ? Owner()->Parent() : nullptr; g; g = g->Parent())
+        if (g->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Camera* Canvas::CanvasCamera() const {
+    if (m_eRenderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    return m_pWorldCamera ? m_pWorldCamera : Camera::Main();
+}
+
+void Canvas::UpdateRootRect() {
+    if (!Owner() || !IsRootCanvas()) return;
+    auto* rt = Owner()->GetComponent<RectTransform>();
+    if (!rt) rt = Owner()->AddComponent<RectTransform>();
+    float sf = ScaleFactor();
+    if (!(sf > 0) || !std::isfinite(sf)) sf = 1;
+    Vec2 size{Screen::Width() / sf, Screen::Height() / sf};
+    if (rt->m_vAnchorMin != Vec2{0, 0} || rt->m_vAnchorMax != Vec2{0, 0} || rt->m_vPivot != Vec2{0.5f, 0.5f} ||
+        rt->m_vSizeDelta != size) {
+        rt->ChangeGeometry([&] {
+            rt->m_vAnchorMin = rt->m_vAnchorMax = {0, 0};
+            rt->m_vPivot = {0.5f, 0.5f};
+            rt->m_vSizeDelta = size;
+        });
+    }
+    Transform& t = GetTransform();
+    Vec3 pos, scale;
+    if (Camera* cam = CanvasCamera()) {
+        float wpp = 1.0f / cam->PixelsPerUnit();
+        Vec3 cp = cam->GetTransform().Position();
+        pos = {cp.x, cp.y, cp.z + m_fPlaneDistance};
+        scale = {sf * wpp, sf * wpp, 1};
+    } else {
+        pos = {Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0};
+        scale = {sf, sf, 1};
+    }
+    if (!(t.Position() == pos)) t.SetPosition(pos);
+    if (!(t.LossyScale() == scale) || t.LocalEulerZ() != 0) {
+        GameObject* p = Owner()->Parent();
+        Vec3 ps = p ? p->GetTransform().LossyScale() : Vec3{1, 1, 1};
+        t.SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y, 1});
+        t.SetLocalEulerZ(p ? -p->GetTransform().EulerZ() : 0);
+    }
+}
+
+float CanvasScaler::ScaleFactor() const {
+    if (m_vReferenceResolution.x <= 0 || m_vReferenceResolution.y <= 0) return 1;
+    float lw = std::log2((float)Screen::Width() / m_vReferenceResolution.x);
+    float lh = std::log2((float)Screen::Height() / m_vReferenceResolution.y);
+    float m = std::clamp(m_fMatchWidthOrHeight, 0.0f, 1.0f);
+    return std::pow(2.0f, lw + (lh - lw) * m);
+}
+
+// ---- Graphic ------------------------------------------------------------------------
+
+RectTransform* Graphic::GetRectTransform() const { return Owner() ? Owner()->GetComponent<RectTransform>() : nullptr; }
+Canvas* Graphic::GetCanvas() const { return Owner() ? Owner()->GetComponentInParent<Canvas>() : nullptr; }
+void Graphic::Awake() {
+    if (Owner() && !Owner()->GetComponent<RectTransform>()) Owner()->AddComponent<RectTransform>();
+}
+
+bool Graphic::Raycast(Vec2 screen) const {
+    RectTransform* rt = GetRectTransform();
+    return rt && rt->ContainsScreenPoint(screen);
+}
+
+Vec2 Graphic::PreferredSize() const {
+    RectTransform* rt = GetRectTransform();
+    return rt ? rt->Size() : Vec2{0, 0};
+}
+
+namespace {
+Color TintOf(const Graphic& g) {
+    // Controls tint their target graphic (pressed / disabled look).
+    if (g.Owner())
+        for (GameObject* o = g.Owner(); o; o = o->Parent()) {
+            for (auto* s : o->GetComponents<Selectable>())
+                if (s->TargetGraphic() == &g) return s->CurrentTint();
+            break;
+        }
+    return Color::White();
+}
+}  // namespace
+
+// ---- Image ----------------------------------------------------------------------------
+
+void Image::SetFillAmount(float f) { m_fFillAmount = std::clamp(std::isfinite(f) ? f : 0.0f, 0.0f, 1.0f); }
+
+void Image::SetNativeSize() {
+    RectTransform* rt = GetRectTransform();
+    if (!rt || !m_pSprite) return;
+    rt->SetSize({m_pSprite->m_fWidth, m_pSprite->m_fHeight});
+}
+
+Vec2 Image::PreferredSize() const {
+    if (m_pSprite) return {m_pSprite->m_fWidth, m_pSprite->m_fHeight};
+    return {0, 0};
+}
+
+bool Image::Raycast(Vec2 screen) const {
+    if (!Graphic::Raycast(screen)) return false;
+    if (auto* mh = Owner()->GetComponent<MaskHoleMaterial>(); mh && mh->m_bRaycastThroughHole) {
+        Vec2 c;
+        float r;
+        if (mh->HoleOnScreen(*GetRectTransform(), c, r) && Vec2::Distance(c, screen) <= r) return false;
+    }
+    return true;
+}
+
+void Image::Draw(UIDrawContext& ctx) const {
+    RectTransform* rt = GetRectTransform();
+    if (!rt) return;
+    IRenderBackend& be = *ctx.m_pBackend;
+    Color tint = m_color * TintOf(*this);
+    tint.a *= ctx.m_fAlpha;
+    if (tint.a <= 0.001f) return;
+    Rect lr = rt->LocalRect();
+    if (m_bPreserveAspect && m_pSprite && m_pSprite->m_fWidth > 0 && m_pSprite->m_fHeight > 0 && lr.w > 0 && lr.h > 0) {
+        float sa = m_pSprite->m_fWidth / m_pSprite->m_fHeight, ra = lr.w / lr.h;
+        if (sa > ra) {
+            float h = lr.w / sa;
+            lr.y += (lr.h - h) * 0.5f;
+            lr.h = h;
+        } else {
+            float w = lr.h * sa;
+            lr.x += (lr.w - w) * 0.5f;
+            lr.w = w;
+        }
+    }
+    if (auto* mh = Owner()->GetComponent<MaskHoleMaterial>()) {
+        // Dimming rect with a circular hole, drawn as horizontal bands.
+        Rect sr = rt->ScreenRect();
+        Vec2 c;
+        float r;
+        mh->HoleOnScreen(*rt, c, r);
+        auto fill = [&](float x0, float y0, float x1, float y1) {
+            x0 = std::max(x0, sr.x);
+            x1 = std::min(x1, sr.x + sr.w);
+            y0 = std::max(y0, sr.y);
+            y1 = std::min(y1, sr.y + sr.h);
+            if (x1 <= x0 || y1 <= y0) return;
+            be.FillQuad(Quad{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}, tint);
+        };
+        float top = sr.y + sr.h, right = sr.x + sr.w;
+        if (r <= 0.5f) {
+            fill(sr.x, sr.y, right, top);
+            return;
+        }
+        fill(sr.x, sr.y, right, c.y - r);
+        fill(sr.x, c.y + r, right, top);
+        const float band = 2.0f;
+        float y0 = std::max(sr.y, c.y - r), y1 = std::min(top, c.y + r);
+        for (float y = y0; y < y1; y += band) {
+            float yb = std::min(y + band, y1);
+            float ym = (y + yb) * 0.5f;
+            float dy = ym - c.y;
+            float dx = std::sqrt(std::max(0.0f, r * r - dy * dy));
+            fill(sr.x, y, c.x - dx, yb);
+            fill(c.x + dx, y, right, yb);
+        }
+        return;
+    }
+    auto corner = [&](float u, float v) { return rt->LocalToScreen({lr.x + lr.w * u, lr.y + lr.h * v}); };
+    Vec2 uv0{0, 0}, uv1{1, 1};
+    if (m_eType == ImageType::Filled && m_fFillAmount < 1) {
+        float f = std::clamp(m_fFillAmount, 0.0f, 1.0f);
+        if (f <= 0) return;
+        if (m_eFillMethod == FillMethod::Horizontal) {
+            if (m_nFillOrigin == 0) uv1.x = f; else uv0.x = 1 - f;
+        } else if (m_eFillMethod == FillMethod::Vertical) {
+            if (m_nFillOrigin == 0) uv1.y = f; else uv0.y = 1 - f;
+        } else {
+            // Radial: a fan from the centre, starting at the origin side.
+            float start = m_nFillOrigin == 0 ? -90.f : m_nFillOrigin == 1 ? 0.f : m_nFillOrigin == 2 ? 90.f : 180.f;
+            float sweep = 360.0f * f * (m_bFillClockwise ? -1.0f : 1.0f);
+            std::vector<Vec2> fan{corner(0.5f, 0.5f)};
+            int steps = std::max(2, (int)(48 * f));
+            for (int i = 0; i <= steps; ++i) {
+                float a = (start + sweep * i / steps) * kDegToRad;
+                float cx = std::cos(a), cy = std::sin(a);
+                float k = 0.5f / std::max(std::fabs(cx), std::fabs(cy));  // onto the square's edge
+                fan.push_back(corner(0.5f + cx * k, 0.5f + cy * k));
+            }
+            Color col = tint;
+            if (m_pSprite && m_pSprite->IsPlaceholder()) col = m_pSprite->m_placeholderColor * tint;
+            be.FillPolygon(fan, col);
+            return;
+        }
+    }
+    Quad q{{corner(uv0.x, uv0.y), corner(uv1.x, uv0.y), corner(uv1.x, uv1.y), corner(uv0.x, uv1.y)}};
+    if (m_pSprite)
+        be.DrawSprite(*m_pSprite, q, tint, m_bGreyscale, uv0, uv1);
+    else
+        be.FillQuad(q, tint);
+}
+
+// ---- Text -------------------------------------------------------------------------------
+
+TextDrawParams Text::Params(Rect screenRect, float pixelScale) const {
+    TextDrawParams p;
+    p.m_strText = m_strText;
+    p.m_bRichText = m_bRichText;
+    p.m_nFontSize = std::max(1, (int)std::lround(m_nFontSize * pixelScale));
+    p.m_bBold = m_bBold;
+    p.m_color = m_color;
+    p.m_rect = screenRect;
+    p.m_eAlignment = m_eAlignment;
+    p.m_bWrap = m_bWrap;
+    p.m_fLineSpacing = m_fLineSpacing;
+    if (Owner())
+        for (auto* s : Owner()->GetComponents<Shadow>())
+            p.m_lstEffects.push_back({s->m_effectColor, s->m_vEffectDistance * pixelScale, s->IsOutline()});
+    return p;
+}
+
+float Text::PreferredWidth() const {
+    TextDrawParams p = Params({}, 1.0f);
+    return TextEngine::Measure(p, 0).x;
+}
+
+float Text::PreferredHeight() const {
+    RectTransform* rt = GetRectTransform();
+    TextDrawParams p = Params({}, 1.0f);
+    float w = rt && m_bWrap ? rt->Size().x : 0;
+    return TextEngine::Measure(p, w).y;
+}
+
+Vec2 Text::PreferredSize() const { return {PreferredWidth(), PreferredHeight()}; }
+
+void Text::Draw(UIDrawContext& ctx) const {
+    RectTransform* rt = GetRectTransform();
+    if (!rt || m_strText.empty()) return;
+    Rect sr = rt->ScreenRect();
+    Vec2 s = rt->Size();
+    float scale = s.y > 0 ? sr.h / s.y : (s.x > 0 ? sr.w / s.x : 1.0f);
+    if (!(scale > 0)) return;
+    TextDrawParams p = Params(sr, scale);
+    p.m_color.a *= ctx.m_fAlpha;
+    Color t = TintOf(*this);
+    p.m_color = p.m_color * t;
+    if (p.m_color.a <= 0.001f) return;
+    ctx.m_pBackend->DrawText(p);
+}
+
+// ---- Mask hole -------------------------------------------------------------------------------
+
+void MaskHoleMaterial::SetFloat(const std::string& name, float value) {
+    if (!std::isfinite(value)) return;
+    m_dicFloats[name] = value;
+}
+float MaskHoleMaterial::GetFloat(const std::string& name) const {
+    auto it = m_dicFloats.find(name);
+    return it == m_dicFloats.end() ? 0.0f : it->second;
+}
+bool MaskHoleMaterial::HasProperty(const std::string& name) const { return m_dicFloats.count(name) > 0; }
+
+bool MaskHoleMaterial::HoleOnScreen(const RectTransform& rt, Vec2& centre, float& radius) const {
+    Rect lr = rt.LocalRect();
+    float side = lr.w;
+    centre = rt.LocalToScreen({lr.x + GetFloat("_X") * lr.w, lr.y + GetFloat("_Y") * lr.h});
+    Vec2 a = rt.LocalToScreen({0, 0}), b = rt.LocalToScreen({1, 0});
+    float pxPerUnit = Vec2::Distance(a, b);
+    radius = std::max(0.0f, GetFloat("_Radius") * side * pxPerUnit);
+    return true;
+}
+
+// ---- EventSystem --------------------------------------------------------------------------------
+
+std::vector<UIHit> EventSystem::RaycastAll(Vec2 screen) {
+    std::vector<UIHit> hits;
+    auto canvases = RootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* c = *it;
+        c->UpdateRootRect();
+        std::vector<Candidate> cands;
+        CollectTargets(*c->Owner(), cands, {}, false, false);
+        for (auto ci = cands.rbegin(); ci != cands.rend(); ++ci) {
+            if (ci->m_bClipped && !ci->m_clip.Contains(screen)) continue;
+            if (!ci->m_pGraphic->Raycast(screen)) continue;
+            hits.push_back({ci->m_pGraphic->Owner(), ci->m_pGraphic, ci->m_pGraphic->Owner()->Tag()});
+        }
+    }
+    return hits;
+}
+
+bool EventSystem::IsPointerOverUI(Vec2 screen) { return !RaycastAll(screen).empty(); }
+bool EventSystem::IsPointerOverUI() {
+    Ensure();
+    return IsPointerOverUI(Input::MousePosition());
+}
+const PointerEventData& EventSystem::Pointer() { return R().m_data; }
+void EventSystem::SetEnabled(bool on) { R().m_bEnabled = on; }
+
+void EventSystem::Reset() {
+    RoutingState& s = R();
+    s.m_data = PointerEventData{};
+    s.m_lstHovered.clear();
+    s.m_press = s.m_drag = s.m_rawPress = ObjectRef<GameObject>();
+}
+
+void EventSystem::Ensure() {
+    InstallRendering();
+    RoutingState& s = R();
+    Engine& e = Engine::Get();
+    if (!e.IsInitialized() || s.m_nInstalledGen == e.InitCount()) return;
+    static bool s_bShutdownHook = false;
+    if (!s_bShutdownHook) {
+        s_bShutdownHook = true;
+        Engine::AddShutdownHook([] { EventSystem::Reset(); });
+    }
+    if (s.m_nInputHook >= 0) e.RemoveInputHook(s.m_nInputHook);
+    if (s.m_nFrameHook >= 0) e.RemoveFrameHook(s.m_nFrameHook);
+    s.m_nInstalledGen = e.InitCount();
+    Reset();
+    s.m_nInputHook = e.AddInputHook([] { EventSystem::Process(); }, -100);
+    s.m_nFrameHook = e.AddFrameHook([] { LayoutRebuilder::RebuildAll(); }, 100);
+}
+
+void EventSystem::Process() {
+    RoutingState& s = R();
+    if (!s.m_bEnabled) return;
+    PointerEventData& d = s.m_data;
+    Vec2 pos = Input::MousePosition();
+    d.m_vDelta = pos - s.m_vLast;
+    d.m_vPosition = pos;
+    s.m_vLast = pos;
+    d.m_bUsed = false;
+    auto hits = RaycastAll(pos);
+    GameObject* top = hits.empty() ? nullptr : hits.front().m_pObject;
+    HandleEnterExit(top);
+
+    if (Input::GetMouseButtonDown(0)) {
+        d.m_vPressPosition = pos;
+        d.m_bEligibleForClick = true;
+        d.m_bDragging = false;
+        d.m_vDelta = {0, 0};
+        GameObject* press = FindHandler<IPointerDownHandler>(top);
+        if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler* h) { h->OnPointerDown(d); });
+        if (!press) press = FindHandler<IPointerClickHandler>(top);
+        s.m_press = press;
+        s.m_rawPress = top;
+        s.m_drag = FindHandler<IDragHandler>(top);
+        d.m_pPointerPress = press;
+        d.m_pRawPointerPress = top;
+        d.m_pPointerDrag = s.m_drag.Get();
+    } else if (Input::GetMouseButton(0)) {
+        GameObject* drag = s.m_drag.Get();
+        if (drag && !d.m_bDragging && Vec2::Distance(pos, d.m_vPressPosition) >= DragThreshold()) {
+            d.m_bDragging = true;
+            Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler* h) { h->OnBeginDrag(d); });
+            GameObject* press = s.m_press.Get();
+            if (press && press != drag) {
+                Execute<IPointerUpHandler>(press, [&](IPointerUpHandler* h) { h->OnPointerUp(d); });
+                d.m_bEligibleForClick = false;
+                s.m_press = ObjectRef<GameObject>();
+                d.m_pPointerPress = nullptr;
+            }
+        }
+        if (drag && d.m_bDragging && (d.m_vDelta.x != 0 || d.m_vDelta.y != 0))
+            Execute<IDragHandler>(drag, [&](IDragHandler* h) { h->OnDrag(d); });
+    }
+    if (Input::GetMouseButtonUp(0)) {
+        GameObject* press = s.m_press.Get();
+        if (press) {
+            Execute<IPointerUpHandler>(press, [&](IPointerUpHandler* h) { h->OnPointerUp(d); });
+            GameObject* click = FindHandler<IPointerClickHandler>(top);
+            if (click == press && d.m_bEligibleForClick)
+                Execute<IPointerClickHandler>(press, [&](IPointerClickHandler* h) { h->OnPointerClick(d); });
+        }
+        if (GameObject* drag = s.m_drag.Get(); drag && d.m_bDragging)
+            Execute<IEndDragHandler>(drag, [&](IEndDragHandler* h) { h->OnEndDrag(d); });
+        d.m_bDragging = false;
+        d.m_bEligibleForClick = false;
+        d.m_pPointerPress = d.m_pPointerDrag = d.m_pRawPointerPress = nullptr;
+        s.m_press = s.m_drag = s.m_rawPress = ObjectRef<GameObject>();
+    }
+}
+
+// ---- Selectable / Button / Toggle ----------------------------------------------------------------
+
+Selectable::Selectable(const Selectable& o)
+    : Behaviour(o), IPointerDownHandler(), IPointerUpHandler(), IPointerEnterHandler(), IPointerExitHandler(),
+      m_pTargetGraphic(nullptr), m_normalColor(o.m_normalColor), m_pressedColor(o.m_pressedColor),
+      m_disabledColor(o.m_disabledColor), m_fPressedScale(o.m_fPressedScale), m_bInteractable(o.m_bInteractable) {}
+
+void Selectable::SetInteractable(bool on) { m_bInteractable = on; }
+
+bool Selectable::IsInteractable() const {
+    if (!m_bInteractable) return false;
+    for (GameObject* g = Owner(); g; g = g->Parent())
+        if (auto* cg = g->GetComponent<CanvasGroup>()) {
+            if (!cg->m_bInteractable) return false;
+            if (cg->m_bIgnoreParentGroups) break;
+        }
+    return true;
+}
+
+SelectionState Selectable::State() const {
+    if (!IsInteractable()) return SelectionState::Disabled;
+    if (m_bPressed && m_bHover) return SelectionState::Pressed;
+    if (m_bHover) return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+Graphic* Selectable::TargetGraphic() const {
+    if (m_pTargetGraphic) return m_pTargetGraphic;
+    return Owner() ? Owner()->GetComponent<Image>() : nullptr;
+}
+
+Color Selectable::CurrentTint() const {
+    switch (State()) {
+        case SelectionState::Disabled: return m_disabledColor;
+        case SelectionState::Pressed: return m_pressedColor;
+        default: return m_normalColor;
+    }
+}
+
+void Selectable::OnPointerDown(PointerEventData& e) {
+    if (!IsInteractable()) return;
+    if (!m_bPressed && m_fPressedScale != 1 && Owner()) {
+        m_vRestScale = GetTransform().LocalScale();
+        GetTransform().SetLocalScale(m_vRestScale * m_fPressedScale);
+    }
+    m_bPressed = true;
+}
+
+void Selectable::OnPointerUp(PointerEventData& e) {
+    if (m_bPressed && m_fPressedScale != 1 && Owner()) GetTransform().SetLocalScale(m_vRestScale);
+    m_bPressed = false;
+}
+
+void Selectable::OnPointerEnter(PointerEventData& e) { m_bHover = true; }
+void Selectable::OnPointerExit(PointerEventData& e) { m_bHover = false; }
+
+void Selectable::OnDisable() {
+    if (m_bPressed && m_fPressedScale != 1 && Owner()) GetTransform().SetLocalScale(m_vRestScale);
+    m_bPressed = m_bHover = false;
+}
+
+void Button::OnPointerClick(PointerEventData& e) {
+    if (!IsInteractable() || !IsActiveAndEnabled()) return;
+    eventOnClick();
+}
+
+void Button::Click() {
+    if (!IsInteractable() || !IsActiveAndEnabled()) return;
+    eventOnClick();
+}
+
+std::unique_ptr<Component> Button::CloneComponent() const {
+    auto b = std::make_unique<Button>();
+    b->m_normalColor = m_normalColor;
+    b->m_pressedColor = m_pressedColor;
+    b->m_disabledColor = m_disabledColor;
+    b->m_fPressedScale = m_fPressedScale;
+    b->m_bInteractable = m_bInteractable;
+    return b;
+}
+
+void Toggle::SetIsOn(bool on, bool notify) {
+    if (on == m_bIsOn) {
+        ApplyGraphic();
+        return;
+    }
+    m_bIsOn = on;
+    if (on && m_pGroup) m_pGroup->NotifyOn(this);
+    ApplyGraphic();
+    if (notify) eventOnValueChanged(on);
+}
+
+void Toggle::SetGroup(ToggleGroup* g) {
+    if (m_pGroup) m_pGroup->Unregister(this);
+    m_pGroup = g;
+    if (g) {
+        g->Register(this);
+        if (m_bIsOn) g->NotifyOn(this);
+    }
+}
+
+void Toggle::OnPointerClick(PointerEventData& e) {
+    if (!IsInteractable() || !IsActiveAndEnabled()) return;
+    if (m_bIsOn && m_pGroup && !m_pGroup->m_bAllowSwitchOff) return;
+    SetIsOn(!m_bIsOn);
+}
+
+void Toggle::Start() {
+    if (m_pGroup) m_pGroup->Register(this);
+    ApplyGraphic();
+}
+
+void Toggle::OnDestroy() {
+    if (m_pGroup) m_pGroup->Unregister(this);
+    m_pGroup = nullptr;
+}
+
+Graphic* Toggle::CheckGraphic() const {
+    if (m_pGraphic) return m_pGraphic;
+    if (!Owner()) return nullptr;
+    if (GameObject* c = Owner()->FindDeep("Checkmark")) return c->GetComponent<Graphic>();
+    return nullptr;
+}
+
+void Toggle::ApplyGraphic() {
+    if (Graphic* g = CheckGraphic()) g->SetEnabled(m_bIsOn);
+}
+
+std::unique_ptr<Component> Toggle::CloneComponent() const {
+    auto t = std::make_unique<Toggle>();
+    t->m_normalColor = m_normalColor;
+    t->m_pressedColor = m_pressedColor;
+    t->m_disabledColor = m_disabledColor;
+    t->m_fPressedScale = m_fPressedScale;
+    t->m_bInteractable = m_bInteractable;
+    t->m_bIsOn = m_bIsOn;
+    return t;
+}
+
+void ToggleGroup::Register(Toggle* t) {
+    if (std::find(m_lstToggles.begin(), m_lstToggles.end(), t) == m_lstToggles.end()) m_lstToggles.push_back(t);
+}
+void ToggleGroup::Unregister(Toggle* t) { m_lstToggles.erase(std::remove(m_lstToggles.begin(), m_lstToggles.end(), t), m_lstToggles.end()); }
+void ToggleGroup::NotifyOn(Toggle* on) {
+    Register(on);
+    for (Toggle* t : std::vector<Toggle*>(m_lstToggles))
+        if (t != on && t->IsOn()) t->SetIsOn(false);
+}
+bool ToggleGroup::AnyOn() const { return ActiveToggle() != nullptr; }
+Toggle* ToggleGroup::ActiveToggle() const {
+    for (Toggle* t : m_lstToggles)
+        if (t->IsOn()) return t;
+    return nullptr;
+}
+void ToggleGroup::SetAllOff() {
+    for (Toggle* t : std::vector<Toggle*>(m_lstToggles)) t->SetIsOn(false);
+}
+
+// ---- ScrollRect ------------------------------------------------------------------------------------
+
+RectTransform* ScrollRect::Content() const {
+    if (m_pContent) return m_pContent;
+    if (!Owner()) return nullptr;
+    GameObject* c = Owner()->Find("Viewport/Content");
+    if (!c) c = Owner()->Find("Content");
+    return c ? c->GetComponent<RectTransform>() : nullptr;
+}
+
+RectTransform* ScrollRect::Viewport() const {
+    if (m_pViewport) return m_pViewport;
+    if (!Owner()) return nullptr;
+    if (GameObject* v = Owner()->Find("Viewport"))
+        if (auto* rt = v->GetComponent<RectTransform>()) return rt;
+    return Owner()->GetComponent<RectTransform>();
+}
+
+Rect ScrollRect::ViewBounds() const {
+    RectTransform* v = Viewport();
+    return v ? v->LocalRect() : Rect{};
+}
+
+Rect ScrollRect::ContentBounds() const {
+    RectTransform* v = Viewport();
+    RectTransform* c = Content();
+    if (!v || !c) return {};
+    Vec3 w[4];
+    c->WorldCorners(w);
+    Quad q;
+    for (int i = 0; i < 4; ++i) q.p[i] = v->GetTransform().InverseTransformPoint(w[i]).XY();
+    return QuadBounds(q);
+}
+
+Vec2 ScrollRect::NormalizedPosition() const {
+    Rect cb = ContentBounds(), vb = ViewBounds();
+    auto axis = [](float cMin, float cSize, float vMin, float vSize) {
+        float hidden = cSize - vSize;
+        if (hidden <= 0.001f) return vMin > cMin + 0.001f ? 1.0f : 0.0f;
+        return (vMin - cMin) / hidden;
+    };
+    return {axis(cb.x, cb.w, vb.x, vb.w), axis(cb.y, cb.h, vb.y, vb.h)};
+}
+
+void ScrollRect::MoveContent(Vec2 d) {
+    RectTransform* v = Viewport();
+    RectTransform* c = Content();
+    if (!v || !c || (d.x == 0 && d.y == 0)) return;
+    Vec2 before = NormalizedPosition();
+    Transform& ct = c->GetTransform();
+    Vec3 worldA = v->GetTransform().TransformPoint({0, 0, 0});
+    Vec3 worldB = v->GetTransform().TransformPoint({d.x, d.y, 0});
+    GameObject* parent = c->Owner()->Parent();
+    Vec3 la = parent ? parent->GetTransform().InverseTransformPoint(worldA) : worldA;
+    Vec3 lb = parent ? parent->GetTransform().InverseTransformPoint(worldB) : worldB;
+    Vec3 lp = ct.LocalPosition();
+    ct.SetLocalPosition({lp.x + (lb.x - la.x), lp.y + (lb.y - la.y), lp.z});
+    Vec2 after = NormalizedPosition();
+    if (!(before == after)) eventOnValueChanged(after);
+}
+
+void ScrollRect::SetNormalizedPosition(Vec2 n) {
+    Rect cb = ContentBounds(), vb = ViewBounds();
+    Vec2 d{0, 0};
+    float hx = cb.w - vb.w, hy = cb.h - vb.h;
+    if (hx > 0) d.x = (vb.x - std::clamp(n.x, 0.0f, 1.0f) * hx) - cb.x;
+    if (hy > 0) d.y = (vb.y - std::clamp(n.y, 0.0f, 1.0f) * hy) - cb.y;
+    MoveContent(d);
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition({v, NormalizedPosition().y}); }
+void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({NormalizedPosition().x, v}); }
+
+void ScrollRect::Clamp() {
+    Rect cb = ContentBounds(), vb = ViewBounds();
+    Vec2 d{0, 0};
+    if (m_bHorizontal) {
+        if (cb.w <= vb.w) d.x = vb.x - cb.x;  // short content sits at the left
+        else if (cb.x > vb.x) d.x = vb.x - cb.x;
+        else if (cb.x + cb.w < vb.x + vb.w) d.x = (vb.x + vb.w) - (cb.x + cb.w);
+    }
+    if (m_bVertical) {
+        if (cb.h <= vb.h) d.y = (vb.y + vb.h) - (cb.y + cb.h);  // short content sits at the top
+        else if (cb.y > vb.y) d.y = vb.y - cb.y;
+        else if (cb.y + cb.h < vb.y + vb.h) d.y = (vb.y + vb.h) - (cb.y + cb.h);
+    }
+    if (std::fabs(d.x) > 0.001f || std::fabs(d.y) > 0.001f) {
+        MoveContent(d);
+        if (d.x != 0) m_vVelocity.x = 0;
+        if (d.y != 0) m_vVelocity.y = 0;
+    }
+}
+
+void ScrollRect::OnPointerDown(PointerEventData& e) { StopMovement(); }
+
+void ScrollRect::OnBeginDrag(PointerEventData& e) {
+    m_bDragging = true;
+    m_vVelocity = {0, 0};
+    // From the press point, so the content follows the finger exactly.
+    m_vLastPointer = e.m_vPressPosition;
+}
+
+void ScrollRect::OnDrag(PointerEventData& e) {
+    RectTransform* v = Viewport();
+    if (!v) return;
+    Vec2 a, b;
+    if (!v->ScreenToLocal(m_vLastPointer, a) || !v->ScreenToLocal(e.m_vPosition, b)) return;
+    m_vLastPointer = e.m_vPosition;
+    Vec2 d = b - a;
+    if (!m_bHorizontal) d.x = 0;
+    if (!m_bVertical) d.y = 0;
+    MoveContent(d);
+    Clamp();
+    float dt = Time::UnscaledDeltaTime();
+    if (dt > 0) m_vVelocity = Vec2::Lerp(m_vVelocity, d / dt, 0.5f);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData& e) { m_bDragging = false; }
+
+void ScrollRect::LateUpdate() {
+    if (m_bDragging || !m_bInertia) return;
+    float dt = Time::UnscaledDeltaTime();
+    if (dt <= 0 || (std::fabs(m_vVelocity.x) < 1 && std::fabs(m_vVelocity.y) < 1)) {
+        m_vVelocity = {0, 0};
+        return;
+    }
+    MoveContent(m_vVelocity * dt);
+    m_vVelocity = m_vVelocity * std::pow(m_fDecelerationRate, dt);
+    Clamp();
+}
+
+std::unique_ptr<Component> ScrollRect::CloneComponent() const {
+    auto s = std::make_unique<ScrollRect>();
+    s->m_bHorizontal = m_bHorizontal;
+    s->m_bVertical = m_bVertical;
+    s->m_bInertia = m_bInertia;
+    s->m_fDecelerationRate = m_fDecelerationRate;
+    return s;
+}
+
+// ---- Layout ---------------------------------------------------------------------------------------
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> out;
+    if (!Owner()) return out;
+    for (auto& ch : Owner()->Children()) {
+        if (!ch->ActiveSelf() || ch->IsPendingDestroy()) continue;
+        if (auto* le = ch->GetComponent<LayoutElement>(); le && le->m_bIgnoreLayout) continue;
+        if (auto* rt = ch->GetComponent<RectTransform>()) out.push_back(rt);
+    }
+    return out;
+}
+
+namespace {
+float PreferredAxis(RectTransform* rt, int axis) {
+    if (auto* le = rt->Owner()->GetComponent<LayoutElement>()) {
+        float v = axis == 0 ? le->m_fPreferredWidth : le->m_fPreferredHeight;
+        if (v >= 0) return v;
+    }
+    Vec2 p = LayoutRebuilder::PreferredSize(rt);
+    return axis == 0 ? p.x : p.y;
+}
+
+// Places a child's rect with its top-left corner at (left, top) of the parent's local space.
+void PlaceChild(RectTransform* rt, float left, float top, float w, float h) {
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->SetSizeDelta({w, h});
+    Vec2 pv = rt->Pivot();
+    Vec3 lp = rt->GetTransform().LocalPosition();
+    Vec3 np{left + w * pv.x, top - h * (1 - pv.y), lp.z};
+    if (!(np == lp)) rt->GetTransform().SetLocalPosition(np);
+}
+}  // namespace
+
+void VerticalLayoutGroup::Apply() {
+    auto* rt = Owner() ? Owner()->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    Rect r = rt->LocalRect();
+    auto kids = LayoutChildren();
+    int main = m_bHorizontal ? 0 : 1, cross = 1 - main;
+    float innerW = r.w - m_padding.m_fLeft - m_padding.m_fRight;
+    float innerH = r.h - m_padding.m_fTop - m_padding.m_fBottom;
+    float innerMain = main == 0 ? innerW : innerH, innerCross = main == 0 ? innerH : innerW;
+    bool ctrlMain = main == 0 ? m_bChildControlWidth : m_bChildControlHeight;
+    bool ctrlCross = main == 0 ? m_bChildControlHeight : m_bChildControlWidth;
+    bool expandMain = main == 0 ? m_bChildForceExpandWidth : m_bChildForceExpandHeight;
+    bool expandCross = main == 0 ? m_bChildForceExpandHeight : m_bChildForceExpandWidth;
+    std::vector<Vec2> sizes;  // (main, cross)
+    float total = 0;
+    for (auto* k : kids) {
+        Vec2 s = k->Size();
+        float sm = main == 0 ? s.x : s.y, sc = main == 0 ? s.y : s.x;
+        if (ctrlMain) sm = PreferredAxis(k, main);
+        if (ctrlCross) sc = expandCross ? innerCross : PreferredAxis(k, cross);
+        sizes.push_back({sm, sc});
+        total += sm;
+    }
+    if (!kids.empty()) total += m_fSpacing * (float)(kids.size() - 1);
+    if (ctrlMain && expandMain && total < innerMain && !kids.empty()) {
+        float extra = (innerMain - total) / (float)kids.size();
+        for (auto& s : sizes) s.x += extra;
+        total = innerMain;
+    }
+    int a = (int)m_eChildAlignment, row = a / 3, col = a % 3;
+    float mainAlign = main == 1 ? row * 0.5f : col * 0.5f;    // 0 start, 0.5 middle, 1 end
+    float crossAlign = main == 1 ? col * 0.5f : row * 0.5f;
+    float cursor = (innerMain - total) * mainAlign;
+    for (size_t i = 0; i < kids.size(); ++i) {
+        float sm = sizes[i].x, sc = sizes[i].y;
+        float crossOff = (innerCross - sc) * crossAlign;
+        if (main == 1)
+            PlaceChild(kids[i], r.x + m_padding.m_fLeft + crossOff, r.y + r.h - m_padding.m_fTop - cursor, sc, sm);
+        else
+            PlaceChild(kids[i], r.x + m_padding.m_fLeft + cursor, r.y + r.h - m_padding.m_fTop - crossOff, sm, sc);
+        cursor += sm + m_fSpacing;
+    }
+}
+
+Vec2 VerticalLayoutGroup::PreferredSize() const {
+    auto kids = LayoutChildren();
+    int main = m_bHorizontal ? 0 : 1;
+    float sum = 0, mx = 0;
+    for (auto* k : kids) {
+        Vec2 s = k->Size();
+        float sm = (main == 0 ? m_bChildControlWidth : m_bChildControlHeight) ? PreferredAxis(k, main) : (main == 0 ? s.x : s.y);
+        float sc = (main == 0 ? s.y : s.x);
+        if (main == 0 ? m_bChildControlHeight : m_bChildControlWidth) sc = PreferredAxis(k, 1 - main);
+        sum += sm;
+        mx = std::max(mx, sc);
+    }
+    if (!kids.empty()) sum += m_fSpacing * (float)(kids.size() - 1);
+    float padW = m_padding.m_fLeft + m_padding.m_fRight, padH = m_padding.m_fTop + m_padding.m_fBottom;
+    return main == 1 ? Vec2{mx + padW, sum + padH} : Vec2{sum + padW, mx + padH};
+}
+
+void GridLayoutGroup::GridShape(int n, int& cols, int& rows) const {
+    cols = rows = 0;
+    if (n <= 0) return;
+    auto* rt = Owner() ? Owner()->GetComponent<RectTransform>() : nullptr;
+    int k = std::max(1, m_nConstraintCount);
+    if (m_eConstraint == Constraint::FixedColumnCount) {
+        cols = std::min(k, n);
+        rows = (n + k - 1) / k;
+        cols = k < n ? k : n;
+    } else if (m_eConstraint == Constraint::FixedRowCount) {
+        rows = std::min(k, n);
+        cols = (n + rows - 1) / rows;
+    } else {
+        float inner = rt ? rt->Size().x - m_padding.m_fLeft - m_padding.m_fRight : 0;
+        cols = std::max(1, (int)std::floor((inner + m_vSpacing.x + 0.001f) / std::max(1.0f, m_vCellSize.x + m_vSpacing.x)));
+        cols = std::min(cols, n);
+        rows = (n + cols - 1) / cols;
+    }
+}
+
+void GridLayoutGroup::Apply() {
+    auto* rt = Owner() ? Owner()->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    auto kids = LayoutChildren();
+    int cols, rows;
+    GridShape((int)kids.size(), cols, rows);
+    if (cols == 0) return;
+    Rect r = rt->LocalRect();
+    float innerW = r.w - m_padding.m_fLeft - m_padding.m_fRight, innerH = r.h - m_padding.m_fTop - m_padding.m_fBottom;
+    float blockW = cols * m_vCellSize.x + (cols - 1) * m_vSpacing.x, blockH = rows * m_vCellSize.y + (rows - 1) * m_vSpacing.y;
+    int a = (int)m_eChildAlignment;
+    float ox = (innerW - blockW) * (a % 3) * 0.5f, oy = (innerH - blockH) * (a / 3) * 0.5f;
+    for (size_t i = 0; i < kids.size(); ++i) {
+        int c, rr;
+        if (m_bStartAxisVertical) {
+            rr = (int)i % rows;
+            c = (int)i / rows;
+        } else {
+            c = (int)i % cols;
+            rr = (int)i / cols;
+        }
+        PlaceChild(kids[i], r.x + m_padding.m_fLeft + ox + c * (m_vCellSize.x + m_vSpacing.x),
+                   r.y + r.h - m_padding.m_fTop - oy - rr * (m_vCellSize.y + m_vSpacing.y), m_vCellSize.x, m_vCellSize.y);
+    }
+}
+
+Vec2 GridLayoutGroup::PreferredSize() const {
+    auto kids = LayoutChildren();
+    int cols, rows;
+    GridShape((int)kids.size(), cols, rows);
+    float w = cols > 0 ? cols * m_vCellSize.x + (cols - 1) * m_vSpacing.x : 0;
+    float h = rows > 0 ? rows * m_vCellSize.y + (rows - 1) * m_vSpacing.y : 0;
+    return {w + m_padding.m_fLeft + m_padding.m_fRight, h + m_padding.m_fTop + m_padding.m_fBottom};
+}
+
+void ContentSizeFitter::Apply() {
+    auto* rt = Owner() ? Owner()->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    Vec2 p = LayoutRebuilder::PreferredSize(rt);
+    if (m_bHorizontalFit && std::fabs(rt->Size().x - p.x) > 0.01f) rt->SetSizeWithCurrentAnchors(0, p.x);
+    if (m_bVerticalFit && std::fabs(rt->Size().y - p.y) > 0.01f) rt->SetSizeWithCurrentAnchors(1, p.y);
+}
+
+Vec2 LayoutRebuilder::PreferredSize(const RectTransform* rt) {
+    if (!rt || !rt->Owner()) return {0, 0};
+    GameObject* go = rt->Owner();
+    if (auto* g = go->GetComponent<LayoutGroup>()) return g->PreferredSize();
+    if (auto* t = go->GetComponent<Text>()) return t->PreferredSize();
+    if (auto* i = go->GetComponent<Image>(); i && i->m_pSprite) return i->PreferredSize();
+    return rt->Size();
+}
+
+namespace {
+void RebuildNode(GameObject& go) {
+    if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+    for (auto& ch : go.Children()) RebuildNode(*ch);
+    auto* g = go.GetComponent<LayoutGroup>();
+    auto* f = go.GetComponent<ContentSizeFitter>();
+    if (g) g->Apply();
+    if (f) {
+        f->Apply();
+        if (g) g->Apply();
+    }
+}
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) {
+    if (!rt || !rt->Owner()) return;
+    RebuildNode(*rt->Owner());
+    RebuildNode(*rt->Owner());
+    // Groups above that size to this subtree.
+    for (GameObject* p = rt->Owner()->Parent(); p; p = p->Parent()) {
+        auto* g = p->GetComponent<LayoutGroup>();
+        auto* f = p->GetComponent<ContentSizeFitter>();
+        if (!g && !f) break;
+        if (g) g->Apply();
+        if (f) f->Apply();
+        if (g && f) g->Apply();
+    }
+}
+
+void LayoutRebuilder::RebuildAll() {
+    for (Canvas* c : RootCanvases()) {
+        c->UpdateRootRect();
+        RebuildNode(*c->Owner());
+    }
+}
+
+// ---- Factory ---------------------------------------------------------------------------------------
+
+GameObject* UIFactory::CreateCanvas(const std::string& name, int sortingOrder, RenderMode mode) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<RectTransform>();
+    auto* c = go->AddComponent<Canvas>();
+    c->m_eRenderMode = mode;
+    c->m_nSortingOrder = sortingOrder;
+    go->AddComponent<CanvasScaler>();
+    c->UpdateRootRect();
+    return go;
+}
+
+GameObject* UIFactory::CreateRect(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Vec2 anchorMin,
+                                  Vec2 anchorMax) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return go;
+}
+
+Image* UIFactory::CreateImage(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color color, SpritePtr sprite) {
+    GameObject* go = CreateRect(name, parent, pos, size);
+    auto* img = go->AddComponent<Image>();
+    img->m_color = color;
+    img->m_pSprite = std::move(sprite);
+    return img;
+}
+
+Text* UIFactory::CreateText(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
+                            int fontSize, TextAnchor align, Color color) {
+    GameObject* go = CreateRect(name, parent, pos, size);
+    auto* t = go->AddComponent<Text>();
+    t->m_strText = text;
+    t->m_nFontSize = fontSize;
+    t->m_eAlignment = align;
+    t->m_color = color;
+    return t;
+}
+
+Button* UIFactory::CreateButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color color,
+                                const std::string& caption, int fontSize) {
+    Image* img = CreateImage(name, parent, pos, size, color);
+    auto* b = img->Owner()->AddComponent<Button>();
+    Text* t = CreateText("Text", img->Owner(), {0, 0}, {0, 0}, caption, fontSize, TextAnchor::MiddleCenter, Color::White());
+    t->Owner()->GetComponent<RectTransform>()->Stretch();
+    return b;
+}
+
+ScrollRect* UIFactory::CreateScrollView(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, bool vertical) {
+    Image* bg = CreateImage(name, parent, pos, size, Color{0, 0, 0, 0.25f});
+    auto* sr = bg->Owner()->AddComponent<ScrollRect>();
+    sr->m_bVertical = vertical;
+    sr->m_bHorizontal = !vertical;
+    GameObject* vp = CreateRect("Viewport", bg->Owner());
+    vp->GetComponent<RectTransform>()->Stretch();
+    vp->AddComponent<RectMask2D>();
+    GameObject* content = CreateRect("Content", vp, {0, 0}, {0, size.y}, {0, 1}, {1, 1});
+    auto* crt = content->GetComponent<RectTransform>();
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({0, size.y});
+    crt->SetAnchoredPosition({0, 0});
+    return sr;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// The advertising boost of the tracks: its factor, its length per watched ad
+// and its longest window (row 160101 of the ad table with the science-tree
+// bonuses), the end moment of a track's window for the offline segments, and
+// the once-a-second expiry of every track's window.
+#include <vector>
+
+#include "core/Def.h"
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+
+namespace world {
+class District;
+}
+
+namespace monetization {
+
+class AdsManager : public engine::SingletonBehaviour<AdsManager> {
+public:
+    static constexpr int ADS_PROMOTE_CFG_ID = 160101;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Every track of every planet, in map order, runs its window expiry.
+    void MainLoop();
+
+    // Inserts the end of the track's boost window when it is set.
+    static void SelectTimeStamps(std::vector<core::Def::sTimeStamp>& list, world::District* track);
+    // ("effect" + 1) x (1 + science bonus of the ad coin factor).
+    static float GetAdsPromote();
+    // Seconds one ad adds, and the most seconds ahead of now; cut toward zero.
+    static int GetAdsEffectTime();
+    static int GetAdsTimeMax();
+
+    // Never raised: the collection after an ad is started by its window.
+    engine::Event<core::Def::eAdsType, int> eventOnWatchAdsCompleted;
+};
+
+}  // namespace monetization

@@ -1,0 +1,261 @@
+// Pointer routing: the top-most element gets the pointer, overlays block,
+// exit / up / click semantics, drags in scroll views, the UI hit test.
+#include "UiTestBase.h"
+
+using namespace engine;
+
+namespace {
+
+struct Recorder : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
+                  public IPointerExitHandler, public IPointerEnterHandler {
+    std::vector<std::string>* m_pLog = nullptr;
+    void Put(const char* what) { m_pLog->push_back(Owner()->Name() + ":" + what); }
+    void OnPointerDown(PointerEventData&) override { Put("down"); }
+    void OnPointerUp(PointerEventData&) override { Put("up"); }
+    void OnPointerClick(PointerEventData&) override { Put("click"); }
+    void OnPointerExit(PointerEventData&) override { Put("exit"); }
+    void OnPointerEnter(PointerEventData&) override { Put("enter"); }
+};
+
+class UiRouting : public UiTest {
+protected:
+    GameObject* m_pCanvas = nullptr;
+    std::vector<std::string> m_lstLog;
+    void SetUp() override {
+        UiTest::SetUp();
+        m_pCanvas = UIFactory::CreateCanvas("Canvas");
+    }
+    Recorder* Panel(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size) {
+        Image* img = UIFactory::CreateImage(name, parent, {centre.x - 540, centre.y - 960}, size, Color::White());
+        auto* r = img->Owner()->AddComponent<Recorder>();
+        r->m_pLog = &m_lstLog;
+        return r;
+    }
+    std::vector<std::string> Events(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (auto& e : m_lstLog)
+            if (e.rfind(prefix, 0) == 0) out.push_back(e);
+        return out;
+    }
+};
+
+TEST_F(UiRouting, TopMostSiblingTakesThePressAndClick) {
+    Panel("Back", m_pCanvas, {540, 960}, {400, 400});
+    Panel("Front", m_pCanvas, {600, 960}, {200, 200});
+    Tap({600, 960});
+    EXPECT_EQ(Events("Front:"), (std::vector<std::string>{"Front:enter", "Front:down", "Front:up", "Front:click"}));
+    EXPECT_TRUE(Events("Back:down").empty());
+    m_lstLog.clear();
+    Tap({400, 960});  // outside the front panel, inside the back one
+    EXPECT_EQ(Events("Back:click").size(), 1u);
+    EXPECT_TRUE(Events("Front:click").empty());
+}
+
+TEST_F(UiRouting, LaterCanvasAndHigherSortingOrderDrawOnTop) {
+    GameObject* high = UIFactory::CreateCanvas("High", 5);
+    Panel("OnHigh", high, {540, 960}, {200, 200});
+    Panel("OnLow", m_pCanvas, {540, 960}, {200, 200});  // created later, lower order
+    Tap({540, 960});
+    EXPECT_EQ(Events("OnHigh:click").size(), 1u);
+    EXPECT_TRUE(Events("OnLow:").empty());
+}
+
+TEST_F(UiRouting, OverlayBlocksUntilItsGroupStopsBlocking) {
+    auto* button = UIFactory::CreateButton("Btn", m_pCanvas, {0, 0}, {300, 120}, Color::White(), "Go");
+    int clicks = 0;
+    button->eventOnClick.Subscribe([&] { ++clicks; });
+    Image* overlay = UIFactory::CreateImage("Overlay", m_pCanvas, {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.5f});
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(EventSystem::RaycastAll({540, 960}).front().m_pObject, overlay->Owner());
+
+    auto* group = overlay->Owner()->AddComponent<CanvasGroup>();
+    group->m_bBlocksRaycasts = false;
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+
+    // Not a raycast target at all: same as not blocking.
+    group->m_bBlocksRaycasts = true;
+    overlay->m_bRaycastTarget = false;
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 2);
+    // A hidden overlay neither draws nor blocks.
+    overlay->m_bRaycastTarget = true;
+    overlay->Owner()->SetActive(false);
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(UiRouting, LeavingWhilePressedExitsAndReleaseGivesUpWithoutClick) {
+    Panel("A", m_pCanvas, {300, 960}, {200, 200});
+    Panel("B", m_pCanvas, {800, 960}, {200, 200});
+    Press({300, 960});
+    MoveTo({800, 960});
+    Release({800, 960});
+    EXPECT_EQ(Events("A:"), (std::vector<std::string>{"A:enter", "A:down", "A:exit", "A:up"}));
+    EXPECT_EQ(Events("B:"), (std::vector<std::string>{"B:enter"}));  // the release started elsewhere
+    m_lstLog.clear();
+    // Leaving and coming back before the release still clicks.
+    Press({300, 960});
+    MoveTo({500, 960});
+    MoveTo({300, 960});
+    Release({300, 960});
+    EXPECT_EQ(Events("A:click").size(), 1u);
+}
+
+TEST_F(UiRouting, ButtonStatesAndInteractable) {
+    auto* b = UIFactory::CreateButton("Btn", m_pCanvas, {0, 0}, {300, 120}, Color::White(), "Go");
+    int clicks = 0;
+    b->eventOnClick.Subscribe([&] { ++clicks; });
+    Press({540, 960});
+    EXPECT_EQ(b->State(), SelectionState::Pressed);
+    EXPECT_EQ(b->CurrentTint(), b->m_pressedColor);
+    Release({540, 960});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(b->State(), SelectionState::Pressed);
+
+    b->SetInteractable(false);
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(b->State(), SelectionState::Disabled);
+    b->SetInteractable(true);
+    m_pCanvas->AddComponent<CanvasGroup>()->m_bInteractable = false;
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    // A non-interactable control still catches the pointer: it is over the UI.
+    EXPECT_TRUE(EventSystem::IsPointerOverUI({540, 960}));
+}
+
+TEST_F(UiRouting, HitTestListsEveryElementWithTagsTopMostFirst) {
+    Image* bin = UIFactory::CreateImage("Bin", m_pCanvas, {0, 0}, {300, 300}, Color::White());
+    bin->Owner()->SetTag("Recycle");
+    Image* icon = UIFactory::CreateImage("Icon", bin->Owner(), {0, 0}, {100, 100}, Color::White());
+    auto hits = EventSystem::RaycastAll({540, 960});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].m_pObject, icon->Owner());
+    EXPECT_EQ(hits[1].m_pObject, bin->Owner());
+    EXPECT_EQ(hits[1].m_strTag, "Recycle");
+    EXPECT_EQ(hits[0].m_strTag, "Untagged");
+    EXPECT_EQ(EventSystem::RaycastAll({540 + 120, 960}).size(), 1u);
+    EXPECT_TRUE(EventSystem::RaycastAll({10, 10}).empty());
+
+    // Over-the-interface follows the polled pointer.
+    MoveTo({540, 960});
+    EXPECT_TRUE(EventSystem::IsPointerOverUI());
+    MoveTo({10, 10});
+    EXPECT_FALSE(EventSystem::IsPointerOverUI());
+    // Texts do not catch the pointer by default.
+    UIFactory::CreateText("Caption", m_pCanvas, {-400, -800}, {200, 100}, "hello");
+    EXPECT_FALSE(EventSystem::IsPointerOverUI({140, 160}));
+}
+
+TEST_F(UiRouting, ClippedChildrenOutsideTheViewportDoNotCatch) {
+    ScrollRect* sr = UIFactory::CreateScrollView("Scroll", m_pCanvas, {0, 0}, {400, 400});
+    Image* row = UIFactory::CreateImage("Row", sr->Content()->Owner(), {0, -600}, {380, 100}, Color::White());
+    (void)row;
+    // The row sits below the viewport (content top is at the viewport's top).
+    auto hits = EventSystem::RaycastAll({540, 960 + 200 - 600});
+    for (auto& h : hits) EXPECT_NE(h.m_pObject->Name(), "Row");
+}
+
+TEST_F(UiRouting, DraggingAScrollViewMovesContentAndCancelsTheRowClick) {
+    ScrollRect* sr = UIFactory::CreateScrollView("Scroll", m_pCanvas, {0, 0}, {400, 400});
+    sr->m_bInertia = false;
+    auto* vlg = sr->Content()->Owner()->AddComponent<VerticalLayoutGroup>();
+    vlg->m_bChildControlWidth = true;
+    sr->Content()->Owner()->AddComponent<ContentSizeFitter>();
+    int clicks = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto* b = UIFactory::CreateButton("Row" + std::to_string(i), sr->Content()->Owner(), {0, 0}, {400, 100}, Color::White(), "r");
+        b->eventOnClick.Subscribe([&] { ++clicks; });
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(sr->Content());
+    EXPECT_FLOAT_EQ(sr->Content()->Size().y, 1000);
+    EXPECT_NEAR(sr->VerticalNormalizedPosition(), 1.0f, 1e-4);  // at the top
+
+    Press({540, 900});
+    for (int i = 1; i <= 10; ++i) MoveTo({540, 900.0f + 20 * i});
+    Release({540, 1100});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(sr->Content()->AnchoredPosition().y, 200, 1.0);
+    float n = sr->VerticalNormalizedPosition();
+    EXPECT_NEAR(n, 1.0f - 200.0f / 600.0f, 0.01f);
+
+    // Dragging past the end clamps.
+    Press({540, 900});
+    for (int i = 1; i <= 20; ++i) MoveTo({540, 900.0f + 60 * i});
+    Release({540, 2100});
+    Frames(30);
+    EXPECT_NEAR(sr->VerticalNormalizedPosition(), 0.0f, 1e-3);
+    // A plain tap on a row still clicks.
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiRouting, MaskHoleTakesEveryTouchUnlessSetToPassThrough) {
+    auto* b = UIFactory::CreateButton("Target", m_pCanvas, {0, 0}, {200, 200}, Color::White(), "t");
+    int clicks = 0;
+    b->eventOnClick.Subscribe([&] { ++clicks; });
+    Image* mask = UIFactory::CreateImage("Mask", m_pCanvas, {0, 0}, {1920, 1920}, Color{0, 0, 0, 0.6f});
+    auto* mat = mask->Owner()->AddComponent<MaskHoleMaterial>();
+    // Centre of the screen in units of the square's side (1920 wide, 420 overhang).
+    mat->SetFloat("_X", (420.0f + 540.0f) / 1920.0f);
+    mat->SetFloat("_Y", 960.0f / 1920.0f);
+    mat->SetFloat("_Radius", 80.0f / 1920.0f);
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+    mat->m_bRaycastThroughHole = true;
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    Tap({600, 1000});  // 72 px from the centre: in the hole
+    EXPECT_EQ(clicks, 2);
+    Tap({630, 1050});  // inside the button but outside the hole: the mask takes it
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(EventSystem::RaycastAll({630, 1050}).front().m_pObject, mask->Owner());
+    Vec2 c;
+    float r;
+    mat->HoleOnScreen(*mask->GetRectTransform(), c, r);
+    EXPECT_NEAR(c.x, 540, 0.5);
+    EXPECT_NEAR(c.y, 960, 0.5);
+    EXPECT_NEAR(r, 80, 0.5);
+}
+
+TEST_F(UiRouting, TogglesInAGroupKeepOneOn) {
+    auto* group = m_pCanvas->AddComponent<ToggleGroup>();
+    Toggle* t[3];
+    std::vector<std::string> changes;
+    for (int i = 0; i < 3; ++i) {
+        Image* img = UIFactory::CreateImage("T" + std::to_string(i), m_pCanvas, {-300.0f + 300 * i, 0}, {200, 100}, Color::White());
+        UIFactory::CreateImage("Checkmark", img->Owner(), {0, 0}, {40, 40}, Color::White());
+        t[i] = img->Owner()->AddComponent<Toggle>();
+        t[i]->SetGroup(group);
+        t[i]->SetIsOn(i == 0, false);
+        t[i]->eventOnValueChanged.Subscribe([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    }
+    Frames();
+    Tap({840, 960});
+    EXPECT_TRUE(t[2]->IsOn());
+    EXPECT_FALSE(t[0]->IsOn());
+    EXPECT_EQ(changes, (std::vector<std::string>{"0-", "2+"}));
+    EXPECT_FALSE(t[0]->CheckGraphic()->Enabled());
+    EXPECT_TRUE(t[2]->CheckGraphic()->Enabled());
+    Tap({840, 960});  // switching the only one off is not allowed
+    EXPECT_TRUE(t[2]->IsOn());
+    group->m_bAllowSwitchOff = true;
+    Tap({840, 960});
+    EXPECT_FALSE(group->AnyOn());
+}
+
+TEST_F(UiRouting, DestroyedTargetBetweenPressAndReleaseIsSafe) {
+    auto* b = UIFactory::CreateButton("Btn", m_pCanvas, {0, 0}, {300, 120}, Color::White(), "Go");
+    int clicks = 0;
+    b->eventOnClick.Subscribe([&] { ++clicks; });
+    Press({540, 960});
+    GameObject::Destroy(b->Owner());
+    Frames();
+    Release({540, 960});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(EventSystem::IsPointerOverUI({540, 960}));
+}
+
+}  // namespace

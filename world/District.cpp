@@ -1,0 +1,556 @@
+#include "world/District.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "core/boot/GameHooks.h"
+#include "core/boot/MainController.h"
+#include "core/config/Configures.h"
+#include "core/model/VyUtils.h"
+#include "engine/Log.h"
+#include "monetization/AdsManager.h"
+#include "world/Boosts.h"
+#include "world/MapManager.h"
+#include "world/Money.h"
+#include "world/OfflineManager.h"
+#include "world/Planet.h"
+#include "world/WorldTime.h"
+
+namespace world {
+
+namespace {
+using core::DateTime;
+using Def = core::Def;
+
+bool Finite(double v) { return std::isfinite(v); }
+
+std::string Num(double v) {
+    std::ostringstream os;
+    os.precision(10);
+    os << v;
+    return os.str();
+}
+
+std::string Stamp(const DateTime& t) {
+    auto l = t.ToLocal();
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", l.m_nYear, l.m_nMonth, l.m_nDay, l.m_nHour,
+                  l.m_nMinute, l.m_nSecond, l.m_nMillisecond);
+    return buf;
+}
+}  // namespace
+
+District::~District() { Unbind(); }
+
+void District::OnDestroy() { Unbind(); }
+
+void District::Unbind() {
+    if (m_modelTrackInfo) m_modelTrackInfo->RemovegAutomobileEvent.UnsubscribeOwner(this);
+}
+
+// ---------------------------------------------------------------- binding
+
+void District::SetModelTrackInfo(std::shared_ptr<core::TrackInfo> info) {
+    Unbind();
+    m_modelTrackInfo = std::move(info);
+    if (!m_modelTrackInfo) return;
+    m_modelTrackInfo->RemovegAutomobileEvent.Subscribe(
+        [this](core::TrackInfo&, const core::TrackInfo::EventData& e) {
+            if (s_views.RemoveAutomobileView && e.automobiel) s_views.RemoveAutomobileView(*this, e.automobiel);
+        },
+        this);
+    LoadRecord();
+}
+
+void District::LoadRecord() {
+    if (!IsUnlocked()) return;
+    double saved = m_modelTrackInfo->GetTmpIncome();
+    m_dCurGainToCollect = (Finite(saved) && saved > 0) ? saved : 0.0;
+    if (m_modelTrackInfo->GetLastOnlineTimestamp() <= 0) SetLastTime(GetSystemTime());
+}
+
+int District::GetPlanetId() const { return m_BoundPlanet ? m_BoundPlanet->GetId() : m_nId / 10; }
+
+bool District::IsUnlocked() const { return m_modelTrackInfo && !m_modelTrackInfo->GetLockState(); }
+
+void District::DoUnlock() {
+    if (m_modelTrackInfo) m_modelTrackInfo->SetLockState(false);
+}
+
+bool District::IsCurTrack() const {
+    auto* map = MapManager::GetInstance();
+    return map && map->GetCurDistrict() == this;
+}
+
+bool District::IsTheFirstTrackOfGame() const {
+    const auto* first = core::Configures::track.First();
+    return first && first->first == m_nId;
+}
+
+District* District::GetMyPrevTrack() const {
+    if (!m_BoundPlanet) return nullptr;
+    District* prev = nullptr;
+    for (const auto& [id, track] : m_BoundPlanet->GetTrackDic()) {
+        if (track == this) return prev;
+        prev = track;
+    }
+    return nullptr;
+}
+
+int District::GetPrestigeTimes() const { return m_modelTrackInfo ? m_modelTrackInfo->GetRebuild() : 0; }
+
+int District::GetLevel() const { return m_modelTrackInfo ? m_modelTrackInfo->GetLv() : 0; }
+
+int District::GetCurRunningAutoNum() const {
+    if (!m_modelTrackInfo) return 0;
+    int n = 0;
+    for (const auto& a : m_modelTrackInfo->GetAutomobiles())
+        if (a && a->GetStatus() == core::AutomobileStatus::Running) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- income
+
+void District::MainLoop() {
+    if (!IsUnlocked()) return;
+    CalculateCoinGain();
+}
+
+void District::CalculateCoinGain() {
+    DateTime now = GetSystemTime();
+    double seconds = 0.0;
+    if (m_dtLastCalculateTime != DateTime::MinValue()) seconds = (now - m_dtLastCalculateTime).TotalSeconds();
+    // A clock moved back pays nothing for that span; the next interval
+    // starts at the new now.
+    if (!(seconds > 0)) seconds = 0.0;
+    double cps = CalculateDPS(now);
+    double gain = seconds * cps;
+    if (m_bOffline) gain *= Boosts::OfflineRateAt(now);
+    if (IsCurTrack()) {
+        if (auto* map = MapManager::GetInstance()) map->OnDpsChanged(cps);
+    } else if (gain > 0 && Finite(gain)) {
+        IncCurGainToCollect(gain);
+    }
+    m_dtLastCalculateTime = now;
+    m_dtPaidThrough = now;
+}
+
+double District::CalculateBaseCPS() {
+    double sum = 0.0;
+    if (m_modelTrackInfo)
+        for (const auto& a : m_modelTrackInfo->GetAutomobiles())
+            if (a && a->GetStatus() == core::AutomobileStatus::Running) sum += Boosts::BaseCps(a->GetId());
+    if (!Finite(sum) || sum < 0) {
+        engine::Log::Error("CalculateBaseCPS: invalid base income of track " + std::to_string(m_nId));
+        sum = 0.0;
+    }
+    m_dBaseCps = sum;
+    return sum;
+}
+
+void District::CalculatePromote(const DateTime& t, float& coin, float& speed,
+                                std::map<Def::ePromoteType, Def::sPromoteDetail>& detail) {
+    coin = 1.0f;
+    speed = 0.0f;
+    float stCoin = 1.0f, stSpeed = 0.0f;
+    m_lstPromoteBuffDetail.clear();
+
+    // Items.
+    float ic = 0.0f, is = 0.0f;
+    std::string ids;
+    Boosts::ItemPromote(t, ic, is, ids, this);
+    if (ic > 1.0f) {
+        coin *= ic;
+        stCoin *= ic;
+        detail[Def::ePromoteType::item_coin] = {ic, ids};
+    }
+    if (is > 1.0f) {
+        speed += is;
+        stSpeed += is;
+        detail[Def::ePromoteType::item_speed] = {is, ids};
+    }
+
+    // Administrator, only while the track is on screen.
+    if (!m_bOffline) {
+        float ac = 0.0f, as = 0.0f;
+        GetAdminPromote(t, ac, as);
+        if (ac > 1.0f) {
+            coin *= ac;
+            stCoin *= ac;
+            detail[Def::ePromoteType::admin_coin] = {ac, ""};
+        }
+        if (as > 1.0f) {
+            speed += as;
+            stSpeed += as;
+            detail[Def::ePromoteType::admin_speed] = {as, ""};
+        }
+    }
+
+    // Track (prestige and science); permanent, so not short-term.
+    float track = GetTrackPromote(-1);
+    if (track > 1.0f) {
+        coin *= track;
+        detail[Def::ePromoteType::track] = {track, ""};
+    }
+
+    // Advertising window.
+    float ads = GetAdsPromote(t);
+    if (ads > 1.0f) {
+        coin *= ads;
+        stCoin *= ads;
+        detail[Def::ePromoteType::ads] = {ads, ""};
+    }
+
+    m_fShortTermCoinPromote = stCoin;
+    m_fShortTermSpeedPromote = stSpeed < 1.0f ? 1.0f : stSpeed;
+}
+
+double District::CalculateDPS(const DateTime& t) {
+    m_dCPS = 0.0;
+    CalculateBaseCPS();
+    m_fRealtimeCoinPromote = 0.0f;
+    m_fRealtimeSpeedPromote = 0.0f;
+    m_dicPromoteDetail.clear();
+    CalculatePromote(t, m_fRealtimeCoinPromote, m_fRealtimeSpeedPromote, m_dicPromoteDetail);
+    if (!(m_fRealtimeCoinPromote >= 1.0f)) m_fRealtimeCoinPromote = 1.0f;
+    if (!(m_fRealtimeSpeedPromote >= 1.0f)) m_fRealtimeSpeedPromote = 1.0f;
+    double cps = m_dBaseCps * (double)m_fRealtimeCoinPromote * (double)m_fRealtimeSpeedPromote;
+    if (!Finite(cps)) {
+        engine::Log::Error("CalculateDPS: invalid income of track " + std::to_string(m_nId));
+        cps = 0.0;
+    }
+    m_dCPS = cps;
+    return cps;
+}
+
+void District::AddPromoteBuffDetail(Def::ePromoteType type, float fPromote, double dLeftTime) {
+    m_lstPromoteBuffDetail.push_back({type, fPromote, dLeftTime});
+}
+
+double District::GetOfflineCps() const { return m_dCPS * Boosts::OfflineRateAt(GetSystemTime()); }
+
+float District::GetTrackPromote(int nRebuild) const {
+    int n = nRebuild < 0 ? GetPrestigeTimes() : nRebuild;
+    float t = Boosts::TrackPromote(m_nId, n);
+    float s = GetSciencePromote();
+    return s > 1.0f ? t * s : t;
+}
+
+float District::GetSciencePromote() const {
+    return 1.0f + Boosts::Science(1, SkillPointType::TrackCoinAdd, m_nId) + Boosts::Science(1, SkillPointType::TrackCoinAdd, -1);
+}
+
+core::TrackInfo::WorkerPtr District::GetCurUsingWorker() const {
+    if (!m_modelTrackInfo) return nullptr;
+    for (const auto& w : m_modelTrackInfo->GetWorkers())
+        if (w && w->GetUsing()) return w;
+    return nullptr;
+}
+
+float District::GetRealTimePromote(const core::WorkerCfg& cfg) {
+    return (cfg.effectVal + 1.0f) * (1.0f + Boosts::Science(3, SkillPointType::WorkerEffectAdd, 2));
+}
+
+float District::GetRealTimeSpeedPromote(const core::WorkerCfg& cfg) {
+    return (cfg.effectVal + 1.0f) * (1.0f + Boosts::Science(3, SkillPointType::WorkerEffectAdd, 1));
+}
+
+float District::GetRealTimeDiscount(const core::WorkerCfg& cfg) {
+    return cfg.effectVal / 100.0f * (1.0f + Boosts::Science(3, SkillPointType::WorkerEffectAdd, 4));
+}
+
+void District::GetAdminPromote(const DateTime& t, float& coin, float& speed) {
+    auto worker = GetCurUsingWorker();
+    if (!worker || worker->GetStatus() != core::WorkStatus::Casting) return;
+    DateTime end = worker->GetStatusEndTime();
+    if (end < t) return;
+    const core::WorkerCfg* cfg = core::Configures::worker.Find(worker->GetId());
+    if (!cfg) {
+        engine::Log::Error("GetAdminPromote: no administrator row " + std::to_string(worker->GetId()));
+        return;
+    }
+    double left = (end - t).TotalSeconds();
+    if (cfg->effectType == core::WorkerType::AutomobileAccelerate) {
+        speed = GetRealTimeSpeedPromote(*cfg);
+        AddPromoteBuffDetail(Def::ePromoteType::admin_speed, speed, left);
+    } else if (cfg->effectType == core::WorkerType::CoinAdd) {
+        coin = GetRealTimePromote(*cfg);
+        AddPromoteBuffDetail(Def::ePromoteType::admin_coin, coin, left);
+    }
+}
+
+// ---------------------------------------------------------------- gain to collect
+
+void District::SetCurGainToCollect(double v) {
+    if (!Finite(v) || v < 0) {
+        engine::Log::Error("m_dCurGainToCollect < 0");
+        v = 0.0;
+    }
+    m_dCurGainToCollect = v;
+    if (m_modelTrackInfo) m_modelTrackInfo->SetTmpIncome(v);
+}
+
+void District::IncCurGainToCollect(double a) {
+    if (!Finite(a) || a < 0) {
+        engine::Log::Error("IncCurGainToCollect: invalid amount");
+        return;
+    }
+    SetCurGainToCollect(m_dCurGainToCollect + a);
+}
+
+void District::DecCurGainToCollect(double a) {
+    if (!Finite(a)) return;
+    double v = m_dCurGainToCollect - a;
+    if (v < 0) {
+        engine::Log::Error("m_dCurGainToCollect < 0");
+        v = 0.0;
+    }
+    SetCurGainToCollect(v);
+}
+
+double District::CollectProfoit(double dAmount) {
+    double take = dAmount < 0 ? m_dCurGainToCollect : std::min(m_dCurGainToCollect, dAmount);
+    if (!(take > 0)) return 0.0;
+    DecCurGainToCollect(take);
+    return take;
+}
+
+// ---------------------------------------------------------------- online and offline
+
+void District::DoOffLine() {
+    if (m_bOffline) return;  // already left: keep the first moment
+    DateTime now = GetSystemTime();
+    m_dtStartOfflineTime = now;
+    m_bOffline = true;
+    // The laps paid the track while it was on screen.
+    m_dtLastCalculateTime = now;
+    m_dtPaidThrough = now;
+}
+
+void District::DoOnLine(bool bTriggerOfflinePanel, double dTimeElapse, float fDelayTime) {
+    if (m_bOffline) m_dtOnlineSince = GetSystemTime();
+    m_bOffline = false;
+    if (bTriggerOfflinePanel) {
+        if (auto* om = OfflineManager::GetInstance())
+            om->TriggerEventOfflineGain(m_dCurGainToCollect, dTimeElapse, fDelayTime);
+        else
+            engine::Log::Error("OfflineManager null");
+    }
+    if (s_views.ResetViewCollectClocks) s_views.ResetViewCollectClocks(*this);
+}
+
+void District::SetLastTime(const DateTime& t) {
+    if (m_modelTrackInfo) m_modelTrackInfo->SetLastOnlineTime(t);
+}
+
+DateTime District::GetLastTime() const {
+    return m_modelTrackInfo ? m_modelTrackInfo->GetLastOnlineTime() : DateTime::MinValue();
+}
+
+DateTime District::GetOfflineSettleStart(const DateTime& now) const {
+    DateTime start = GetLastTime();
+    if (m_dtPaidThrough > start) start = m_dtPaidThrough;
+    // On screen for the whole span: the laps paid it.
+    if (!m_bOffline && m_dtOnlineSince <= start) start = now;
+    return start;
+}
+
+double District::CalculateOfflineGain(const DateTime& dtStartTime, std::string& desc) {
+    DateTime now = GetSystemTime();
+    lstTimeStamps.clear();
+    auto& progression = core::GameHooks::Progression();
+    if (progression.SelectItemTimeStamps)
+        progression.SelectItemTimeStamps(lstTimeStamps);
+    else
+        Boosts::SelectItemTimeStamps(lstTimeStamps);
+    monetization::AdsManager::SelectTimeStamps(lstTimeStamps, this);
+
+    desc = "track " + std::to_string(m_nId) + " from " + Stamp(dtStartTime) + "\n";
+    if (!m_modelTrackInfo || m_modelTrackInfo->GetLastOnlineTimestamp() == 0) return 0.0;
+
+    Def::sTimeStamp nowStamp;
+    nowStamp.dt = now;
+    core::MainController::InsertSortTimeStampToList(lstTimeStamps, nowStamp);
+    std::erase_if(lstTimeStamps, [&](const Def::sTimeStamp& s) { return s.dt > now || s.dt < dtStartTime; });
+
+    double total = 0.0;
+    prev_time_stamp = Def::sTimeStamp{};
+    prev_time_stamp.dt = dtStartTime;
+    int index = 0;
+    for (const auto& stamp : lstTimeStamps) {
+        ++index;
+        desc += "#" + std::to_string(index) + "\n";
+        double length = (stamp.dt - prev_time_stamp.dt).TotalSeconds();
+        if (length > 0) {
+            double cps = CalculateDPS(stamp.dt);
+            // The offline items count for the part of the absence they ran.
+            double rate = Boosts::OfflineRateAt(stamp.dt);
+            double gain = cps * rate * length;
+            desc += "  " + Stamp(prev_time_stamp.dt) + " - " + Stamp(stamp.dt) + "\n";
+            for (const auto& [type, d] : m_dicPromoteDetail)
+                desc += "  promote " + std::to_string((int)type) + ": x" + Num(d.fPromote) +
+                        (d.szIdList.empty() ? "" : " (" + d.szIdList + ")") + "\n";
+            desc += "  total x" + Num(GetRealtimeTotalPromote()) + ", " + Num(length) + " s, base " + Num(m_dBaseCps) +
+                    ", cps " + Num(cps) + ", rate " + Num(rate) + ", offline cps " + Num(cps * rate) + ", gain " +
+                    Num(gain) + "\n";
+            if (gain > 0 && Finite(gain)) total += gain;
+        }
+        prev_time_stamp = stamp;
+    }
+    desc += "track " + std::to_string(m_nId) + " total " + Num(total) + "\n";
+    return total;
+}
+
+// ---------------------------------------------------------------- discount
+
+float District::GetAdminDiscount() {
+    auto worker = GetCurUsingWorker();
+    if (!worker || worker->GetStatus() != core::WorkStatus::Casting) return 1.0f;
+    const core::WorkerCfg* cfg = core::Configures::worker.Find(worker->GetId());
+    if (!cfg || cfg->effectType != core::WorkerType::Discount) return 1.0f;
+    return GetRealTimeDiscount(*cfg);
+}
+
+float District::GetDiscount() {
+    m_fTotalDiscount = 1.0f;
+    m_fShortTermTotalDiscount = 1.0f;
+    float d = GetAdminDiscount();
+    if (d > 0) {
+        m_fTotalDiscount = d;
+        m_fShortTermTotalDiscount = d;
+    }
+    return m_fTotalDiscount;
+}
+
+bool District::HasDiscount() { return GetDiscount() < 1.0f; }
+
+// ---------------------------------------------------------------- advertising window
+
+bool District::HasAdsEffect() const { return GetAdsStartTimeStamp() > 0; }
+bool District::IsAdsEndTimeValid() const { return GetAdsEndTimeStamp() > 1; }
+int64_t District::GetAdsStartTimeStamp() const { return m_modelTrackInfo ? m_modelTrackInfo->GetAdsStartTimeStamp() : 0; }
+int64_t District::GetAdsEndTimeStamp() const { return m_modelTrackInfo ? m_modelTrackInfo->GetAdsEndTimeStamp() : 0; }
+DateTime District::GetAdsEndTime() const {
+    return m_modelTrackInfo ? m_modelTrackInfo->GetAdsEndTime() : DateTime::MinValue();
+}
+
+float District::GetAdsPromote(const DateTime& t) {
+    if (GetAdsStartTimeStamp() <= 0) return 0.0f;
+    DateTime end = GetAdsEndTime();
+    if (end < t) return 0.0f;
+    float f = monetization::AdsManager::GetAdsPromote();
+    AddPromoteBuffDetail(Def::ePromoteType::ads, f, (end - GetSystemTime()).TotalSeconds());
+    return f;
+}
+
+void District::ProcessAdsPromote() {
+    if (!m_modelTrackInfo) return;
+    DateTime now = GetSystemTime();
+    int e = monetization::AdsManager::GetAdsEffectTime();
+    int m = monetization::AdsManager::GetAdsTimeMax();
+    // A closed window, or one whose end has passed before the expiry check
+    // closed it, starts again from now.
+    if (GetAdsStartTimeStamp() == 0 || GetAdsEndTime() < now) {
+        m_modelTrackInfo->SetAdsStartTime(now);
+        m_modelTrackInfo->SetAdsEndTime(now.AddSeconds((int64_t)e));
+        return;
+    }
+    DateTime candidate = GetAdsEndTime().AddSeconds((int64_t)e);
+    if ((candidate - now).TotalSeconds() > (double)m)
+        m_modelTrackInfo->SetAdsEndTime(now.AddSeconds((int64_t)m));
+    else
+        m_modelTrackInfo->SetAdsEndTime(candidate);
+}
+
+void District::AdsLoop() {
+    if (!m_modelTrackInfo || GetAdsStartTimeStamp() == 0) return;
+    double left = (GetAdsEndTime() - GetSystemTime()).TotalSeconds();
+    m_dAdsLeftTime = left;
+    if (left <= 0) m_modelTrackInfo->SetAdsStartTime(core::VyUtils::Timestamp2DateTime(0));
+}
+
+// ---------------------------------------------------------------- prestige
+
+double District::GetPrestigeCost() const { return Boosts::PrestigeCost(m_nId, GetPrestigeTimes() + 1); }
+
+bool District::GetIsMaxPrestigeTimes() const { return GetPrestigeTimes() + 1 > Boosts::MaxPrestigeTimes(m_nId); }
+
+bool District::GetIsCanPrestige(int& nCode) const {
+    if (GetIsMaxPrestigeTimes()) {
+        nCode = 1;
+        return false;
+    }
+    double coins = Money::GetCoin(GetPlanetId());
+    double cost = GetPrestigeCost();
+    nCode = coins < cost ? 2 : 0;
+    return coins >= cost;
+}
+
+void District::DoPrestige() {
+    if (!m_modelTrackInfo) return;
+    int n = GetPrestigeTimes();
+    int planet = GetPlanetId();
+    double cost = Boosts::PrestigeCost(m_nId, n + 1);
+    double coins = Money::GetCoin(planet);
+    if (coins < cost) {
+        Money::ShowMsg(10012, core::Configures::GetInfo(10012));
+        return;
+    }
+    if (n + 1 > Boosts::MaxPrestigeTimes(m_nId)) {
+        engine::Log::Error(core::Configures::GetInfo(11006));
+        return;
+    }
+    Money::SetCoin(planet, coins - cost);
+    m_modelTrackInfo->SetRebuild(n + 1);
+    Money::ShowMsg(10040, core::Configures::GetInfo(10040));
+    ClearAllAdmins();
+    ClearAllAutomobiles();
+    ClearAllAutomobilesBuyCount();
+    ResetEnergyLockStatus();
+    SetCurGainToCollect(0.0);
+    UpdateTrackLevel(0, true);
+    if (s_views.ClearUfo) s_views.ClearUfo();
+    if (IsCurTrack())
+        if (auto* map = MapManager::GetInstance()) map->TriggerEvent_EnterTrack(m_nId);
+}
+
+void District::ClearAllAdmins() {
+    if (!m_modelTrackInfo) return;
+    m_modelTrackInfo->SetWorkerBuyCount(0);
+    m_modelTrackInfo->RemoveWorkerHistory();
+    while (!m_modelTrackInfo->GetWorkers().empty()) {
+        auto first = m_modelTrackInfo->GetWorkers().front();
+        if (!m_modelTrackInfo->RemoveWorker(first, core::WorkerSellType::Del)) break;
+    }
+}
+
+void District::ClearAllAutomobiles() {
+    if (!m_modelTrackInfo) return;
+    lstTmpAutoInfo.assign(m_modelTrackInfo->GetAutomobiles().begin(), m_modelTrackInfo->GetAutomobiles().end());
+    for (const auto& a : lstTmpAutoInfo) m_modelTrackInfo->RemoveAutomobile(a);
+    lstTmpAutoInfo.clear();
+}
+
+void District::ClearAllAutomobilesBuyCount() {
+    if (!m_modelTrackInfo) return;
+    for (const auto& [id, row] : core::Configures::automobile) m_modelTrackInfo->SetAutomobileBuyCountWithId(id, 0);
+}
+
+void District::ResetEnergyLockStatus() {
+    if (!m_modelTrackInfo) return;
+    for (auto& [lv, lock] : m_modelTrackInfo->GetEnergyLockInfos()) {
+        if (!lock) continue;
+        lock->SetStatus(core::EnergyLockStatus::can_not_operate);
+        lock->SetWatchAdsColdDown(false);
+        lock->SetWatchAdsUseTims(0);
+    }
+}
+
+void District::UpdateTrackLevel(int nLevel, bool bDirectly) {
+    if (!m_modelTrackInfo) return;
+    int level = nLevel < 1 ? 1 : nLevel;
+    m_modelTrackInfo->SetLv(level);
+    if (s_views.UpdateTrackLevel) s_views.UpdateTrackLevel(*this, level, bDirectly);
+}
+
+}  // namespace world

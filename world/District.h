@@ -1,0 +1,189 @@
+#pragma once
+// The controller of one track: its coins per second with every multiplier,
+// the idle gain it earns while not on screen, the gain to collect, the online
+// and offline state, the offline gain of an absence, the vehicle discount of
+// an administrator, the advertising boost window and the prestige rebuild.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Def.h"
+#include "core/model/TrackInfo.h"
+#include "core/services/DateTime.h"
+#include "engine/Behaviour.h"
+
+namespace core {
+struct WorkerCfg;
+}
+
+namespace world {
+
+class Planet;
+
+class District : public engine::Behaviour {
+public:
+    using Def = core::Def;
+    using DateTime = core::DateTime;
+
+    // Calls into the playfield (vehicle views, lots, belt, UFO). Empty until
+    // the playfield exists; every call is skipped while its hook is empty.
+    struct ViewHooks {
+        std::function<void(District&, int level, bool directly)> UpdateTrackLevel;
+        std::function<void(District&)> ResetViewCollectClocks;
+        std::function<void(District&, const std::shared_ptr<core::AutomobileInfo>&)> RemoveAutomobileView;
+        std::function<void()> ClearUfo;
+    };
+    static ViewHooks& Views() { return s_views; }
+
+    ~District() override;
+    void OnDestroy() override;
+
+    // Binding and identity.
+    void SetModelTrackInfo(std::shared_ptr<core::TrackInfo> info);
+    core::TrackInfo* GetModelTrackInfo() const { return m_modelTrackInfo.get(); }
+    int GetId() const { return m_nId; }
+    void SetId(int nId) { m_nId = nId; }
+    int GetIndex() const { return m_nIndex; }
+    void SetIndex(int nIndex) { m_nIndex = nIndex; }
+    Planet* GetBoundPlanet() const { return m_BoundPlanet; }
+    void SetBoundPlanet(Planet* planet) { m_BoundPlanet = planet; }
+    int GetPlanetId() const;
+    bool IsUnlocked() const;
+    void DoUnlock();
+    bool IsCurTrack() const;
+    bool IsTheFirstTrackOfGame() const;
+    District* GetMyPrevTrack() const;
+    int GetPrestigeTimes() const;
+    int GetLevel() const;
+    int GetCurRunningAutoNum() const;
+
+    // Income.
+    void MainLoop();
+    void CalculateCoinGain();
+    double CalculateDPS(const DateTime& t);
+    double CalculateBaseCPS();
+    void CalculatePromote(const DateTime& t, float& coin, float& speed, std::map<Def::ePromoteType, Def::sPromoteDetail>& detail);
+    double GetCPS() const { return m_dCPS; }
+    double GetBaseCps() const { return m_dBaseCps; }
+    float GetRealtimeCoinPromote() const { return m_fRealtimeCoinPromote; }
+    float GetRealtimeSpeedPromote() const { return m_fRealtimeSpeedPromote; }
+    float GetRealtimeTotalPromote() const { return m_fRealtimeCoinPromote * m_fRealtimeSpeedPromote; }
+    float GetShortTermCoinPromote() const { return m_fShortTermCoinPromote; }
+    float GetShortTermSpeedPromote() const { return m_fShortTermSpeedPromote; }
+    const std::map<Def::ePromoteType, Def::sPromoteDetail>& GetPromoteDetail() const { return m_dicPromoteDetail; }
+    const std::vector<Def::PromoteBuffDetail>& GetPromoteBuffDetail() const { return m_lstPromoteBuffDetail; }
+    void AddPromoteBuffDetail(Def::ePromoteType type, float fPromote, double dLeftTime);
+    void ClearPromoteBuffDetail() { m_lstPromoteBuffDetail.clear(); }
+    double GetOfflineCps() const;
+
+    // Factors. A negative prestige count means the track's own.
+    float GetTrackPromote(int nRebuild) const;
+    float GetSciencePromote() const;
+    void GetAdminPromote(const DateTime& t, float& coin, float& speed);
+    static float GetRealTimePromote(const core::WorkerCfg& cfg);
+    static float GetRealTimeSpeedPromote(const core::WorkerCfg& cfg);
+    static float GetRealTimeDiscount(const core::WorkerCfg& cfg);
+    core::TrackInfo::WorkerPtr GetCurUsingWorker() const;
+
+    // Gain to collect (written through to the saved "income").
+    double GetCurGainToCollect() const { return m_dCurGainToCollect; }
+    void SetCurGainToCollect(double v);
+    void IncCurGainToCollect(double a);
+    void DecCurGainToCollect(double a);
+    // Takes min(gain, amount), or the whole gain for a negative amount.
+    double CollectProfoit(double dAmount);
+
+    // Online and offline.
+    bool IsOffline() const { return m_bOffline; }
+    void DoOffLine();
+    void DoOnLine(bool bTriggerOfflinePanel, double dTimeElapse, float fDelayTime);
+    DateTime GetStartOfflineTime() const { return m_dtStartOfflineTime; }
+    void SetStartOfflineTime(const DateTime& t) { m_dtStartOfflineTime = t; }
+    DateTime GetLastCalculateTime() const { return m_dtLastCalculateTime; }
+    void SetLastCalculateTime(const DateTime& t) { m_dtLastCalculateTime = t; }
+    void SetLastTime(const DateTime& t);
+    DateTime GetLastTime() const;
+
+    // Offline gain from dtStartTime until now, segment by segment between the
+    // end moments of the multipliers; the developer description goes to desc.
+    double CalculateOfflineGain(const DateTime& dtStartTime, std::string& szDescOfThisTrack);
+    // Where the settlement of an absence starts: the saved online stamp, or
+    // later when idle gain or laps have already paid past it; now when the
+    // track has been online for the whole span.
+    DateTime GetOfflineSettleStart(const DateTime& now) const;
+    // Coins of this track are settled up to t (after a settlement).
+    void MarkSettled(const DateTime& t) { m_dtPaidThrough = t; }
+    DateTime GetPaidThrough() const { return m_dtPaidThrough; }
+    const std::vector<Def::sTimeStamp>& GetTimeStamps() const { return lstTimeStamps; }
+
+    // Discount: the share taken off vehicle prices; 1 = none.
+    float GetDiscount();
+    float GetAdminDiscount();
+    bool HasDiscount();
+    float GetShortTermDiscount() const { return m_fShortTermTotalDiscount; }
+
+    // Advertising boost window.
+    void ProcessAdsPromote();
+    void AdsLoop();
+    float GetAdsPromote(const DateTime& t);
+    bool HasAdsEffect() const;
+    bool IsAdsEndTimeValid() const;
+    int64_t GetAdsStartTimeStamp() const;
+    int64_t GetAdsEndTimeStamp() const;
+    DateTime GetAdsEndTime() const;
+    double GetAdsLeftTime() const { return m_dAdsLeftTime; }
+
+    // Prestige.
+    void DoPrestige();
+    bool GetIsCanPrestige(int& nCode) const;
+    bool GetIsMaxPrestigeTimes() const;
+    double GetPrestigeCost() const;
+    void ClearAllAdmins();
+    void ClearAllAutomobiles();
+    void ClearAllAutomobilesBuyCount();
+    void ResetEnergyLockStatus();
+    // Re-applies a track level without bonus (the playfield re-lays its lots
+    // through its hook); a level below 1 becomes 1.
+    void UpdateTrackLevel(int nLevel, bool bDirectly);
+
+private:
+    void LoadRecord();
+    void Unbind();
+
+    std::shared_ptr<core::TrackInfo> m_modelTrackInfo;
+    Planet* m_BoundPlanet = nullptr;
+    int m_nId = 0;
+    int m_nIndex = 0;
+    int m_nDropLevel = 0;
+    int m_nDropInterval = 0;
+    int m_nMaxCoinBuyLevel = 0;
+    DateTime m_dtStartOfflineTime = DateTime::MinValue();
+    DateTime m_dtLastCalculateTime = DateTime::MinValue();
+    // Settlement bookkeeping (memory only): coins are paid up to this moment;
+    // the moment the track last came online.
+    DateTime m_dtPaidThrough = DateTime::MinValue();
+    DateTime m_dtOnlineSince = DateTime::MinValue();
+    double m_dCurGainToCollect = 0.0;
+    bool m_bOffline = true;
+    std::vector<std::shared_ptr<core::AutomobileInfo>> lstTmpAutoInfo;
+    double m_dCPS = 0.0;
+    double m_dBaseCps = 0.0;
+    float m_fRealtimeCoinPromote = 1.0f;
+    float m_fRealtimeSpeedPromote = 1.0f;
+    std::map<Def::ePromoteType, Def::sPromoteDetail> m_dicPromoteDetail;
+    std::vector<Def::sTimeStamp> lstTimeStamps;
+    Def::sTimeStamp prev_time_stamp;
+    float m_fTotalDiscount = 1.0f;
+    float m_fShortTermTotalDiscount = 1.0f;
+    std::vector<Def::PromoteBuffDetail> m_lstPromoteBuffDetail;
+    float m_fShortTermCoinPromote = 1.0f;
+    float m_fShortTermSpeedPromote = 1.0f;
+    double m_dAdsLeftTime = 0.0;
+    int m_nRemoveAutoHandler = 0;
+
+    static inline ViewHooks s_views;
+};
+
+}  // namespace world
