@@ -4,6 +4,11 @@
 #include "core/boot/GameTimerHost.h"
 #include "core/boot/MainController.h"
 #include "core/boot/NuvrelSceneManager.h"
+#include "core/model/GameDataController.h"
+#include "core/model/ModelInfoBase.h"
+#include "core/model/Models.h"
+#include "core/model/UserInfo.h"
+#include "core/services/AccountSystem.h"
 #include "field/Main.h"
 #include "devtools/Cheat.h"
 #include "monetization/AdsManager.h"
@@ -55,6 +60,7 @@ void BuildMainScene(engine::Scene&) {
     cam->AddComponent<engine::Camera>();
     engine::GameObject::Create("DataManager")->AddComponent<core::DataManager>();
     engine::GameObject::Create("MainController")->AddComponent<core::MainController>();
+    engine::GameObject::Create("AccountSystem")->AddComponent<core::AccountSystem>();
     engine::GameObject::Create("Main")->AddComponent<field::Main>();
     BuildWorldObjects();
     BuildProgressionObjects();
@@ -75,6 +81,17 @@ void RegisterScenes() {
         r["scene"] = engine::SceneManager::ActiveScene()->Name();
         r["frames"] = engine::Time::FrameCount();
         r["game_seconds"] = engine::Time::GameTime();
+    });
+    engine::Report::Add("model", [](engine::Json& r) {
+        auto* models = core::Models::GetInstance();
+        const auto& user = models->GetUserInfo();
+        r["cash"] = user ? user->GetCash() : 0;
+        r["planet_id"] = user ? user->GetCurPlanetId() : 0;
+        r["track_id"] = user ? user->GetCurTrackId() : 0;
+        auto* gdc = core::GameDataController::GetInstance();
+        r["model_source"] = core::GameDataController::LoadSourceName(gdc->GetLoadSource());
+        r["save_file_id"] = models->GetSaveFileId();
+        r["dirty"] = core::ModelInfoBase::Dirty();
     });
 }
 

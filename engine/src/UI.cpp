@@ -434,7 +434,8 @@ bool Canvas::IsRootCanvas() const {
 
 Camera* Canvas::CanvasCamera() const {
     if (m_eRenderMode != RenderMode::ScreenSpaceCamera) return nullptr;
-    return m_pWorldCamera ? m_pWorldCamera : Camera::Main();
+    if (Camera* c = m_pWorldCamera.Get()) return c;
+    return Camera::Main();
 }
 
 void Canvas::UpdateRootRect() {
@@ -809,7 +810,7 @@ void EventSystem::Process() {
 
 Selectable::Selectable(const Selectable& o)
     : Behaviour(o), IPointerDownHandler(), IPointerUpHandler(), IPointerEnterHandler(), IPointerExitHandler(),
-      m_pTargetGraphic(nullptr), m_normalColor(o.m_normalColor), m_pressedColor(o.m_pressedColor),
+      m_pTargetGraphic(), m_normalColor(o.m_normalColor), m_pressedColor(o.m_pressedColor),
       m_disabledColor(o.m_disabledColor), m_fPressedScale(o.m_fPressedScale), m_bInteractable(o.m_bInteractable) {}
 
 void Selectable::SetInteractable(bool on) { m_bInteractable = on; }
@@ -832,7 +833,7 @@ SelectionState Selectable::State() const {
 }
 
 Graphic* Selectable::TargetGraphic() const {
-    if (m_pTargetGraphic) return m_pTargetGraphic;
+    if (Graphic* g = m_pTargetGraphic.Get()) return g;
     return Owner() ? Owner()->GetComponent<Image>() : nullptr;
 }
 
@@ -923,7 +924,7 @@ void Toggle::OnDestroy() {
 }
 
 Graphic* Toggle::CheckGraphic() const {
-    if (m_pGraphic) return m_pGraphic;
+    if (Graphic* g = m_pGraphic.Get()) return g;
     if (!Owner()) return nullptr;
     if (GameObject* c = Owner()->FindDeep("Checkmark")) return c->GetComponent<Graphic>();
     return nullptr;
@@ -953,6 +954,12 @@ void ToggleGroup::NotifyOn(Toggle* on) {
     for (Toggle* t : std::vector<Toggle*>(m_lstToggles))
         if (t != on && t->IsOn()) t->SetIsOn(false);
 }
+void ToggleGroup::OnDestroy() {
+    for (Toggle* t : m_lstToggles)
+        if (t->m_pGroup == this) t->m_pGroup = nullptr;
+    m_lstToggles.clear();
+}
+
 bool ToggleGroup::AnyOn() const { return ActiveToggle() != nullptr; }
 Toggle* ToggleGroup::ActiveToggle() const {
     for (Toggle* t : m_lstToggles)
@@ -966,7 +973,7 @@ void ToggleGroup::SetAllOff() {
 // ---- ScrollRect ------------------------------------------------------------------------------------
 
 RectTransform* ScrollRect::Content() const {
-    if (m_pContent) return m_pContent;
+    if (RectTransform* c = m_pContent.Get()) return c;
     if (!Owner()) return nullptr;
     GameObject* c = Owner()->Find("Viewport/Content");
     if (!c) c = Owner()->Find("Content");
@@ -974,7 +981,7 @@ RectTransform* ScrollRect::Content() const {
 }
 
 RectTransform* ScrollRect::Viewport() const {
-    if (m_pViewport) return m_pViewport;
+    if (RectTransform* v = m_pViewport.Get()) return v;
     if (!Owner()) return nullptr;
     if (GameObject* v = Owner()->Find("Viewport"))
         if (auto* rt = v->GetComponent<RectTransform>()) return rt;

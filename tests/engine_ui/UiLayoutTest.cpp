@@ -191,6 +191,28 @@ TEST_F(UiLayout, ScrollNormalizedPositionRoundTrips) {
     EXPECT_NEAR(seen[0].y, 1, 1e-4);
 }
 
+TEST_F(UiLayout, ControlsOutliveTheObjectsTheyReferTo) {
+    ScrollRect* sr = UIFactory::CreateScrollView("S", m_pCanvas, {0, 0}, {400, 300});
+    GameObject* otherContent = UIFactory::CreateRect("Other", m_pCanvas, {0, 0}, {400, 900});
+    sr->m_pContent = otherContent->GetComponent<RectTransform>();
+    Image* target = UIFactory::CreateImage("Target", m_pCanvas, {0, 0}, {10, 10}, Color::White());
+    Button* b = UIFactory::CreateButton("B", m_pCanvas, {0, 0}, {100, 100}, Color::White(), "b");
+    b->m_pTargetGraphic = target;
+    auto* group = m_pCanvas->AddComponent<ToggleGroup>();
+    Image* ti = UIFactory::CreateImage("T", m_pCanvas, {0, 300}, {100, 100}, Color::White());
+    Toggle* t = ti->Owner()->AddComponent<Toggle>();
+    t->SetGroup(group);
+    GameObject::Destroy(otherContent);
+    GameObject::Destroy(target->Owner());
+    m_pCanvas->RemoveComponent(group);
+    Frames();
+    EXPECT_EQ(sr->Content()->Owner()->Name(), "Content");  // back to the conventional child
+    EXPECT_EQ(b->TargetGraphic(), b->Owner()->GetComponent<Image>());
+    EXPECT_EQ(t->m_pGroup, nullptr);
+    Tap({540, 1260});
+    EXPECT_TRUE(t->IsOn());
+}
+
 TEST(TextMarkup, ColourTagsAndBold) {
     Color base = Color::White();
     auto spans = TextEngine::Parse("a<Color=#FF0000>b<b>c</b></color>d<COLOR=#00ff00>e</COLOR>", base, false, true);

@@ -97,7 +97,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 class Canvas : public CloneableComponent<Canvas, Behaviour> {
 public:
     RenderMode m_eRenderMode = RenderMode::ScreenSpaceOverlay;
-    Camera* m_pWorldCamera = nullptr;  // camera canvases; null = main camera
+    ObjectRef<Camera> m_pWorldCamera;  // camera canvases; empty = main camera
     float m_fPlaneDistance = 10;
     int m_nSortingLayer = 0;
     int m_nSortingOrder = 0;
@@ -320,7 +320,7 @@ enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
-    Graphic* m_pTargetGraphic = nullptr;  // null = the Image on this object
+    ObjectRef<Graphic> m_pTargetGraphic;  // empty = the Image on this object
     Color m_normalColor = Color::White();
     Color m_pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color m_disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
@@ -363,7 +363,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    Graphic* m_pGraphic = nullptr;  // shown while on; null = child "Checkmark"
+    ObjectRef<Graphic> m_pGraphic;  // shown while on; empty = child "Checkmark"
     ToggleGroup* m_pGroup = nullptr;
     Event<bool> eventOnValueChanged;
 
@@ -391,6 +391,7 @@ public:
     Toggle* ActiveToggle() const;
     void SetAllOff();
     const std::vector<Toggle*>& Toggles() const { return m_lstToggles; }
+    void OnDestroy() override;
 
 private:
     std::vector<Toggle*> m_lstToggles;
@@ -402,8 +403,8 @@ private:
 class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
                    public IPointerDownHandler {
 public:
-    RectTransform* m_pContent = nullptr;   // null = "Viewport/Content" or "Content"
-    RectTransform* m_pViewport = nullptr;  // null = "Viewport" or this object
+    ObjectRef<RectTransform> m_pContent;   // empty = "Viewport/Content" or "Content"
+    ObjectRef<RectTransform> m_pViewport;  // empty = "Viewport" or this object
     bool m_bHorizontal = false, m_bVertical = true;
     bool m_bInertia = true;
     float m_fDecelerationRate = 0.135f;

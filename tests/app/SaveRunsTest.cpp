@@ -1,0 +1,59 @@
+// Whole runs of the executable on one data folder: the save is written by the
+// time a run exits, read back by the next, rotated into the backup, and a
+// damaged save falls back to the backup, then to the default save.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "harness/Harness.h"
+
+namespace {
+
+engine::Json RunGame(const std::string& dataDir, const std::string& extra = "") {
+    std::string cmd = std::string(LOOPLINE_BINARY) + " --headless --seconds 2 --data-dir " + dataDir + " " + extra +
+                      " --report - 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while (p && (n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int status = p ? pclose(p) : -1;
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << cmd;
+    auto doc = engine::json::Parse(out);
+    return doc ? *doc : engine::Json::object();
+}
+
+}  // namespace
+
+TEST(SaveRunsTest, SaveRotatesAndDamagedFilesFallBack) {
+    testing_support::TempDir dir;
+    std::string d0 = dir.File("vy.d0"), d1 = dir.File("vy.d1");
+
+    engine::Json first = RunGame(dir.Path());
+    EXPECT_EQ(first["model_source"], "default");
+    ASSERT_TRUE(engine::Files::Exists(d0)) << "written by the time the run exits";
+    std::string fileId = first["save_file_id"];
+    EXPECT_FALSE(fileId.empty());
+
+    engine::Json second = RunGame(dir.Path());
+    EXPECT_EQ(second["model_source"], "save");
+    EXPECT_EQ(second["save_file_id"], fileId) << "the model came back from the file";
+    ASSERT_TRUE(engine::Files::Exists(d1)) << "the next save leaves the previous one as the backup";
+
+    engine::Files::Delete(d0);
+    EXPECT_EQ(RunGame(dir.Path())["model_source"], "backup");
+
+    engine::Files::WriteAllAtomic(d0, "\xEF\xBB\xBFnot base64 at all");
+    engine::Json fromBackup = RunGame(dir.Path());
+    EXPECT_EQ(fromBackup["model_source"], "backup");
+    EXPECT_EQ(fromBackup["save_file_id"], fileId);
+
+    engine::Files::WriteAllAtomic(d0, "garbage");
+    engine::Files::WriteAllAtomic(d1, "");
+    engine::Json fresh = RunGame(dir.Path());
+    EXPECT_EQ(fresh["model_source"], "default");
+    EXPECT_EQ(fresh["scene"], "MainScene");
+}
