@@ -66,7 +66,13 @@ void District::LoadRecord() {
     if (!IsUnlocked()) return;
     double saved = m_modelTrackInfo->GetTmpIncome();
     m_dCurGainToCollect = (Finite(saved) && saved > 0) ? saved : 0.0;
-    if (m_modelTrackInfo->GetLastOnlineTimestamp() <= 0) SetLastTime(GetSystemTime());
+    if (m_modelTrackInfo->GetLastOnlineTimestamp() <= 0) {
+        // Nothing is owed for the time before: the stamp keeps whole seconds,
+        // so the settlement starts at the exact moment instead.
+        DateTime now = GetSystemTime();
+        SetLastTime(now);
+        m_dtPaidThrough = now;
+    }
 }
 
 int District::GetPlanetId() const { return m_BoundPlanet ? m_BoundPlanet->GetId() : m_nId / 10; }

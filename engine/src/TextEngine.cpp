@@ -10,6 +10,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -47,6 +48,17 @@ void EnsureInit() {
     FontState& s = F();
     if (s.m_bInit) return;
     s.m_bInit = true;
+    static bool s_bHook = false;
+    if (!s_bHook) {
+        s_bHook = true;
+        // Fonts close with the engine and reopen on the next use.
+        Engine::AddShutdownHook([] {
+            TextEngine::Clear();
+            if (TTF_WasInit()) TTF_Quit();
+            F().m_bInit = false;
+            F().m_bTtf = false;
+        });
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Error(std::string("Font system failed: ") + TTF_GetError());
         return;

@@ -6,6 +6,8 @@
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
 #include "core/services/AccountSystem.h"
+#include "devtools/Cheat.h"
+#include "monetization/AdsManager.h"
 #include "engine/Object.h"
 #include "harness/Harness.h"
 #include "world/Boosts.h"
@@ -276,4 +278,72 @@ TEST(MapTest, CoinEventsAreRaisedAfterTheNewValueIsStored) {
     g.Planet(1)->SetCoin(-1);  // refused
     EXPECT_EQ(g.Planet(1)->GetCoin(), 7);
     EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(MapTest, CollectingAPlanetSkipsTheCurrentAndLockedTracks) {
+    LoadTables();
+    Game g;
+    engine::Json save = FixtureSave(0.0, kT);
+    g.Boot(kT, &save);
+    world::OfflineManager::GetInstance()->CloseOfflineProfitMain();
+    g.Track(11)->SetCurGainToCollect(500);  // on screen: kept for its own window
+    float m = world::OfflineManager::GetAdsPromote();
+    struct Case {
+        double gain;
+        double paidBase;
+    };
+    for (Case c : {Case{9999.7, 9999.0}, Case{10000.5, 10000.5}}) {
+        g.Track(12)->SetCurGainToCollect(c.gain);
+        double coins = g.Planet(1)->GetCoin();
+        std::string title, value, total;
+        std::vector<double> gains;
+        double paid = g.Map()->CollectAllCoinGain(1, 1, title, value, total, gains);
+        EXPECT_DOUBLE_EQ(paid, c.paidBase * m);
+        EXPECT_DOUBLE_EQ(g.Planet(1)->GetCoin(), coins + c.paidBase * m);
+        ASSERT_EQ(gains.size(), 6u);
+        EXPECT_EQ(gains[0], 0.0);
+        EXPECT_EQ(gains[1], c.gain);
+        EXPECT_EQ(gains[2], 0.0);
+        EXPECT_EQ(g.Track(12)->GetCurGainToCollect(), 0.0);
+        EXPECT_NE(value.find(core::Configures::GetInfo(10070)), std::string::npos);
+    }
+    EXPECT_EQ(g.Track(11)->GetCurGainToCollect(), 500);
+    std::string a, b, c;
+    std::vector<double> none;
+    EXPECT_EQ(g.Map()->CollectAllCoinGain(1, 9, a, b, c, none), 0.0);
+    EXPECT_TRUE(g.h->Logs().Contains("error: planet not found:9"));
+}
+
+TEST(MapTest, BoostAdOnAPlanetWithALockedTrackExtendsOnlyTheCurrentTrack) {
+    LoadTables();
+    Game g;
+    engine::Json save = FixtureSave(0.0, kT);
+    g.Boot(kT, &save);
+    g.Map()->PromoteTracksOfThisPlanet(2);
+    EXPECT_TRUE(g.Track(11)->HasAdsEffect());
+    EXPECT_FALSE(g.Track(12)->HasAdsEffect());
+    EXPECT_FALSE(g.Track(21)->HasAdsEffect());
+    // The game tick closes the window once it has ended.
+    g.h->Clock().AdvanceSeconds(monetization::AdsManager::GetAdsEffectTime() + 1.0);
+    g.h->StepSeconds(1.1);
+    EXPECT_FALSE(g.Track(11)->HasAdsEffect());
+}
+
+TEST(MapTest, ResumeWritesTheOfflineTraceAndThePanelStaysClosedByDefault) {
+    LoadTables();
+    Game g;
+    engine::Json save = FixtureSave(0.0, kT - 600);
+    g.Boot(kT, &save);
+    auto* cheat = devtools::Cheat::GetInstance();
+    ASSERT_NE(cheat, nullptr);
+    EXPECT_NE(cheat->_txtOfflineDetail.find("track 11"), std::string::npos);
+    EXPECT_NE(cheat->_txtOfflineDetail.find("track 12"), std::string::npos);
+    if (!devtools::Cheat::DeveloperSettingOn()) {
+        EXPECT_FALSE(cheat->_isCanShowPanel);
+        cheat->OnClick_Open();
+        EXPECT_FALSE(cheat->IsPanelShowing());
+    }
+    cheat->_isCanShowPanel = true;
+    cheat->OnClick_Open();
+    EXPECT_EQ(cheat->GetUidText().rfind("UID: ", 0), 0u);
 }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int64_t kT = 1767225600;
 
-std::optional<engine::Json> Run(const std::string& dir, int64_t start, const std::string& report) {
+std::optional<engine::Json> RunGame(const std::string& dir, int64_t start, const std::string& report) {
     std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + LOOPLINE_BINARY +
                       " --headless --seconds 2 --start-time " + std::to_string(start) + " --data-dir " + dir +
                       " --report " + report + " > /dev/null 2>&1";
@@ -43,14 +43,14 @@ TEST(OfflineRunTest, TwoHoursAwayAreOfferedAndCollectedExactly) {
     testing_support::TempDir dir;
     ASSERT_TRUE(WriteSave(dir.Path(), FixtureSave(100.0, 0)));
 
-    auto first = Run(dir.Path(), kT, dir.File("r1.json"));
+    auto first = RunGame(dir.Path(), kT, dir.File("r1.json"));
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ((*first)["current_track"], 11);
     EXPECT_EQ((*first)["offline_window"], false);
     ASSERT_NE(TrackRow(*first, 11), nullptr);
     double coinsAfterFirst = (*first)["planets"][0]["coins"].get<double>();
 
-    auto second = Run(dir.Path(), kT + 7200, dir.File("r2.json"));
+    auto second = RunGame(dir.Path(), kT + 7200, dir.File("r2.json"));
     ASSERT_TRUE(second.has_value());
     const engine::Json& r = *second;
     EXPECT_EQ(r["offline_window"], true);

@@ -1,0 +1,60 @@
+#pragma once
+// Window ids of the main scene. Ids 1 to 15 are HUD parts and roots; ids above
+// 100 are pop windows (see UIManager::POP_WINDOW_THRESHOLD).
+#include <cstdint>
+
+namespace core {
+
+enum class eUIId : int32_t {
+    none = 0,
+    bottom_buttons_container = 1,
+    open_ads_button = 2,
+    cpos_container = 3,
+    admin_button = 4,
+    recommend_buy_button = 5,
+    open_factory_button = 6,
+    dps_panel = 7,
+    top_buttons = 8,
+    general_money_counters = 9,
+    scene_main = 10,
+    homepage_main = 11,
+    homepage_main_low = 12,
+    buff_main = 13,
+    ufo = 14,
+    ui_effect_main = 15,
+    offline_profit = 101,
+    vuvariru_main = 102,
+    shoppinmall_main = 103,
+    itembag_main = 104,
+    activity_main = 105,
+    bigmap_main = 106,
+    ads_main = 107,
+    admin_main = 108,
+    recharge_main = 109,
+    shop_science_main = 110,
+    tracks_manager = 111,
+    prestige_panel = 112,
+    science_tree_main = 113,
+    science_tree_subpanel_upgrade = 114,
+    adventure_main = 115,
+    loading_main = 116,
+    unlock_new_level = 117,
+    ufo_main = 118,
+    task = 119,
+    common_reward = 120,
+    random_level_up_main = 121,
+    exit_game = 123,
+    fresh_guide_main = 124,
+    get_free_auto_main = 125,
+    settings_main = 126,
+    dialog_main = 127,
+    shop_sub_main = 129,
+    shop_confirm = 130,
+    ads_test = 131,
+    common_confirm = 135,
+    unlock_main = 136,
+    buff_detail_main = 137,
+    juhua_main = 138,
+};
+
+}  // namespace core
