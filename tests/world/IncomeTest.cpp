@@ -256,8 +256,6 @@ TEST_F(IncomeTest, AdWindowOpensStacksAndCapsThenExpires) {
     const int m = monetization::AdsManager::GetAdsTimeMax();
     ASSERT_EQ(e, 1800);
     ASSERT_EQ(m, 14400);
-    int64_t now = row->GetLastOnlineTimestamp();  // 0: compare against the clock instead
-    (void)now;
     track.ProcessAdsPromote();
     int64_t t0 = engine::WallClock::NowUnixSeconds();
     EXPECT_EQ(row->GetAdsEndTimeStamp() - t0, e);

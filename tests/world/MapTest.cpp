@@ -40,7 +40,9 @@ struct Game {
         opt.m_nStartUnixMs = startSec * 1000;
         opt.m_strDataDir = dir.Path();
         h.reset();
-        if (save) ASSERT_TRUE(WriteSave(dir.Path(), *save));
+        if (save) {
+            ASSERT_TRUE(WriteSave(dir.Path(), *save));
+        }
         h = std::make_unique<Harness>(opt);
         ASSERT_TRUE(h->Boot("MainScene"));
         h->Step(1);
