@@ -80,7 +80,12 @@ int District::GetPlanetId() const { return m_BoundPlanet ? m_BoundPlanet->GetId(
 bool District::IsUnlocked() const { return m_modelTrackInfo && !m_modelTrackInfo->GetLockState(); }
 
 void District::DoUnlock() {
-    if (m_modelTrackInfo) m_modelTrackInfo->SetLockState(false);
+    if (!m_modelTrackInfo || !m_modelTrackInfo->GetLockState()) return;
+    m_modelTrackInfo->SetLockState(false);
+    // A locked track earned nothing: its idle gain starts now.
+    DateTime now = GetSystemTime();
+    m_dtLastCalculateTime = now;
+    m_dtPaidThrough = now;
 }
 
 bool District::IsCurTrack() const {

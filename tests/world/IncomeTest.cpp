@@ -290,3 +290,20 @@ TEST_F(IncomeTest, DiscountOfACastingAdministrator) {
     EXPECT_FLOAT_EQ(track.GetDiscount(), discount->effectVal / 100.0f);
     EXPECT_TRUE(track.HasDiscount());
 }
+
+TEST_F(IncomeTest, ATrackEarnsNothingForTheTimeItWasLocked) {
+    auto lockedRow = std::make_shared<core::TrackInfo>(11);
+    lockedRow->AddAutomobile(std::make_shared<core::AutomobileInfo>(1101, 0, core::AutomobileStatus::Running),
+                             core::AddAutomobileSrcType::Factory_Common);
+    District later;
+    later.SetId(11);
+    later.SetModelTrackInfo(lockedRow);
+    later.SetLastCalculateTime(Now());  // the resume step restarts every track's idle clock
+    clock->AdvanceSeconds(3600);
+    later.MainLoop();
+    EXPECT_EQ(later.GetCurGainToCollect(), 0.0);
+    later.DoUnlock();
+    clock->AdvanceSeconds(1);
+    later.MainLoop();
+    ExpectRel(later.GetCurGainToCollect(), (4.0 / 6.0) * core::Configures::sys.offlineCommon_offlineRate * 1);
+}
