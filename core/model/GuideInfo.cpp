@@ -1,27 +1,16 @@
 #include "core/model/GuideInfo.h"
 
+#include "core/config/CfgUtil.h"
 #include <charconv>
 #include <string>
 
 namespace core {
 
-namespace {
-
-bool ParseIntName(const std::string& text, int& out) {
-    if (text.empty()) return false;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto res = std::from_chars(first, last, out);
-    return res.ec == std::errc() && res.ptr == last;
-}
-
-}  // namespace
-
 bool GuideInfo::InitWithJson(const engine::Json& data) {
     if (!data.is_object()) return true;
     for (auto it = data.begin(); it != data.end(); ++it) {
         int nId = 0, nStep = 0;
-        if (!ParseIntName(it.key(), nId) || !engine::json::AsInt(it.value(), nStep)) continue;
+        if (!cfg::ParseIntKey(it.key(), nId) || !engine::json::AsInt(it.value(), nStep)) continue;
         bool bFound = false;
         for (auto& entry : m_mapStepCount) {
             if (entry.first == nId) {

@@ -1,5 +1,6 @@
 #include "core/model/MallInfo.h"
 
+#include "core/config/CfgUtil.h"
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -11,13 +12,6 @@ namespace core {
 
 namespace {
 
-bool ParseIntName(const std::string& text, int& out) {
-    if (text.empty()) return false;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto res = std::from_chars(first, last, out);
-    return res.ec == std::errc() && res.ptr == last;
-}
 
 void AddUnits(std::vector<std::pair<int, int>>& map, int nId, int n) {
     for (auto& entry : map) {
@@ -145,7 +139,7 @@ bool MallTradeInfo::InitWithJson(const engine::Json& data) {
         items && items->is_object()) {
         for (auto it = items->begin(); it != items->end(); ++it) {
             int nId = 0, n = 0;
-            if (!ParseIntName(it.key(), nId) || !engine::json::AsInt(it.value(), n)) continue;
+            if (!cfg::ParseIntKey(it.key(), nId) || !engine::json::AsInt(it.value(), n)) continue;
             AddNum(nId, n);
         }
     }

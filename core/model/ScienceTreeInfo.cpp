@@ -1,22 +1,10 @@
 #include "core/model/ScienceTreeInfo.h"
 
+#include "core/config/CfgUtil.h"
 #include <charconv>
 #include <string>
 
 namespace core {
-
-namespace {
-
-// A member name written as a decimal integer ("1", "-2"); false otherwise.
-bool ParseIntName(const std::string& text, int& out) {
-    if (text.empty()) return false;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto res = std::from_chars(first, last, out);
-    return res.ec == std::errc() && res.ptr == last;
-}
-
-}  // namespace
 
 // ---- ScienceTreeLeafInfo ----
 
@@ -78,7 +66,7 @@ bool ScienceTreeInfo::InitWithJson(const engine::Json& data) {
     if (const engine::Json* leaf = engine::json::Find(data, ScienceTreeInfoDataKey::LEAF); leaf && leaf->is_object()) {
         for (auto it = leaf->begin(); it != leaf->end(); ++it) {
             int nLink = 0;
-            if (!ParseIntName(it.key(), nLink) || !it.value().is_array()) continue;
+            if (!cfg::ParseIntKey(it.key(), nLink) || !it.value().is_array()) continue;
             LeafList& list = LinkOrCreate(nLink);
             for (const engine::Json& element : it.value()) {
                 ScienceTreeLeafInfo info;
@@ -91,7 +79,7 @@ bool ScienceTreeInfo::InitWithJson(const engine::Json& data) {
         skill && skill->is_object()) {
         for (auto it = skill->begin(); it != skill->end(); ++it) {
             int nLink = 0;
-            if (!ParseIntName(it.key(), nLink)) continue;
+            if (!cfg::ParseIntKey(it.key(), nLink)) continue;
             ScienceTreeSkillInfo info;
             info.InitWithJson(it.value());
             if (ScienceTreeSkillInfo* existing = GetSkillInfo(nLink)) {

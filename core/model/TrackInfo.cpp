@@ -4,20 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/config/CfgUtil.h"
 #include "core/model/VyUtils.h"
 
 namespace core {
-
-bool ParseDecimalKey(const std::string& text, int& out) {
-    if (text.empty()) return false;
-    int value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last) return false;
-    out = value;
-    return true;
-}
 
 namespace {
 // A finite number of either JSON kind (older rows may hold a whole number).
@@ -76,14 +66,14 @@ bool TrackInfo::InitWithJson(const engine::Json& data) {
             if (!v.is_object()) continue;
             for (auto b = v.begin(); b != v.end(); ++b) {
                 int id = 0, count = 0;
-                if (ParseDecimalKey(b.key(), id) && engine::json::AsInt(b.value(), count))
+                if (cfg::ParseIntKey(b.key(), id) && engine::json::AsInt(b.value(), count))
                     m_mapAutomobileBuyCount.Set(id, count);
             }
         } else if (key == K::ENERGY_LOCK) {
             if (!v.is_object()) continue;
             for (auto e = v.begin(); e != v.end(); ++e) {
                 int lv = 0;
-                if (!ParseDecimalKey(e.key(), lv)) continue;
+                if (!cfg::ParseIntKey(e.key(), lv)) continue;
                 auto lock = std::make_shared<EnergyLockInfo>();
                 lock->InitWithJson(e.value());
                 m_lstEnergyLockInfo.Set(lv, lock);

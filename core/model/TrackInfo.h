@@ -142,8 +142,4 @@ private:
     std::vector<BoxPtr> m_mapBoxs;
 };
 
-// Parses a saved member name that holds a decimal integer ("12", "-3");
-// false for anything else, including numbers outside the int range.
-bool ParseDecimalKey(const std::string& text, int& out);
-
 }  // namespace core

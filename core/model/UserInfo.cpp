@@ -1,5 +1,6 @@
 #include "core/model/UserInfo.h"
 
+#include "core/config/CfgUtil.h"
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -18,7 +19,7 @@ int ClampToInt(int64_t v) {
 // The kind number of a "reward" member: its decimal name, or the kind's
 // enumeration name as older builds wrote it.
 bool RewardKindFromName(const std::string& name, int& kind, bool& byNumber) {
-    if (ParseDecimalKey(name, kind)) {
+    if (cfg::ParseIntKey(name, kind)) {
         byNumber = true;
         return true;
     }

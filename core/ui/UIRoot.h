@@ -1,6 +1,7 @@
 #pragma once
 // The three frame windows: the root canvas (parent of the windows), the low
 // canvas rendered through the main camera, and the main-scene button panel.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     void SetDebugInfo(const std::string& text);
     void Handle_EventOnDebugInfo(const std::string& text) { SetDebugInfo(text); }
     void OnClickButton_OpenCheatPanel();
+    // The developer panel's opener (set by the developer tools when present).
+    static inline std::function<void()> s_fnOpenCheatPanel;
 
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
