@@ -1,0 +1,46 @@
+// The whole start-up: engine up, boot scene, the asynchronous load of the main
+// scene, its data start-up (tables, texts, save) and start step, until the first
+// one-second game tick has run.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/boot/MainController.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "game/GameScenes.h"
+
+namespace {
+
+void BM_StartupToFirstGameTick(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "loopline_bench_startup";
+    std::filesystem::create_directories(dir);
+    engine::Files::SetAssetPath(LOOPLINE_ASSET_DIR);
+    engine::Files::SetPersistentDataPath(dir.string());
+    engine::Preferences::Reload();
+    for (auto _ : state) {
+        engine::EngineConfig cfg;
+        cfg.m_eMode = engine::EngineConfig::Mode::Headless;
+        engine::Engine::Get().Init(cfg);
+        game::RegisterScenes();
+        engine::SceneManager::LoadSceneNow("SceneManager");
+        int frames = 0;
+        while (frames < 600) {
+            engine::Engine::Get().RunFrame();
+            ++frames;
+            auto* mc = core::MainController::GetInstance();
+            if (mc && !mc->IsTickGated()) break;
+        }
+        engine::Engine::Get().RunFrame();  // the first tick runs on the frame after the gate opens
+        state.counters["frames"] = frames;
+        engine::Engine::Get().Shutdown();
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartupToFirstGameTick)->Unit(benchmark::kMillisecond);
+
+}  // namespace
