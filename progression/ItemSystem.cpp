@@ -196,7 +196,7 @@ void ItemSystem::MainLoop() {
 }
 
 void ItemSystem::GetItemPromote(const core::DateTime& dtSpecificTime, float& fCoinPromote, float& fSpeedPromote,
-                                std::string& szIdList, const PromoteDetailSink& addDetail) const {
+                                std::string& szIdList, const PromoteDetailSink& addDetail) {
     szIdList.clear();
     core::UserInfo* user = User();
     if (!user) return;
@@ -240,7 +240,7 @@ float ItemSystem::GetOfflineCpsPromote() const {
     return fPromote;
 }
 
-void ItemSystem::SelectTimeStamps(std::vector<core::Def::sTimeStamp>& lstTimeStamps) const {
+void ItemSystem::SelectTimeStamps(std::vector<core::Def::sTimeStamp>& lstTimeStamps) {
     core::UserInfo* user = User();
     if (!user) return;
     const ItemList& items = user->GetItems();

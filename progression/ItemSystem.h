@@ -56,11 +56,11 @@ public:
     void MainLoop();
     // Adds the running coin and speed multipliers at moment t to the sums
     // (the caller starts them at 0) and one boost line per running item.
-    void GetItemPromote(const core::DateTime& dtSpecificTime, float& fCoinPromote, float& fSpeedPromote,
-                        std::string& szIdList, const PromoteDetailSink& addDetail) const;
+    static void GetItemPromote(const core::DateTime& dtSpecificTime, float& fCoinPromote, float& fSpeedPromote,
+                               std::string& szIdList, const PromoteDetailSink& addDetail);
     float GetOfflineCpsPromote() const;
     // Inserts the end of every running boost into the sorted list.
-    void SelectTimeStamps(std::vector<core::Def::sTimeStamp>& lstTimeStamps) const;
+    static void SelectTimeStamps(std::vector<core::Def::sTimeStamp>& lstTimeStamps);
 
     // Groups the player's instances by item id. Keys of ids grouped once stay
     // (possibly with an empty list) until the scene ends.

@@ -12,6 +12,7 @@
 #include "world/MapManager.h"
 #include "world/Money.h"
 #include "world/Planet.h"
+#include "world/UIOfflineProfit.h"
 
 namespace world {
 
@@ -51,10 +52,13 @@ void OfflineManager::TriggerEventOfflineGain(double dCoinToCollect, double dTime
     m_dOfflineGain = dCoinToCollect;
     eventOnOfflineGain.Invoke(dCoinToCollect, dTimeElapse);
     m_dTimeElapse = dTimeElapse;
-    if (eventOnShowOfflineProfit.Empty()) engine::Log::Error("uiOfflineProfit null");
     // A new offer replaces one still open.
     if (m_bShowing) CloseOfflineProfitMain();
     OpenOfflineProfitMain(fDelayTime);
+    if (UIOfflineProfit* window = UIOfflineProfit::Find())
+        window->Handle_EventOnOffline(dCoinToCollect, dTimeElapse, fDelayTime);
+    else
+        engine::Log::Error("uiOfflineProfit null");
     eventOnShowOfflineProfit.Invoke(dCoinToCollect, dTimeElapse, fDelayTime);
 }
 
@@ -80,7 +84,15 @@ void OfflineManager::CloseOfflineProfitMain() {
     m_bCloseButtonVisible = false;
     if (m_nCloseButtonWait) engine::Waits::Cancel(m_nCloseButtonWait);
     m_nCloseButtonWait = 0;
+    if (UIOfflineProfit* window = UIOfflineProfit::Find()) window->CloseOfflineProfitMain();
     eventOnCloseOfflineProfit.Invoke();
+}
+
+bool OfflineManager::IsOfferShowing() const {
+    if (!m_bShowing) return false;
+    // Closing every pop window hides the offer without collecting it.
+    UIOfflineProfit* window = UIOfflineProfit::Find();
+    return !window || window->IsVisible();
 }
 
 void OfflineManager::OnClickButton_Close() {

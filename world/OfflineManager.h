@@ -1,6 +1,6 @@
 #pragma once
 // The offline-profit offer of the current track: remembers the gain shown,
-// opens the offline-profit window (window 101) through eventOnShowOfflineProfit
+// opens the offline-profit window (window 101, and eventOnShowOfflineProfit)
 // and collects plainly, for cash or after a rewarded ad. The offer state is
 // kept here so the rules run (and are tested) without the window: the window
 // mirrors it and forwards its buttons to the OnClickButton_ operations.
@@ -38,7 +38,8 @@ public:
     void Handle_EventOnWatchAdsCompleted(core::Def::eAdsType type, int value);
 
     // The offer (what window 101 shows).
-    bool IsOfferShowing() const { return m_bShowing; }
+    // Open and (when the window exists) visible.
+    bool IsOfferShowing() const;
     bool IsCloseButtonVisible() const { return m_bCloseButtonVisible; }
     double GetOfferTimeElapse() const { return m_dTimeElapse; }
     void OpenOfflineProfitMain(float fDelayTime);

@@ -9,6 +9,13 @@
 #include "core/model/Models.h"
 #include "core/model/UserInfo.h"
 #include "core/services/AccountSystem.h"
+#include "core/services/AudioManager.h"
+#include "core/services/EffectManager.h"
+#include "core/services/ResourceManager.h"
+#include "core/services/TransformManager.h"
+#include "core/ui/UIManager.h"
+#include "core/ui/UILoading.h"
+#include "core/ui/UIMsgBox.h"
 #include "field/Main.h"
 #include "devtools/Cheat.h"
 #include "monetization/AdsManager.h"
@@ -16,6 +23,7 @@
 #include "progression/ScienceTree.h"
 #include "world/MapManager.h"
 #include "world/OfflineManager.h"
+#include "world/UIOfflineProfit.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
 #include "engine/Report.h"
@@ -26,18 +34,43 @@ namespace game {
 
 namespace {
 
+// ---- overlays: the boot scene's loading bar, the main scene's message window ----
+
+// The loading bar of the boot scene, filled with the progress of loading the
+// main scene.
+void BuildBootLoadingBar(core::NuvrelSceneManager* loader) {
+    core::UILoading* bar = core::UILoading::CreateForBootScene();
+    if (!bar || !loader) return;
+    bar->gameObject()->SetName("UILoading");
+    engine::ObjectRef<core::UILoading> ref(bar);
+    loader->m_fnSetPercent = [ref](float p) {
+        if (core::UILoading* l = ref.Get()) l->SetPercent(p);
+    };
+}
+
+// The message centre of the main scene and its message window (toasts and
+// yes/no boxes, drawn above every window).
+void BuildMessageObjects() {
+    engine::GameObject::Create("NotificationCenter")->AddComponent<core::NotificationCenterHost>();
+    if (core::UIMsgBox* box = core::UIMsgBox::Create()) box->gameObject()->SetName("UI_MsgBox");
+}
+
+// ---- end of overlays ----
+
 void BuildBootScene(engine::Scene&) {
     core::GameTimerHost::Ensure();
     auto* cam = engine::GameObject::Create("Main Camera");
     cam->AddComponent<engine::Camera>();
     auto* root = engine::GameObject::Create("SceneManager");
     root->AddComponent<core::NuvrelSceneManager>();
+    BuildBootLoadingBar(root->GetComponent<core::NuvrelSceneManager>());
 }
 
 // The map of planets and tracks, the offline-profit offer, the ad boost
 // manager and the developer panel's texts (single-instance managers: they
 // register when created; the map is built by MainController's start step).
 void BuildWorldObjects() {
+    world::UIOfflineProfit::RegisterTemplate();  // before the window manager wakes
     engine::GameObject::Create("MapManager")->AddComponent<world::MapManager>();
     engine::GameObject::Create("OfflineManager")->AddComponent<world::OfflineManager>();
     engine::GameObject::Create("AdsManager")->AddComponent<monetization::AdsManager>();
@@ -52,6 +85,18 @@ void BuildProgressionObjects() {
     engine::GameObject::Create("ItemSystem")->AddComponent<progression::ItemSystem>();
 }
 
+// The window manager and the scene's resource, effect and audio services. The
+// window manager comes after DataManager: its windows read the texts when
+// they are built.
+void BuildUIObjects() {
+    engine::GameObject::Create("ResourceManager")->AddComponent<core::ResourceManager>();
+    engine::GameObject::Create("EffectManager")->AddComponent<core::EffectManager>();
+    engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
+    engine::GameObject::Create("TransformManager")->AddComponent<core::TransformManager>();
+    engine::GameObject::Create("ResolutionManager")->AddComponent<core::ResolutionManager>();
+    engine::GameObject::Create("UIManager")->AddComponent<core::UIManager>();
+}
+
 // Creation order matters only where noted: the data start-up runs first, the
 // field root comes before the scene dressing.
 void BuildMainScene(engine::Scene&) {
@@ -59,6 +104,8 @@ void BuildMainScene(engine::Scene&) {
     auto* cam = engine::GameObject::Create("Main Camera");
     cam->AddComponent<engine::Camera>();
     engine::GameObject::Create("DataManager")->AddComponent<core::DataManager>();
+    BuildUIObjects();
+    BuildMessageObjects();
     engine::GameObject::Create("MainController")->AddComponent<core::MainController>();
     engine::GameObject::Create("AccountSystem")->AddComponent<core::AccountSystem>();
     engine::GameObject::Create("Main")->AddComponent<field::Main>();

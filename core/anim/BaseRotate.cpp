@@ -1,5 +1,6 @@
 #include "core/anim/BaseRotate.h"
 
+#include "core/services/TransformManager.h"
 #include "engine/Time.h"
 
 namespace core {
@@ -7,7 +8,7 @@ namespace core {
 void BaseRotate::FixedUpdate() {
     if (!m_bRotating) return;
     m_fCurAngle += m_fRotateSpeed * engine::Time::FixedDeltaTime();
-    GetTransform().SetLocalEulerZ(m_fCurAngle);
+    TransformManager::RotateObj(gameObject(), m_fCurAngle);
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/anim/TweenRecycleBox.h"
 
+#include "core/services/ResourceManager.h"
 #include "engine/Render.h"
 #include "engine/Resources.h"
 #include "engine/Tween.h"
@@ -13,8 +14,7 @@ void TweenRecycleBox::Start() {
 }
 
 void TweenRecycleBox::SetImage(const char* pathName) {
-    // Images of the game live under "Res/".
-    engine::SpritePtr spr = engine::Resources::LoadSprite(std::string("Res/") + pathName);
+    engine::SpritePtr spr = ResourceManager::GetSpriteByPathName(pathName);
     engine::GameObject* go = gameObject();
     if (auto* img = go->GetComponent<engine::Image>())
         img->SetSprite(spr);

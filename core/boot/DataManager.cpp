@@ -29,32 +29,42 @@ void DataManager::Awake() {
     Controllers::settings().Init();
 }
 
+DataManager::DerivedTables& DataManager::Storage() {
+    static DerivedTables s;
+    return s;
+}
+
 void DataManager::DeriveTables() {
-    m_dicAutoBaseCps.clear();
-    m_dicMaxPrestifeTime.clear();
-    m_dicMaxAutomobileLevel.clear();
-    for (const auto& [id, row] : Configures::track) m_dicMaxPrestifeTime[id] = (int)row.rebuild.size();
-    for (const auto& [id, row] : Configures::automobile) m_dicMaxAutomobileLevel[id / 100] += 1;
+    DerivedTables& t = Storage();
+    t = DerivedTables{};
+    t.m_nGeneration = Configures::LoadGeneration();
+    for (const auto& [id, row] : Configures::track) t.m_dicMaxPrestifeTime[id] = (int)row.rebuild.size();
+    for (const auto& [id, row] : Configures::automobile) t.m_dicMaxAutomobileLevel[id / 100] += 1;
+}
+
+DataManager::DerivedTables& DataManager::Tables() {
+    if (Storage().m_nGeneration != Configures::LoadGeneration()) DeriveTables();
+    return Storage();
 }
 
 void DataManager::OneSecLoop() { SaveLoop(); }
 
 void DataManager::SaveLoop() { GameDataController::GetInstance()->SaveToFile(false); }
 
-const AutomobileCfg* DataManager::GetAutomobileConfigure(int, int trackId, int level) const {
+const AutomobileCfg* DataManager::GetAutomobileConfigure(int, int trackId, int level) {
     return Configures::automobile.Find(trackId * 100 + level);
 }
 
-const AutomobileCfg* DataManager::GetAutomobileConfigure(int autoId) const { return Configures::automobile.Find(autoId); }
+const AutomobileCfg* DataManager::GetAutomobileConfigure(int autoId) { return Configures::automobile.Find(autoId); }
 
-double DataManager::GetAutoBaseSpeed(int autoId) const {
+double DataManager::GetAutoBaseSpeed(int autoId) {
     const AutomobileCfg* row = GetAutomobileConfigure(autoId);
     return row ? row->speed : 0.0;
 }
 
 double DataManager::GetBaseCps(int autoId) {
-    auto it = m_dicAutoBaseCps.find(autoId);
-    if (it != m_dicAutoBaseCps.end()) return it->second;
+    auto it = Tables().m_dicAutoBaseCps.find(autoId);
+    if (it != Tables().m_dicAutoBaseCps.end()) return it->second;
     const AutomobileCfg* row = GetAutomobileConfigure(autoId);
     double cps = 0.0;
     if (!row) {
@@ -65,44 +75,44 @@ double DataManager::GetBaseCps(int autoId) {
     } else {
         cps = row->profit * (1.0 / row->speed);
     }
-    m_dicAutoBaseCps[autoId] = cps;
+    Tables().m_dicAutoBaseCps[autoId] = cps;
     return cps;
 }
 
-int DataManager::GetNewLevelCashBonus(int trackId, int newLevel) const {
+int DataManager::GetNewLevelCashBonus(int trackId, int newLevel) {
     const AutomobileCfg* row = Configures::automobile.Find(trackId * 100 + newLevel);
     return row ? row->diamondBonus : 0;
 }
 
-std::string DataManager::GetPlanetNameById(int planetId) const {
+std::string DataManager::GetPlanetNameById(int planetId) {
     const PlanetCfg* row = Configures::planet.Find(planetId);
     return row ? row->name : std::string();
 }
 
-double DataManager::GetPlanetUnlockCostById(int planetId) const {
+double DataManager::GetPlanetUnlockCostById(int planetId) {
     const PlanetCfg* row = Configures::planet.Find(planetId);
     return row ? row->unlockCost : 0.0;
 }
 
-int DataManager::GetMaxAutomobileLevel(int trackId) const {
-    auto it = m_dicMaxAutomobileLevel.find(trackId);
-    if (it == m_dicMaxAutomobileLevel.end()) {
+int DataManager::GetMaxAutomobileLevel(int trackId) {
+    auto it = Tables().m_dicMaxAutomobileLevel.find(trackId);
+    if (it == Tables().m_dicMaxAutomobileLevel.end()) {
         engine::Log::Error("erorr: max auto level not found");
         return 30;
     }
     return it->second;
 }
 
-int DataManager::GetMaxPrestigeTimes(int trackId) const {
-    auto it = m_dicMaxPrestifeTime.find(trackId);
-    if (it == m_dicMaxPrestifeTime.end()) {
+int DataManager::GetMaxPrestigeTimes(int trackId) {
+    auto it = Tables().m_dicMaxPrestifeTime.find(trackId);
+    if (it == Tables().m_dicMaxPrestifeTime.end()) {
         engine::Log::Error("error: prestige times not found by this track id !!!!!:" + std::to_string(trackId));
         return 3;
     }
     return it->second;
 }
 
-double DataManager::GetPrestigeCost(int trackId, int n) const {
+double DataManager::GetPrestigeCost(int trackId, int n) {
     if (n <= 0 || n > GetMaxPrestigeTimes(trackId)) return 0.0;
     const TrackCfg* row = Configures::track.Find(trackId);
     if (!row) return 0.0;
@@ -115,7 +125,7 @@ double DataManager::GetPrestigeCost(int trackId, int n) const {
     return it->second.cost * (double)factor;
 }
 
-double DataManager::GetPrestigeCost(int trackId) const {
+double DataManager::GetPrestigeCost(int trackId) {
     int count = 0;
     auto& get = GameHooks::World().GetTrackPrestigeCount;
     if (!get || !get(trackId, count)) {
@@ -125,7 +135,7 @@ double DataManager::GetPrestigeCost(int trackId) const {
     return GetPrestigeCost(trackId, count + 1);
 }
 
-float DataManager::GetTrackPromote(int trackId, int n) const {
+float DataManager::GetTrackPromote(int trackId, int n) {
     int max = GetMaxPrestigeTimes(trackId);
     if (n > max) n = max;
     const TrackCfg* row = Configures::track.Find(trackId);
@@ -136,7 +146,7 @@ float DataManager::GetTrackPromote(int trackId, int n) const {
     return 1.0f + (float)it->second.multiple;
 }
 
-double DataManager::GetRealTimeOfflineRate() const {
+double DataManager::GetRealTimeOfflineRate() {
     double rate = Configures::sys.offlineCommon_offlineRate;
     float promote = GameHooks::Progression().OfflineCpsPromote ? GameHooks::Progression().OfflineCpsPromote() : 0.0f;
     if (promote > 1.0f) rate *= promote;

@@ -32,30 +32,37 @@ public:
         level = autoId % 100;
     }
 
-    const AutomobileCfg* GetAutomobileConfigure(int planetId, int trackId, int level) const;
-    const AutomobileCfg* GetAutomobileConfigure(int autoId) const;
-    double GetAutoBaseSpeed(int autoId) const;
+    static const AutomobileCfg* GetAutomobileConfigure(int planetId, int trackId, int level);
+    static const AutomobileCfg* GetAutomobileConfigure(int autoId);
+    static double GetAutoBaseSpeed(int autoId);
     // profit / speed of the vehicle row, memoised per id; 0 (logged) for a
     // missing row or a lap time of 0.
-    double GetBaseCps(int autoId);
-    int GetNewLevelCashBonus(int trackId, int newLevel) const;
-    std::string GetPlanetNameById(int planetId) const;
-    double GetPlanetUnlockCostById(int planetId) const;
-    int GetMaxAutomobileLevel(int trackId) const;
-    int GetMaxPrestigeTimes(int trackId) const;
-    double GetPrestigeCost(int trackId, int prestigeCount) const;
-    double GetPrestigeCost(int trackId) const;
-    float GetTrackPromote(int trackId, int prestigeCount) const;
-    double GetRealTimeOfflineRate() const;
-    double GetOfflineCPS(double cps) const { return GetRealTimeOfflineRate() * cps; }
+    static double GetBaseCps(int autoId);
+    static int GetNewLevelCashBonus(int trackId, int newLevel);
+    static std::string GetPlanetNameById(int planetId);
+    static double GetPlanetUnlockCostById(int planetId);
+    static int GetMaxAutomobileLevel(int trackId);
+    static int GetMaxPrestigeTimes(int trackId);
+    static double GetPrestigeCost(int trackId, int prestigeCount);
+    static double GetPrestigeCost(int trackId);
+    static float GetTrackPromote(int trackId, int prestigeCount);
+    static double GetRealTimeOfflineRate();
+    static double GetOfflineCPS(double cps) { return GetRealTimeOfflineRate() * cps; }
 
-    // Derived tables (rebuilt from the loaded tables; also used by tests).
-    void DeriveTables();
+    // Rebuilds the derived per-track tables from the loaded tables. Runs in
+    // the creation step; a lookup before any derivation derives first, so
+    // the lookups also serve code running without a DataManager (tests).
+    static void DeriveTables();
 
 private:
-    std::unordered_map<int, double> m_dicAutoBaseCps;
-    std::unordered_map<int, int> m_dicMaxPrestifeTime;
-    std::unordered_map<int, int> m_dicMaxAutomobileLevel;
+    struct DerivedTables {
+        int m_nGeneration = -1;  // the table load the tables were derived from
+        std::unordered_map<int, double> m_dicAutoBaseCps;
+        std::unordered_map<int, int> m_dicMaxPrestifeTime;
+        std::unordered_map<int, int> m_dicMaxAutomobileLevel;
+    };
+    static DerivedTables& Storage();
+    static DerivedTables& Tables();  // derived from the current table load
 };
 
 }  // namespace core

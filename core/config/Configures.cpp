@@ -195,6 +195,7 @@ void Configures::Init() {
     LoadById("config_viewOpen.json", viewOpen);
     LoadById("config_stats.json", stats);
 
+    ++s_nLoadGeneration;
     engine::Log::Info("Configures Finished !!!");
 }
 

@@ -61,6 +61,8 @@ public:
     // Loads every text and table. A missing or malformed file leaves its table
     // empty (logged with the file's path); the game goes on.
     static void Init();
+    // Counts completed loads, so tables derived from these can tell they are stale.
+    static int LoadGeneration() { return s_nLoadGeneration; }
     // "Config/" + file name from the asset folder, plain JSON.
     static std::optional<engine::Json> ParseConfigure(const std::string& fileName);
 
@@ -88,6 +90,7 @@ public:
 
 private:
     static std::string GetInfoFormatted(std::string_view idText, const std::vector<std::string>* args);
+    static inline int s_nLoadGeneration = 0;
 };
 
 }  // namespace core

@@ -15,6 +15,9 @@
 #include "world/MapManager.h"
 #include "world/OfflineManager.h"
 #include "world/Planet.h"
+#include "world/UIOfflineProfit.h"
+#include "core/services/OrbelMath.h"
+#include "engine/UI.h"
 #include "world/WorldFixtures.h"
 
 using testing_support::Harness;
@@ -348,4 +351,55 @@ TEST(MapTest, ResumeWritesTheOfflineTraceAndThePanelStaysClosedByDefault) {
     cheat->_isCanShowPanel = true;
     cheat->OnClick_Open();
     EXPECT_EQ(cheat->GetUidText().rfind("UID: ", 0), 0u);
+}
+
+TEST(MapTest, OfflineProfitWindowShowsTheOfferAndCollectsForCash) {
+    LoadTables();
+    Game g;
+    engine::Json save = FixtureSave(100.0, kT);
+    g.Boot(kT, &save);
+    auto* accounts = core::AccountSystem::GetInstance();
+    if (!accounts) accounts = engine::GameObject::Create("AccountSystem")->AddComponent<core::AccountSystem>();
+    world::UIOfflineProfit::BuildTemplate(nullptr);
+    g.h->Step(1);
+    auto* window = world::UIOfflineProfit::Find();
+    auto* om = world::OfflineManager::GetInstance();
+    ASSERT_NE(window, nullptr);
+    om->CloseOfflineProfitMain();
+    EXPECT_FALSE(window->IsVisible());
+
+    g.Track(11)->SetCurGainToCollect(1234.5);
+    om->TriggerEventOfflineGain(1234.5, 7200, 1.0f);
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_TRUE(om->IsOfferShowing());
+    EXPECT_EQ(window->_txtProfit->GetText(), "+ " + core::OrbelMath::GetFormatMoney(1234.5, false));
+    EXPECT_EQ(window->_txtAdsPromote->GetText(), core::Configures::GetInfo(10111) + " x2");
+    EXPECT_EQ(window->_txtCashPromote->GetText(), core::Configures::GetInfo(10111) + " x3");
+    EXPECT_EQ(window->_txtCashPrice->GetText(), std::to_string(core::Configures::sys.offlineCommon_cashCost));
+    EXPECT_EQ(window->m_dTotalOfflineTime, 120);
+    EXPECT_FALSE(window->_btnClose->gameObject()->ActiveSelf()) << "close button waits its delay";
+    g.h->StepSeconds(1.1);
+    EXPECT_TRUE(window->_btnClose->gameObject()->ActiveSelf());
+
+    accounts->SetGreenCash(core::Configures::sys.offlineCommon_cashCost, core::Def::eUseCashType::none);
+    double coins = g.Planet(1)->GetCoin();
+    window->_btnCash->Click();
+    EXPECT_FALSE(window->IsVisible());
+    EXPECT_EQ(accounts->GetGreenCash(), 0);
+    g.h->StepSeconds(2);
+    EXPECT_DOUBLE_EQ(g.Planet(1)->GetCoin(), coins + 1234.5 * world::OfflineManager::GetCashPromote());
+    EXPECT_EQ(g.Track(11)->GetCurGainToCollect(), 0.0);
+
+    // Without the cash: message 10033, the window stays, nothing is paid.
+    g.Track(11)->SetCurGainToCollect(10);
+    om->TriggerEventOfflineGain(10, 600, 1.0f);
+    coins = g.Planet(1)->GetCoin();
+    window->_btnCash->Click();
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_TRUE(g.h->Logs().ContainsSubstring(core::Configures::GetInfo(10033)));
+    // A later cash change for the same purpose does not pay the offer by itself.
+    accounts->SetGreenCash(50, core::Def::eUseCashType::collect_cur_track_offline);
+    g.h->StepSeconds(2);
+    EXPECT_DOUBLE_EQ(g.Planet(1)->GetCoin(), coins);
+    EXPECT_EQ(g.Track(11)->GetCurGainToCollect(), 10);
 }

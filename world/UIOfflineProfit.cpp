@@ -1,0 +1,149 @@
+#include "world/UIOfflineProfit.h"
+
+#include <sstream>
+
+#include "core/boot/Controllers.h"
+#include "core/config/Configures.h"
+#include "core/services/OrbelMath.h"
+#include "core/ui/UIManager.h"
+#include "engine/Resources.h"
+#include "engine/UI.h"
+#include "engine/Waits.h"
+#include "monetization/AdsController.h"
+#include "world/OfflineManager.h"
+
+namespace world {
+
+namespace {
+constexpr int kCollectOfflineAdsPoint = 101;
+void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s) {
+    if (engine::Text* text = t.Get()) text->SetText(s);
+}
+}  // namespace
+
+void UIOfflineProfit::RegisterTemplate() {
+    std::string path = core::UIManager::GetUiPrefabNameById(core::eUIId::offline_profit);
+    if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, &UIOfflineProfit::BuildTemplate);
+}
+
+engine::GameObject* UIOfflineProfit::BuildTemplate(engine::GameObject* parent) {
+    using engine::Color;
+    using engine::TextAnchor;
+    using engine::UIFactory;
+    auto* w = BuildWindow<UIOfflineProfit>("UI_OfflineProfit_Main", "UIOfflineProfit", parent, true);
+    engine::GameObject* c = w->_containerUI.Get();
+    CreateBackdrop(c, 0.6f);
+    engine::GameObject* panel = CreatePanel("Panel", c, 900, 1000)->gameObject();
+    w->_txtTitle = UIFactory::CreateText("Title", panel, {0, 420}, {760, 110}, "", 60, TextAnchor::MiddleCenter);
+    w->_txtProfitTitle = UIFactory::CreateText("ProfitTitle", panel, {0, 260}, {760, 80}, "", 44, TextAnchor::MiddleCenter);
+    w->_txtProfit = UIFactory::CreateText("Profit", panel, {0, 150}, {760, 120}, "", 72, TextAnchor::MiddleCenter);
+
+    engine::Button* ads = UIFactory::CreateButton("BtnWatchAds", panel, {-210, -120}, {380, 150},
+                                                  Color::FromRgb(0x27AE60), "", 44);
+    w->_btnWatchAds = ads;
+    if (engine::GameObject* cap = ads->gameObject()->Find("Text")) w->_txtBtnAds = cap->GetComponent<engine::Text>();
+    w->_txtAdsPromote = UIFactory::CreateText("AdsPromote", panel, {-210, -230}, {380, 70}, "", 40, TextAnchor::MiddleCenter);
+    engine::Image* light = UIFactory::CreateImage("FlowLight", ads->gameObject(), {0, 0}, {400, 170}, Color(1, 1, 1, 0.25f));
+    light->m_bRaycastTarget = false;
+    w->_goFlowLight = light->gameObject();
+
+    engine::Button* cash = UIFactory::CreateButton("BtnCash", panel, {210, -120}, {380, 150},
+                                                   Color::FromRgb(0x2E86C1), "", 44);
+    w->_btnCash = cash;
+    if (engine::GameObject* cap = cash->gameObject()->Find("Text")) w->_txtBtnCash = cap->GetComponent<engine::Text>();
+    w->_txtCashPromote = UIFactory::CreateText("CashPromote", panel, {210, -230}, {380, 70}, "", 40, TextAnchor::MiddleCenter);
+    w->_txtCashPrice = UIFactory::CreateText("CashPrice", panel, {210, -30}, {380, 60}, "", 36, TextAnchor::MiddleCenter);
+
+    engine::Button* close = UIFactory::CreateButton("BtnClose", panel, {0, -400}, {420, 120},
+                                                    Color::FromRgb(0x7F8C8D), "OK", 44);
+    w->_btnClose = close;
+    return w->gameObject();
+}
+
+UIOfflineProfit* UIOfflineProfit::Find() {
+    if (auto* mgr = core::UIManager::GetInstance())
+        if (auto* w = mgr->GetUI<UIOfflineProfit>(core::eUIId::offline_profit)) return w;
+    return s_current.Get();
+}
+
+void UIOfflineProfit::Awake() { s_current = this; }
+
+// The buttons exist only once the template is built, which may be after the
+// window woke: bound on first use.
+void UIOfflineProfit::BindButtons() {
+    if (m_bBound) return;
+    m_bBound = true;
+    if (engine::Button* b = _btnClose.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_Close(); }, this);
+    if (engine::Button* b = _btnCash.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_CollectByCash(); }, this);
+    if (engine::Button* b = _btnWatchAds.Get())
+        b->eventOnClick.Subscribe([this] { OnClickButton_CollectByWatchAds(); }, this);
+}
+
+void UIOfflineProfit::Start() {
+    UIBase::Start();
+    BindButtons();
+    SetText(_txtTitle, core::Configures::GetInfo(10067));
+    SetText(_txtProfitTitle, core::Configures::GetInfo(10085));
+    if (auto* mgr = core::UIManager::GetInstance())
+        if (engine::Button* b = _btnWatchAds.Get())
+            mgr->AddAdsStatusComponet(kCollectOfflineAdsPoint, b, core::eUIId::offline_profit);
+}
+
+void UIOfflineProfit::OnDestroy() {
+    if (m_nCloseWait) engine::Waits::Cancel(m_nCloseWait);
+    m_nCloseWait = 0;
+}
+
+std::string UIOfflineProfit::FormatMultiple(float f) {
+    std::ostringstream os;
+    os.precision(7);
+    os << f;
+    return os.str();
+}
+
+void UIOfflineProfit::Handle_EventOnOffline(double dCoinToCollect, double dTimeElapse, float fDelayTime) {
+    BindButtons();
+    m_dTimeElapse = dTimeElapse;
+    m_dTotalOfflineTime = (int)(dTimeElapse / 60.0);
+    OpenOfflineProfitMain(fDelayTime);
+    SetText(_txtProfit, "+ " + core::OrbelMath::GetFormatMoney(dCoinToCollect, false));
+    std::string collect = core::Configures::GetInfo(10111);
+    SetText(_txtAdsPromote, collect + " x" + FormatMultiple(OfflineManager::GetAdsPromote()));
+    SetText(_txtCashPromote, collect + " x" + FormatMultiple(OfflineManager::GetCashPromote()));
+    SetText(_txtCashPrice, std::to_string(core::Configures::sys.offlineCommon_cashCost));
+    SetText(_txtBtnAds, core::Configures::GetInfo(10053));
+    SetText(_txtBtnCash, collect);
+}
+
+void UIOfflineProfit::OpenOfflineProfitMain(float fDelayTime) {
+    if (engine::Button* b = _btnClose.Get()) b->gameObject()->SetActive(false);
+    if (m_nCloseWait) engine::Waits::Cancel(m_nCloseWait);
+    m_nCloseWait = engine::Waits::After(gameObject(), fDelayTime, [this] {
+        m_nCloseWait = 0;
+        if (engine::Button* b = _btnClose.Get()) b->gameObject()->SetActive(true);
+    });
+    SetVisible(true, false);
+    if (engine::GameObject* c = GetContainerUI()) ShowOpenAnimaiton(c);
+    if (engine::GameObject* light = _goFlowLight.Get())
+        light->SetActive(core::Controllers::ads().CheckEnable(kCollectOfflineAdsPoint, true));
+}
+
+void UIOfflineProfit::CloseOfflineProfitMain() {
+    if (m_nCloseWait) engine::Waits::Cancel(m_nCloseWait);
+    m_nCloseWait = 0;
+    SetVisible(false, true);
+}
+
+void UIOfflineProfit::OnClickButton_Close() {
+    if (auto* om = OfflineManager::GetInstance()) om->OnClickButton_Close();
+}
+
+void UIOfflineProfit::OnClickButton_CollectByCash() {
+    if (auto* om = OfflineManager::GetInstance()) om->OnClickButton_CollectByCash();
+}
+
+void UIOfflineProfit::OnClickButton_CollectByWatchAds() {
+    if (auto* om = OfflineManager::GetInstance()) om->OnClickButton_CollectByWatchAds();
+}
+
+}  // namespace world
