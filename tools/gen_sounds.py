@@ -107,8 +107,8 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
     folder = os.path.join(root, "Sounds")
     os.makedirs(folder, exist_ok=True)
-    for name, spec in EFFECTS.items():
-        write(os.path.join(folder, name + ".wav"), effect(*spec))
+    for name, params in EFFECTS.items():
+        write(os.path.join(folder, name + ".wav"), effect(*params))
     specials = {"saichehecheng": EFFECTS["e_merge_succeed"], "Great_Merge": EFFECTS["e_greate_merge"],
                 "DaKaiBaoXiang": EFFECTS["e_open_box"], "HuoDeMeiChao": EFFECTS["e_bank"],
                 "JieSuoSaiDaoHuoDaLu": EFFECTS["e_congratulations"], "ChongSheng": EFFECTS["e_greate_merge"],

@@ -74,9 +74,10 @@ void UIBase::ShowOpenAnimaiton(engine::GameObject* obj) {
     seq->Append(engine::Tween::Value(obj, s * 0.9f, s * 1.08f, 0.1f, write)->SetEase(engine::Ease::OutCubic));
     seq->Append(engine::Tween::Value(obj, s * 1.08f, s, 0.06f, write)->SetEase(engine::Ease::Linear));
     seq->SetId("uiScale");
-    seq->OnComplete([this, ref]() {
+    engine::ObjectRef<UIBase> self(this);
+    seq->OnComplete([self, ref]() {
         if (engine::GameObject* g = ref.Get()) g->GetTransform().SetLocalScale({1, 1, 1});
-        _uiTween.reset();
+        if (UIBase* w = self.Get()) w->_uiTween.reset();
         engine::Log::Info("animation scale completed");
     });
     _uiTween = seq;

@@ -9,28 +9,13 @@
 #include "engine/Resources.h"
 #include "engine/UI.h"
 
-#if __has_include("core/services/ResourceManager.h")
 #include "core/services/ResourceManager.h"
-#define LOOPLINE_REWARD_HAS_RESOURCEMANAGER 1
-#endif
 
 namespace core {
 
 namespace {
 
-engine::SpritePtr ItemIcon(int itemId) {
-#ifdef LOOPLINE_REWARD_HAS_RESOURCEMANAGER
-    return ResourceManager::GetItemIconSpriteById(itemId);
-#else
-    const ItemCfg* row = Configures::item.Find(itemId);
-    if (!row) {
-        engine::Log::Error("item id not exist");
-        return nullptr;
-    }
-    std::string name = row->icon == "0" ? std::to_string(itemId) : row->icon;
-    return engine::Resources::LoadSprite("Res/ItemIcon/" + name);
-#endif
-}
+engine::SpritePtr ItemIcon(int itemId) { return ResourceManager::GetItemIconSpriteById(itemId); }
 
 }  // namespace
 

@@ -6,6 +6,13 @@
 #include "core/boot/GameHooks.h"
 #include "core/config/Configures.h"
 #include "core/services/SettingsController.h"
+#include "core/ui/UICommonConfirm.h"
+#include "core/ui/UICommonReward.h"
+#include "core/ui/UIDialogMain.h"
+#include "core/ui/UIEffectMain.h"
+#include "core/ui/UIExitGame.h"
+#include "core/ui/UIJuHuaMain.h"
+#include "core/ui/UILoading.h"
 #include "core/ui/UIRoot.h"
 #include "core/ui/UISettingsMain.h"
 #include "engine/Input.h"
@@ -15,37 +22,6 @@
 #include "engine/Time.h"
 #include "engine/UI.h"
 #include "monetization/AdsController.h"
-
-// Windows of the overlay and dialog layer are built by their own classes; until
-// a class exists its window is an empty stand-in.
-#if __has_include("core/ui/UIEffectMain.h")
-#include "core/ui/UIEffectMain.h"
-#define LOOPLINE_HAS_UIEFFECTMAIN 1
-#endif
-#if __has_include("core/ui/UILoading.h")
-#include "core/ui/UILoading.h"
-#define LOOPLINE_HAS_UILOADING 1
-#endif
-#if __has_include("core/ui/UIExitGame.h")
-#include "core/ui/UIExitGame.h"
-#define LOOPLINE_HAS_UIEXITGAME 1
-#endif
-#if __has_include("core/ui/UIJuHuaMain.h")
-#include "core/ui/UIJuHuaMain.h"
-#define LOOPLINE_HAS_UIJUHUAMAIN 1
-#endif
-#if __has_include("core/ui/UICommonReward.h")
-#include "core/ui/UICommonReward.h"
-#define LOOPLINE_HAS_UICOMMONREWARD 1
-#endif
-#if __has_include("core/ui/UIDialogMain.h")
-#include "core/ui/UIDialogMain.h"
-#define LOOPLINE_HAS_UIDIALOGMAIN 1
-#endif
-#if __has_include("core/ui/UICommonConfirm.h")
-#include "core/ui/UICommonConfirm.h"
-#define LOOPLINE_HAS_UICOMMONCONFIRM 1
-#endif
 
 namespace core {
 
@@ -180,27 +156,13 @@ void UIManager::RegisterBuiltinTemplates() {
     reg(Id::settings_main, &UISettingsMain::BuildTemplate);
     if (!engine::Resources::HasTemplate(UISettingsMain::LANGUAGE_ROW_TEMPLATE))
         engine::Resources::RegisterTemplate(UISettingsMain::LANGUAGE_ROW_TEMPLATE, &PreLanguageCounter::BuildTemplate);
-#ifdef LOOPLINE_HAS_UIEFFECTMAIN
     reg(Id::ui_effect_main, &UIEffectMain::BuildTemplate);
-#endif
-#ifdef LOOPLINE_HAS_UILOADING
     reg(Id::loading_main, &UILoading::BuildTemplate);
-#endif
-#ifdef LOOPLINE_HAS_UIEXITGAME
     reg(Id::exit_game, &UIExitGame::BuildTemplate);
-#endif
-#ifdef LOOPLINE_HAS_UIJUHUAMAIN
     reg(Id::juhua_main, &UIJuHuaMain::BuildTemplate);
-#endif
-#ifdef LOOPLINE_HAS_UICOMMONREWARD
     reg(Id::common_reward, &UICommonReward::BuildTemplate);
-#endif
-#ifdef LOOPLINE_HAS_UIDIALOGMAIN
     reg(Id::dialog_main, &UIDialogMain::BuildTemplate);
-#endif
-#ifdef LOOPLINE_HAS_UICOMMONCONFIRM
     reg(Id::common_confirm, &UICommonConfirm::BuildTemplate);
-#endif
     // Windows that later subsystems fill: empty stand-ins with their class name.
     for (const WindowInfo& w : WindowTable()) {
         if (!*w.m_szTemplate || !*w.m_szClassName) continue;

@@ -26,16 +26,21 @@ std::string LanguageName(const std::string& code) {
     return code;
 }
 
-// An on/off switch: a track with a "Checkmark" knob shown while on.
+// An on/off switch: a track with a "Checkmark" knob shown while on, and a
+// caption that follows the state.
 engine::Toggle* CreateSwitch(const std::string& name, engine::GameObject* parent, engine::Vec2 pos) {
     engine::Image* bg = engine::UIFactory::CreateImage(name, parent, pos, {170, 84}, engine::Color::FromRgb(0x55606E));
     engine::Image* knob = engine::UIFactory::CreateImage("Checkmark", bg->gameObject(), {0, 0}, {150, 64},
                                                          engine::Color::FromRgb(0x3FB950));
     knob->m_bRaycastTarget = false;
-    engine::UIFactory::CreateText("On", knob->gameObject(), {0, 0}, {150, 64}, "ON", 34,
-                                  engine::TextAnchor::MiddleCenter);
+    engine::Text* caption = engine::UIFactory::CreateText("State", bg->gameObject(), {0, 0}, {150, 64}, "OFF", 34,
+                                                          engine::TextAnchor::MiddleCenter);
     auto* t = bg->gameObject()->AddComponent<engine::Toggle>();
     t->m_pGraphic = knob;
+    engine::ObjectRef<engine::Text> ref(caption);
+    t->eventOnValueChanged.Subscribe([ref](bool on) {
+        if (engine::Text* c = ref.Get()) c->SetText(on ? "ON" : "OFF");
+    });
     return t;
 }
 

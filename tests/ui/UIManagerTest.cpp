@@ -213,7 +213,8 @@ TEST_F(UIManagerFixture, InterfaceTickRunsOnTheFirstFrameThenOnceASecondAndFinds
 TEST_F(UIManagerFixture, WatchAdButtonRollsOncePerOpeningNotEverySecond) {
     int randomRolls = 0, plainChecks = 0;
     bool nextRoll = true;
-    m_pMgr->m_fnCheckAdsEnable = [&](int, bool isRandom) {
+    m_pMgr->m_fnCheckAdsEnable = [&](int point, bool isRandom) {
+        if (point != 111) return true;
         if (!isRandom) {
             ++plainChecks;
             return true;  // the point is available
@@ -228,9 +229,10 @@ TEST_F(UIManagerFixture, WatchAdButtonRollsOncePerOpeningNotEverySecond) {
                                                          engine::Color::White(), "Watch");
     engine::Image* icon = engine::UIFactory::CreateImage("Icon", btn->gameObject(), {0, 0}, {50, 50},
                                                          engine::Color::White());
+    size_t before = m_pMgr->AdsStatusComponets().size();  // other windows may own buttons too
     m_pMgr->AddAdsStatusComponet(111, btn, Id::task);
-    ASSERT_EQ(m_pMgr->AdsStatusComponets().size(), 1u);
-    const auto& rec = m_pMgr->AdsStatusComponets()[0];
+    ASSERT_EQ(m_pMgr->AdsStatusComponets().size(), before + 1);
+    const UIManager::AdsStatusComponet rec = m_pMgr->AdsStatusComponets().back();
     ASSERT_TRUE(rec.txtTitle_Clone);
     EXPECT_EQ(rec.szTitle, "Watch");
     EXPECT_EQ(rec.lstImages.size(), 2u);  // own image and the icon
@@ -260,12 +262,16 @@ TEST_F(UIManagerFixture, WatchAdButtonRollsOncePerOpeningNotEverySecond) {
     // A destroyed button's record is dropped by the next refresh.
     engine::GameObject::DestroyImmediate(btn->gameObject());
     m_pMgr->AdsStatusComponetLoop();
-    EXPECT_TRUE(m_pMgr->AdsStatusComponets().empty());
+    auto count111 = [&] {
+        return std::count_if(m_pMgr->AdsStatusComponets().begin(), m_pMgr->AdsStatusComponets().end(),
+                             [](const UIManager::AdsStatusComponet& r) { return r.nAdsCfgId == 111; });
+    };
+    EXPECT_EQ(count111(), 0);
 
     // A missing button registers nothing.
     m_pMgr->AddAdsStatusComponet(111, nullptr, Id::task);
     EXPECT_TRUE(m_pHarness->Logs().Contains("btn null"));
-    EXPECT_TRUE(m_pMgr->AdsStatusComponets().empty());
+    EXPECT_EQ(count111(), 0);
 }
 
 TEST_F(UIManagerFixture, MissingTemplateIsLoggedOnceAndGivesAnEmptyWindow) {
