@@ -38,14 +38,16 @@ engine::GameObject* UIOfflineProfit::BuildTemplate(engine::GameObject* parent) {
     w->_txtProfitTitle = UIFactory::CreateText("ProfitTitle", panel, {0, 260}, {760, 80}, "", 44, TextAnchor::MiddleCenter);
     w->_txtProfit = UIFactory::CreateText("Profit", panel, {0, 150}, {760, 120}, "", 72, TextAnchor::MiddleCenter);
 
+    // The glow sits behind the watch-ad button, not inside it: the ad-button
+    // refresh sets every image of the button to full or faded alpha.
+    engine::Image* light = UIFactory::CreateImage("FlowLight", panel, {-210, -120}, {400, 170}, Color(1, 1, 1, 0.25f));
+    light->m_bRaycastTarget = false;
+    w->_goFlowLight = light->gameObject();
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAds", panel, {-210, -120}, {380, 150},
                                                   Color::FromRgb(0x27AE60), "", 44);
     w->_btnWatchAds = ads;
     if (engine::GameObject* cap = ads->gameObject()->Find("Text")) w->_txtBtnAds = cap->GetComponent<engine::Text>();
     w->_txtAdsPromote = UIFactory::CreateText("AdsPromote", panel, {-210, -230}, {380, 70}, "", 40, TextAnchor::MiddleCenter);
-    engine::Image* light = UIFactory::CreateImage("FlowLight", ads->gameObject(), {0, 0}, {400, 170}, Color(1, 1, 1, 0.25f));
-    light->m_bRaycastTarget = false;
-    w->_goFlowLight = light->gameObject();
 
     engine::Button* cash = UIFactory::CreateButton("BtnCash", panel, {210, -120}, {380, 150},
                                                    Color::FromRgb(0x2E86C1), "", 44);

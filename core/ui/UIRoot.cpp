@@ -1,5 +1,8 @@
 #include "core/ui/UIRoot.h"
 
+#include "core/ui/UIFlyingCoin.h"
+#include "devtools/Cheat.h"
+
 #include "core/services/NotificationCenter.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
@@ -24,7 +27,16 @@ void UIRoot::SetDebugInfo(const std::string& text) {
 }
 
 void UIRoot::OnClickButton_OpenCheatPanel() {
-    if (s_fnOpenCheatPanel) s_fnOpenCheatPanel();
+    if (auto* cheat = devtools::Cheat::GetInstance()) cheat->OnClick_Open();
+}
+
+void UIRoot::PlayCoinFlyAnimation(engine::Vec3 posStart, engine::Vec3 posEnd, engine::Vec3 posLeft,
+                                  engine::Vec3 posRight) {
+    UICoinBurst::Play(posStart, posEnd, posLeft, posRight);
+}
+
+void UIRoot::AddFlyCoin(engine::GameObject* coin) {
+    if (coin && _containerFlyingCoins) coin->SetParent(_containerFlyingCoins.Get(), false);
 }
 
 engine::GameObject* UIRoot::BuildTemplate(engine::GameObject* parent) {

@@ -29,8 +29,12 @@ public:
     void SetDebugInfo(const std::string& text);
     void Handle_EventOnDebugInfo(const std::string& text) { SetDebugInfo(text); }
     void OnClickButton_OpenCheatPanel();
-    // The developer panel's opener (set by the developer tools when present).
-    static inline std::function<void()> s_fnOpenCheatPanel;
+    // The coin burst: 30 pooled coins from start, through a spread between
+    // left and right, to end (screen positions of the interface canvas).
+    static void PlayCoinFlyAnimation(engine::Vec3 posStart, engine::Vec3 posEnd, engine::Vec3 posLeft,
+                                     engine::Vec3 posRight);
+    // Parents a coin under the flying-coin container.
+    void AddFlyCoin(engine::GameObject* coin);
 
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 

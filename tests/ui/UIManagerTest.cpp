@@ -70,8 +70,11 @@ TEST_F(UIManagerFixture, ResidentWindowsAreCreatedInOrderWithTheirInitialStates)
     EXPECT_EQ(W(Id::loading_main)->gameObject()->Parent(), nullptr);
     EXPECT_FALSE(W(Id::loading_main)->gameObject()->ActiveSelf());
     EXPECT_EQ(m_pMgr->GetUIContainer(), root->GetContainerUI());
-    for (auto [id, nRoot] : order)
-        if (nRoot == 0) EXPECT_EQ(W(id)->gameObject()->Parent(), root->GetContainerUI()) << static_cast<int>(id);
+    for (auto [id, nRoot] : order) {
+        if (nRoot == 0) {
+            EXPECT_EQ(W(id)->gameObject()->Parent(), root->GetContainerUI()) << static_cast<int>(id);
+        }
+    }
 
     // Visible: the roots, the scene panel and the tutorial overlay (left as
     // its template has it); everything else hidden.

@@ -20,10 +20,11 @@ namespace {
 
 constexpr int64_t kT = 1767225600;
 
-std::optional<engine::Json> RunGame(const std::string& dir, int64_t start, const std::string& report) {
+std::optional<engine::Json> RunGame(const std::string& dir, int64_t start, const std::string& report,
+                                    const std::string& extra = "") {
     std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + LOOPLINE_BINARY +
                       " --headless --seconds 2 --start-time " + std::to_string(start) + " --data-dir " + dir +
-                      " --report " + report + " > /dev/null 2>&1";
+                      " --report " + report + " " + extra + " > /dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) return std::nullopt;
     auto text = engine::Files::ReadAll(report);
     if (!text) return std::nullopt;
@@ -81,4 +82,27 @@ TEST(OfflineRunTest, TwoHoursAwayAreOfferedAndCollectedExactly) {
     om->OnClickButton_Close();
     h.StepSeconds(2);
     EXPECT_DOUBLE_EQ(map->GetCurPlanet()->GetCoin(), coins + offered);
+}
+
+TEST(OfflineRunTest, TheOfflineProfitWindowCollectsWhenItsButtonIsTapped) {
+    LoadTables();
+    testing_support::TempDir dir;
+    ASSERT_TRUE(WriteSave(dir.Path(), FixtureSave(100.0, 0)));
+    auto first = RunGame(dir.Path(), kT, dir.File("r1.json"));
+    ASSERT_TRUE(first.has_value());
+    double coinsBefore = (*first)["planets"][0]["coins"].get<double>();
+
+    // The window's OK button (the plain collection) sits 400 px below the
+    // centre of the canvas; it shows after 1 s and pays shortly after the tap.
+    engine::Files::WriteAllAtomic(dir.File("in.txt"), "1.5 tap 540 560\n");
+    auto second = RunGame(dir.Path(), kT + 7200, dir.File("r2.json"),
+                          "--seconds 4 --input " + dir.File("in.txt"));
+    ASSERT_TRUE(second.has_value());
+    const engine::Json& r = *second;
+    // What was on offer: the two hours' gain (the report's offer is spent).
+    double gain = Cps11() * core::Configures::sys.offlineCommon_offlineRate * r["offline_seconds"].get<double>();
+    ASSERT_GT(gain, 0);
+    EXPECT_EQ(r["offline_window"], false) << "the tap closed the window";
+    EXPECT_NEAR(r["planets"][0]["coins"].get<double>(), coinsBefore + gain, 1e-6 * gain);
+    EXPECT_NEAR((*TrackRow(r, 11))["gain_to_collect"].get<double>(), 0.0, 1e-9);
 }
