@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/Files.h"
@@ -56,4 +57,14 @@ TEST(SaveRunsTest, SaveRotatesAndDamagedFilesFallBack) {
     engine::Json fresh = RunGame(dir.Path());
     EXPECT_EQ(fresh["model_source"], "default");
     EXPECT_EQ(fresh["scene"], "MainScene");
+}
+
+TEST(SaveRunsTest, SigtermRunsThePauseStepAndExitsCleanly) {
+    testing_support::TempDir dir;
+    std::string cmd = std::string(LOOPLINE_BINARY) + " --headless --seconds 100000 --data-dir " + dir.Path() +
+                      " >/dev/null 2>&1 & pid=$!; sleep 1.5; kill -TERM $pid; wait $pid";
+    int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(engine::Files::Exists(dir.File("vy.d0"))) << "the quit notice saved before the exit";
 }
