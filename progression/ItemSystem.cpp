@@ -315,19 +315,7 @@ bool ItemSystem::IsCoinPromote(const core::ItemCfg& cfg) {
 
 bool ItemSystem::IsOfflineCoinPromote(const core::ItemCfg& cfg) { return cfg.type == ItemType::OfflineMultiplier; }
 
-bool ItemSystem::IsbagItem(const core::ItemCfg& cfg) {
-    switch (cfg.type) {
-        case ItemType::CoinMultiplier:
-        case ItemType::InstantCoins:
-        case ItemType::SpeedMultiplier:
-        case ItemType::CoinMultiplier2:
-        case ItemType::OfflineMultiplier:
-        case ItemType::NoInterstitial:
-            return true;
-        default:
-            return false;
-    }
-}
+bool ItemSystem::IsbagItem(const core::ItemCfg& cfg) { return cfg.IsBagItem(); }
 
 bool ItemSystem::IsPlanetCoin(int nItemId, int nPlanetId) {
     if (!core::ID_DEFINE::IsCoins(nItemId)) return false;
