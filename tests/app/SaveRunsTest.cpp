@@ -62,7 +62,7 @@ TEST(SaveRunsTest, SaveRotatesAndDamagedFilesFallBack) {
 TEST(SaveRunsTest, SigtermRunsThePauseStepAndExitsCleanly) {
     testing_support::TempDir dir;
     std::string cmd = std::string(LOOPLINE_BINARY) + " --headless --seconds 100000 --data-dir " + dir.Path() +
-                      " >/dev/null 2>&1 & pid=$!; sleep 1.5; kill -TERM $pid; wait $pid";
+                      " >/dev/null 2>&1 & pid=$!; sleep 3; kill -TERM $pid; wait $pid";
     int status = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
