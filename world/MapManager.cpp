@@ -12,6 +12,7 @@
 #include "devtools/Cheat.h"
 #include "engine/Log.h"
 #include "engine/Report.h"
+#include "progression/ProgressionLinks.h"
 #include "world/District.h"
 #include "world/Money.h"
 #include "world/OfflineManager.h"
@@ -76,6 +77,23 @@ void MapManager::InstallHooks() {
         return true;
     };
     core::MainController::RegisterTick(core::MainController::eTickSlot::MapManager, [this] { MainLoop(); });
+    // What the item system reads of the map: instant-coin items pay the
+    // income of the current track or of the current planet's tracks.
+    auto& links = progression::ProgressionLinks::Get();
+    links.CurrentTrackCps = [this] { return m_CurDistrict ? m_CurDistrict->GetCPS() : 0.0; };
+    links.CurrentPlanetTracksCps = [this] {
+        double sum = 0.0;
+        if (m_CurPlanet)
+            for (const auto& [id, track] : m_CurPlanet->GetTrackDic())
+                if (track && track->IsUnlocked()) sum += track->GetCPS();
+        return sum;
+    };
+    links.CurrentPlanetId = [this] {
+        if (m_CurPlanet) return m_CurPlanet->GetId();
+        const auto& user = core::Models::GetInstance()->GetUserInfo();
+        return user ? user->GetCurPlanetId() : 0;
+    };
+    links.PlayUIEffect = [](int effectType, float seconds) { Money::PlayUIEffect(effectType, seconds); };
     core::AccountSystem::SetCoinAccess(
         [this](int planetId) {
             auto* p = m_dicPlanets.Find(planetId);
@@ -120,6 +138,11 @@ void MapManager::InstallHooks() {
 
 void MapManager::RemoveHooks() {
     core::GameHooks::World() = {};
+    auto& links = progression::ProgressionLinks::Get();
+    links.CurrentTrackCps = nullptr;
+    links.CurrentPlanetTracksCps = nullptr;
+    links.CurrentPlanetId = nullptr;
+    links.PlayUIEffect = nullptr;
     core::MainController::RegisterTick(core::MainController::eTickSlot::MapManager, nullptr);
     core::AccountSystem::SetCoinAccess(nullptr, nullptr);
     engine::Report::Remove("world");
@@ -251,6 +274,7 @@ void MapManager::UnLockDistrict(int nPlanetId, int nDistrictId) {
     if (s_field.CloseBigMap) s_field.CloseBigMap();
     if (s_field.BeginLoading) s_field.BeginLoading(1.5f);
     EnterDistrict(nPlanetId, nDistrictId, false);
+    Money::PlayUnlockSound();
 }
 
 int MapManager::GetPrevPlanetId(int nPlanetId) const {
@@ -296,6 +320,7 @@ void MapManager::UnLockPlanet(int nPlanetId) {
     if (s_field.CloseBigMap) s_field.CloseBigMap();
     if (s_field.BeginLoading) s_field.BeginLoading(1.5f);
     EnterDistrict(nPlanetId, cfg->trackId.front(), false);
+    Money::PlayUnlockSound();
 }
 
 void MapManager::PromoteTracksOfThisPlanet(int nPlanetId) {

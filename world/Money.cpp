@@ -1,7 +1,10 @@
 #include "world/Money.h"
 
 #include "core/services/AccountSystem.h"
+#include "core/services/AudioManager.h"
 #include "core/services/NotificationCenter.h"
+#include "core/ui/UIEffectMain.h"
+#include "core/ui/UIManager.h"
 #include "engine/Log.h"
 #include "world/MapManager.h"
 #include "world/Planet.h"
@@ -48,6 +51,17 @@ void ShowMsg(int textId, const std::string& text) {
     engine::Log::Info("msg " + std::to_string(textId) + ": " + text);
     if (auto* nc = core::NotificationCenter::GetInstance())
         nc->ShowMsgBox(text, core::NotificationCenter::eCallBackEventType::none, 1.0f);
+}
+
+void PlayUIEffect(int effectType, float seconds) {
+    auto* ui = core::UIManager::GetInstance();
+    auto* fx = ui ? ui->GetUI<core::UIEffectMain>(core::eUIId::ui_effect_main) : nullptr;
+    if (fx) fx->PlayEffect(static_cast<core::Def::eUIEffectType>(effectType), seconds, nullptr);
+}
+
+void PlayUnlockSound() {
+    if (auto* audio = core::AudioManager::GetInstance())
+        audio->PlaySE_New(core::AudioManager::eSe_New::JieSuoSaiDaoHuoDaLu);
 }
 
 }  // namespace Money

@@ -53,7 +53,7 @@ void OfflineManager::TriggerEventOfflineGain(double dCoinToCollect, double dTime
     eventOnOfflineGain.Invoke(dCoinToCollect, dTimeElapse);
     m_dTimeElapse = dTimeElapse;
     // A new offer replaces one still open.
-    if (m_bShowing) CloseOfflineProfitMain();
+    if (m_bShowing) HideOffer(false);
     OpenOfflineProfitMain(fDelayTime);
     if (UIOfflineProfit* window = UIOfflineProfit::Find())
         window->Handle_EventOnOffline(dCoinToCollect, dTimeElapse, fDelayTime);
@@ -78,13 +78,15 @@ void OfflineManager::OpenOfflineProfitMain(float fDelayTime) {
         m_bCloseButtonVisible = true;
 }
 
-void OfflineManager::CloseOfflineProfitMain() {
+void OfflineManager::CloseOfflineProfitMain() { HideOffer(true); }
+
+void OfflineManager::HideOffer(bool bPlayCoinEffect) {
     if (!m_bShowing) return;
     m_bShowing = false;
     m_bCloseButtonVisible = false;
     if (m_nCloseButtonWait) engine::Waits::Cancel(m_nCloseButtonWait);
     m_nCloseButtonWait = 0;
-    if (UIOfflineProfit* window = UIOfflineProfit::Find()) window->CloseOfflineProfitMain();
+    if (UIOfflineProfit* window = UIOfflineProfit::Find()) window->CloseOfflineProfitMain(bPlayCoinEffect);
     eventOnCloseOfflineProfit.Invoke();
 }
 

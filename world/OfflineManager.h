@@ -56,6 +56,9 @@ public:
     engine::Event<> eventOnCloseOfflineProfit;
 
 private:
+    // Closes the offer; replacing it by a new one hides the window quietly.
+    void HideOffer(bool bPlayCoinEffect);
+
     double m_dOfflineGain = 0.0;
     double m_dTimeElapse = 0.0;
     bool m_bShowing = false;

@@ -10,6 +10,7 @@
 #include "engine/UI.h"
 #include "engine/Waits.h"
 #include "monetization/AdsController.h"
+#include "world/Money.h"
 #include "world/OfflineManager.h"
 
 namespace world {
@@ -130,10 +131,11 @@ void UIOfflineProfit::OpenOfflineProfitMain(float fDelayTime) {
         light->SetActive(core::Controllers::ads().CheckEnable(kCollectOfflineAdsPoint, true));
 }
 
-void UIOfflineProfit::CloseOfflineProfitMain() {
+void UIOfflineProfit::CloseOfflineProfitMain(bool bPlayCoinEffect) {
     if (m_nCloseWait) engine::Waits::Cancel(m_nCloseWait);
     m_nCloseWait = 0;
     SetVisible(false, true);
+    if (bPlayCoinEffect) Money::PlayUIEffect((int)core::Def::eUIEffectType::collect_coins, 2.0f);
 }
 
 void UIOfflineProfit::OnClickButton_Close() {

@@ -30,7 +30,8 @@ public:
 
     void Handle_EventOnOffline(double dCoinToCollect, double dTimeElapse, float fDelayTime);
     void OpenOfflineProfitMain(float fDelayTime);
-    void CloseOfflineProfitMain();
+    // Hides the window; a collection also plays the coin effect (2 s).
+    void CloseOfflineProfitMain(bool bPlayCoinEffect = true);
     void OnClickButton_Close();
     void OnClickButton_CollectByCash();
     void OnClickButton_CollectByWatchAds();

@@ -22,6 +22,10 @@ void DataManager::Awake() {
     SingletonBehaviour::Awake();
     ComponentMgr::GetInstance()->Init();
     Configures::SetLanguage(engine::Device::SystemLanguage());
+    // Rows keep the texts of the language current while they load, so the
+    // lookup must follow the player's chosen language already now (its first
+    // use reads the stored choice, or stores the device language on a first run).
+    Configures::SetSettingLanguageProvider([] { return Controllers::settings().GetSettingLanguage(); });
     Configures::Init();
     DeriveTables();
     GameDataController::GetInstance()->LoadSave();

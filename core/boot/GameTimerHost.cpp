@@ -8,7 +8,7 @@ namespace core {
 
 void GameTimerHost::Ensure() {
     if (s_pInstance) return;
-    auto* go = engine::GameObject::Create("GameTimer");
+    auto* go = engine::GameObject::Create("Controller_GameTimer");
     engine::GameObject::DontDestroyOnLoad(go);
     s_pInstance = go->AddComponent<GameTimerHost>();
 }

@@ -204,7 +204,8 @@ std::string Configures::GetInfoWithArgs(std::string_view idText, const std::vect
 }
 
 std::string Configures::GetInfoFormatted(std::string_view idText, const std::vector<std::string>* args) {
-    const std::function<std::string()>& provider = SettingLanguageProvider();
+    // A copy: the provider's first call may install the provider again.
+    const std::function<std::string()> provider = SettingLanguageProvider();
     std::string lang = provider ? provider() : GetInfoLanguage();
     const InfoCfg* texts = info.Find(lang);
     if (!texts) {

@@ -8,6 +8,7 @@
 #include "core/model/Models.h"
 #include "core/services/MoneyCounter.h"
 #include "core/services/NotificationCenter.h"
+#include "core/ui/UIManager.h"
 #include "engine/Log.h"
 
 namespace core {
@@ -57,10 +58,14 @@ void AccountSystem::OnDestroy() {
 }
 
 void AccountSystem::TriggerMoneyChanged(double value, eCostType kind, int subType) {
-    if (Trigger())
+    if (Trigger()) {
         Trigger()(value, kind, subType);
-    else
-        MoneyCounter::BroadcastMoneyChanged(value, kind, subType);
+        return;
+    }
+    // The live counters are told directly; the interface's own money event
+    // reaches every other listener (the HUD bars) when the interface exists.
+    MoneyCounter::BroadcastMoneyChanged(value, kind, subType);
+    if (UIManager* ui = UIManager::GetInstance()) ui->TriggerEventMoneyChanged(value, (int)kind, subType);
 }
 
 void AccountSystem::ShowNotEnoughCash() {

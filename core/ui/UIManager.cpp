@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/anim/CFrameAnimationEffect.h"
 #include "core/boot/Controllers.h"
 #include "core/boot/GameHooks.h"
 #include "core/config/Configures.h"
@@ -517,6 +518,30 @@ void UIManager::SetTextColorAlpha(engine::Text* txt, float outlineAlpha, float s
         else if (type == "Outline") fx->m_effectColor.a = outlineAlpha;
     }
 }
+
+void UIManager::SetSomeUiVisibleDueToStarSky(bool bVisible) {
+    for (auto& ref : m_arySomeCtrlsDueToXingKong)
+        if (engine::GameObject* go = ref.Get()) go->SetActive(bVisible);
+}
+
+void UIManager::SetUiVisible(bool bVisible) {
+    if (engine::GameObject* go = _UI.Get()) go->SetActive(bVisible);
+}
+
+void UIManager::ShowClickEffect() {
+    CFrameAnimationEffect* fx = _goEffectClick.Get();
+    if (!fx || !_canvasMain) return;
+    auto* rt = _canvasMain->gameObject()->GetComponent<engine::RectTransform>();
+    if (!rt) return;
+    engine::GameObject* go = fx->gameObject();
+    engine::Vec3 p = rt->ScreenToWorld(engine::Input::MousePosition());
+    p.z = go->GetTransform().Position().z;
+    go->GetTransform().SetPosition(p);
+    go->SetActive(true);
+    fx->BeginPlay(false);
+}
+
+bool UIManager::IsTouched() { return engine::Input::GetMouseButtonDown(0); }
 
 bool UIManager::IsUILoadCompledted() const {
     for (UIBase* w : Windows())

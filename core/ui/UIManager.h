@@ -39,6 +39,7 @@ class Text;
 
 namespace core {
 
+class CFrameAnimationEffect;
 class UIRoot;
 class UIRoot_Low;
 class UISceneMain;
@@ -144,6 +145,18 @@ public:
     static void SetTextColorAlpha(engine::Text* txt, float outlineAlpha, float shadowAlpha);
     bool IsUILoadCompledted() const;
     static bool CheckIPhoneX() { return false; }
+    // Controls that templates bind: the controls hidden under the star sky, the
+    // whole interface object, and the tap effect at the pointer.
+    void SetSomeUiVisibleDueToStarSky(bool bVisible);
+    void SetUiVisible(bool bVisible);
+    void ShowClickEffect();
+    // The primary pointer went down this frame.
+    static bool IsTouched();
+
+    // Set up with the scene (may stay empty).
+    std::vector<engine::ObjectRef<engine::GameObject>> m_arySomeCtrlsDueToXingKong;
+    engine::ObjectRef<engine::GameObject> _UI;
+    engine::ObjectRef<CFrameAnimationEffect> _goEffectClick;
 
     UIRoot* GetUIRoot() const { return _uiRoot.Get(); }
     UISceneMain* GetSceneMain() const { return _uiSceneMain.Get(); }

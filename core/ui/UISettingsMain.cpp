@@ -5,6 +5,7 @@
 #include "core/config/Configures.h"
 #include "core/model/GameDataController.h"
 #include "core/services/SettingsController.h"
+#include "core/ui/UICommonConfirm.h"
 #include "core/ui/UIManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -111,6 +112,8 @@ void UISettingsMain::OpenMain() {
     if (engine::Toggle* t = _toggleMusic.Get()) t->SetIsOn(Controllers::settings().IsPlayMusic());
     if (engine::Toggle* t = _toggleSound.Get()) t->SetIsOn(Controllers::settings().IsPlaySound());
     m_bSyncing = false;
+    // The rectangle ad sits under the window while it is open (it hides the banner).
+    UIMRecAds::Show();
 }
 
 void UISettingsMain::CloseMain() {
@@ -122,6 +125,9 @@ void UISettingsMain::CloseMain() {
     } else {
         SetVisible(false, true);
     }
+    // Either close gives the banner back and asks for the settings interstitial.
+    UIMRecAds::Hide();
+    if (s_fnPlayInsertScreenAds) s_fnPlayInsertScreenAds(kAdsPointInsertScreenSettings);
 }
 
 void UISettingsMain::OnClickMusic() {

@@ -3,6 +3,7 @@
 // rows list every language with loaded texts. Choosing a language stores it,
 // runs the pause step (which saves the game) and reloads the boot scene, so
 // the whole start-up runs again in the new language.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ class UISettingsMain : public UIBase {
 public:
     static constexpr const char* LANGUAGE_ROW_TEMPLATE = "Prefabs/UIPrefab/preSettingLanguage";
     static constexpr const char* BOOT_SCENE = "SceneManager";
+    // The interstitial requested on every close of the window.
+    static constexpr int kAdsPointInsertScreenSettings = 203;
+    // Plays the interstitial of an ad point (set by the ad service; without
+    // one nothing plays).
+    static inline std::function<void(int nAdsPointId)> s_fnPlayInsertScreenAds;
 
     engine::ObjectRef<engine::Text> _txtTitle, _txtMusic, _txtSound, _txtLanguage, _txtButtonText;
     engine::ObjectRef<engine::Toggle> _toggleMusic, _toggleSound;

@@ -10,6 +10,7 @@
 #include "core/model/Models.h"
 #include "core/model/UserInfo.h"
 #include "core/services/SettingsController.h"
+#include "core/ui/UICommonConfirm.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UISettingsMain.h"
 #include "engine/Engine.h"
@@ -41,6 +42,8 @@ protected:
         m_pHarness->Step(5);
     }
     void TearDown() override {
+        core::UIMRecAds::s_fnShow = nullptr;
+        UISettingsMain::s_fnPlayInsertScreenAds = nullptr;
         core::Controllers::settings().SetLanguage("en");
         core::Controllers::settings().SetMusic(true);
         core::Controllers::settings().SetSound(true);
@@ -154,6 +157,29 @@ TEST_F(SettingsFixture, ChoosingTheCurrentLanguageStillReloads) {
     EXPECT_TRUE(w->LanguageRows()[0]->_toggle->IsOn());
     EXPECT_TRUE(m_pHarness->StepUntil(
         [] { return engine::SceneManager::ActiveScene()->Name() == "SceneManager"; }, 30));
+}
+
+TEST_F(SettingsFixture, RectangleAdFollowsTheWindowAndEveryCloseRequestsTheInterstitial) {
+    Start();
+    std::vector<bool> mrec;
+    std::vector<int> interstitials;
+    core::UIMRecAds::s_fnShow = [&](bool show) { mrec.push_back(show); };
+    UISettingsMain::s_fnPlayInsertScreenAds = [&](int id) { interstitials.push_back(id); };
+    UISettingsMain* w = OpenSettings();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(mrec, (std::vector<bool>{true}));
+    EXPECT_TRUE(interstitials.empty());
+    // From the language page: back to the settings page, banner back, one request.
+    w->OnClickLanguage();
+    m_pHarness->Tap(Centre(w->_btnClose->gameObject()));
+    EXPECT_TRUE(w->IsVisible());
+    EXPECT_EQ(mrec, (std::vector<bool>{true, false}));
+    EXPECT_EQ(interstitials, (std::vector<int>{203}));
+    // From the settings page: hidden, and asked again.
+    m_pHarness->Tap(Centre(w->_btnClose->gameObject()));
+    EXPECT_FALSE(w->IsVisible());
+    EXPECT_EQ(mrec, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(interstitials, (std::vector<int>{203, 203}));
 }
 
 TEST_F(SettingsFixture, ScreenshotsInEnglishAndJapanese) {

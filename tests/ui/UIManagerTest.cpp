@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/anim/CFrameAnimationEffect.h"
 #include "core/boot/GameHooks.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIRoot.h"
@@ -309,4 +310,36 @@ TEST_F(UIManagerFixture, EventsReachSubscribersAndReportListsVisibleWindows) {
     std::vector<int> ids = report["visible_windows"].get<std::vector<int>>();
     EXPECT_NE(std::find(ids.begin(), ids.end(), 126), ids.end());
     EXPECT_TRUE(report.contains("language"));
+}
+
+TEST_F(UIManagerFixture, TapEffectPlaysAtThePointerAndBoundControlsFollowTheirSwitches) {
+    engine::GameObject* canvas = m_pMgr->GetCanvasMain()->gameObject();
+    engine::GameObject* fxObj = engine::UIFactory::CreateRect("EffectClick", canvas, {0, 0}, {80, 80});
+    auto* fx = fxObj->AddComponent<core::CFrameAnimationEffect>();
+    fx->m_aryFrameSprites.resize(3);
+    fxObj->SetActive(false);
+    m_pMgr->_goEffectClick = fx;
+    // Without a pointer press the effect still plays where the pointer is.
+    m_pHarness->Move({300, 500});
+    EXPECT_FALSE(UIManager::IsTouched());
+    m_pMgr->ShowClickEffect();
+    EXPECT_TRUE(fxObj->ActiveSelf());
+    EXPECT_FALSE(fx->isEnd());
+    auto* rt = canvas->GetComponent<engine::RectTransform>();
+    engine::Vec2 at = rt->WorldToScreen(fxObj->GetTransform().Position());
+    EXPECT_NEAR(at.x, 300, 0.5f);
+    EXPECT_NEAR(at.y, 500, 0.5f);
+
+    // Star-sky controls: every present one follows; a destroyed one is skipped.
+    engine::GameObject* a = engine::GameObject::Create("A");
+    engine::GameObject* b = engine::GameObject::Create("B");
+    m_pMgr->m_arySomeCtrlsDueToXingKong = {a, b};
+    engine::GameObject::DestroyImmediate(b);
+    m_pMgr->SetSomeUiVisibleDueToStarSky(false);
+    EXPECT_FALSE(a->ActiveSelf());
+    m_pMgr->SetSomeUiVisibleDueToStarSky(true);
+    EXPECT_TRUE(a->ActiveSelf());
+    m_pMgr->_UI = a;
+    m_pMgr->SetUiVisible(false);
+    EXPECT_FALSE(a->ActiveSelf());
 }

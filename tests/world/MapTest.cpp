@@ -16,8 +16,13 @@
 #include "world/OfflineManager.h"
 #include "world/Planet.h"
 #include "world/UIOfflineProfit.h"
+#include "core/services/AudioManager.h"
 #include "core/services/OrbelMath.h"
+#include "core/ui/UIEffectMain.h"
+#include "core/ui/UIManager.h"
+#include "engine/Audio.h"
 #include "engine/UI.h"
+#include "progression/ItemSystem.h"
 #include "world/WorldFixtures.h"
 
 using testing_support::Harness;
@@ -174,10 +179,20 @@ TEST(MapTest, UnlockingTracksAndPlanets) {
     EXPECT_EQ(map->GetLastMsgId(), 12003);
     EXPECT_FALSE(g.Track(13)->IsUnlocked());
 
+    auto unlockSounds = [] {
+        std::string clip = core::AudioManager::ClipName(core::AudioManager::eSe_New::JieSuoSaiDaoHuoDaLu);
+        int n = 0;
+        for (const std::string& e : engine::Audio::History())
+            if (e.find(clip) != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(unlockSounds(), 0) << "a refused unlock plays nothing";
+
     double cost = core::Configures::track.Find(13)->unlockCost;
     g.Planet(1)->SetCoin(cost);  // exactly enough
     map->UnLockDistrict(1, 13);
     EXPECT_EQ(map->GetLastMsgId(), 10011);
+    EXPECT_EQ(unlockSounds(), 1);
     EXPECT_TRUE(g.Track(13)->IsUnlocked());
     EXPECT_EQ(g.Planet(1)->GetCoin(), 0.0);
     EXPECT_EQ(map->GetCurDistrict()->GetId(), 13);
@@ -207,8 +222,10 @@ TEST(MapTest, UnlockingTracksAndPlanets) {
     EXPECT_EQ(g.Planet(1)->GetCoin(), 0.0) << "paid in the previous planet's coins";
     EXPECT_EQ(g.Planet(2)->GetCoin(), coins2);
     EXPECT_EQ(map->GetCurDistrict()->GetId(), 21);
+    EXPECT_EQ(unlockSounds(), 2);
     map->UnLockPlanet(2);  // already open: no second payment
     EXPECT_EQ(g.Planet(1)->GetCoin(), 0.0);
+    EXPECT_EQ(unlockSounds(), 2);
 }
 
 TEST(MapTest, PrestigeRebuildsTheTrackRecord) {
@@ -402,4 +419,58 @@ TEST(MapTest, OfflineProfitWindowShowsTheOfferAndCollectsForCash) {
     g.h->StepSeconds(2);
     EXPECT_DOUBLE_EQ(g.Planet(1)->GetCoin(), coins);
     EXPECT_EQ(g.Track(11)->GetCurGainToCollect(), 10);
+}
+
+TEST(MapTest, InstantCoinItemsPayTheIncomeOfTheCurrentTrackOrPlanet) {
+    LoadTables();
+    Game g;
+    engine::Json save = FixtureSave(100.0, kT);
+    g.Boot(kT, &save);
+    g.h->StepSeconds(3);  // the game tick has computed every track's income
+    auto* items = progression::ItemSystem::GetInstance();
+    ASSERT_NE(items, nullptr);
+    constexpr int kTrackInstant = 150104;   // shipped: type 5, subType 0, 600 s of income
+    constexpr int kPlanetInstant = 150103;  // shipped: type 5, subType 1, 3600 s of income
+    double cps11 = g.Track(11)->GetCPS();
+    double cps12 = g.Track(12)->GetCPS();
+    ASSERT_GT(cps11, 0.0);
+    ASSERT_GT(cps12, 0.0);
+
+    double coins = g.Planet(1)->GetCoin();
+    items->AddItem(kTrackInstant, 1);
+    items->UseItem(kTrackInstant);
+    EXPECT_REL(g.Planet(1)->GetCoin(), coins + cps11 * 600);
+    auto* ui = core::UIManager::GetInstance();
+    if (auto* fx = ui ? ui->GetUI<core::UIEffectMain>(core::eUIId::ui_effect_main) : nullptr) {
+        EXPECT_EQ(fx->GetCurType(), core::Def::eUIEffectType::collect_coins);
+    }
+
+    coins = g.Planet(1)->GetCoin();
+    items->AddItem(kPlanetInstant, 1);
+    items->UseItem(kPlanetInstant);
+    // Every track of the current planet; the locked ones earn nothing.
+    EXPECT_REL(g.Planet(1)->GetCoin(), coins + (cps11 + cps12) * 3600);
+    EXPECT_TRUE(core::Models::GetInstance()->GetUserInfo()->GetItems().empty());
+}
+
+TEST(MapTest, CollectingTheOfflineOfferPlaysTheCoinEffectAndAReplacedOfferDoesNot) {
+    LoadTables();
+    Game g;
+    engine::Json save = FixtureSave(100.0, kT);
+    g.Boot(kT, &save);
+    auto* ui = core::UIManager::GetInstance();
+    auto* fx = ui ? ui->GetUI<core::UIEffectMain>(core::eUIId::ui_effect_main) : nullptr;
+    if (!fx) GTEST_SKIP() << "no effect layer in this scene";
+    world::UIOfflineProfit::BuildTemplate(nullptr);
+    g.h->StepSeconds(3);  // the effect layer's first countdown is over
+    auto* om = world::OfflineManager::GetInstance();
+    ASSERT_EQ(fx->GetCurType(), core::Def::eUIEffectType::none);
+
+    g.Track(11)->SetCurGainToCollect(50);
+    om->TriggerEventOfflineGain(50, 600, 1.0f);
+    om->TriggerEventOfflineGain(50, 700, 1.0f);  // a new offer replaces the open one
+    EXPECT_TRUE(om->IsOfferShowing());
+    EXPECT_EQ(fx->GetCurType(), core::Def::eUIEffectType::none);
+    om->OnClickButton_Close();
+    EXPECT_EQ(fx->GetCurType(), core::Def::eUIEffectType::collect_coins);
 }
