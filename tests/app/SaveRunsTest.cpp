@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/model/VyUtils.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "harness/Harness.h"
@@ -57,6 +58,27 @@ TEST(SaveRunsTest, SaveRotatesAndDamagedFilesFallBack) {
     engine::Json fresh = RunGame(dir.Path());
     EXPECT_EQ(fresh["model_source"], "default");
     EXPECT_EQ(fresh["scene"], "MainScene");
+}
+
+// Files nested far too deep (well-formed otherwise) are unreadable, not fatal:
+// the save falls back to its backup and the preferences to their defaults.
+TEST(SaveRunsTest, DeeplyNestedSaveAndPreferencesFallBackAndTheGameStarts) {
+    testing_support::TempDir dir;
+    std::string d0 = dir.File("vy.d0"), prefs = dir.File("prefs.json");
+    std::string fileId = RunGame(dir.Path())["save_file_id"];
+    RunGame(dir.Path());  // the second run keeps the first save as the backup
+    ASSERT_TRUE(engine::Files::Exists(dir.File("vy.d1")));
+
+    auto deep = [](int n) { return std::string(n, '[') + std::string(n, ']'); };
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(prefs, "{\"set_music\":" + deep(100000) + "}"));
+    std::string plain = "{\"user\":{\"cash\":" + deep(80000) + "}}";
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(
+        d0, "\xEF\xBB\xBF" + core::VyUtils::AESEncrypt(plain, core::VyUtils::ENCODE_KEY).value()));
+    engine::Json run = RunGame(dir.Path());
+    EXPECT_EQ(run["scene"], "MainScene");
+    EXPECT_EQ(run["model_source"], "backup");
+    EXPECT_EQ(run["save_file_id"], fileId);
+    EXPECT_EQ(RunGame(dir.Path())["model_source"], "save") << "the next start reads the rewritten save";
 }
 
 TEST(SaveRunsTest, SigtermRunsThePauseStepAndExitsCleanly) {

@@ -30,6 +30,27 @@ TEST(JsonTest, StrictKindsAndCompactWriting) {
     EXPECT_EQ(json::Dump(out), "{\"b\":2.0,\"a\":\"\\u65e5\",\"n\":7}");
 }
 
+// Nesting past the limit is refused before any value is built; brackets
+// inside strings do not count.
+TEST(JsonTest, DeepNestingIsRefused) {
+    auto nested = [](int depth, const std::string& open, const std::string& close) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += open;
+        for (int i = 0; i < depth; ++i) s += close;
+        return s;
+    };
+    EXPECT_TRUE(json::Parse(nested(json::kMaxDepth, "[", "]")));
+    EXPECT_FALSE(json::Parse(nested(json::kMaxDepth + 1, "[", "]")));
+    EXPECT_FALSE(json::Parse("{\"a\":" + nested(json::kMaxDepth, "[", "]") + "}"));
+    EXPECT_FALSE(json::Parse(std::string(100000, '[')));
+    EXPECT_FALSE(json::Parse(nested(100000, "{\"k\":", "}")));
+    // Brackets and escaped quotes inside strings are text, not nesting.
+    std::string inString = "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]";
+    auto doc = json::Parse(inString);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ((*doc)[0].get<std::string>().size(), 2001u);
+}
+
 TEST(CryptoTest, AesCbcAndBase64MatchKnownVectors) {
     // AES-128-CBC with PKCS#7; key used as IV.
     std::string key = "0123456789abcdef";
@@ -84,5 +105,22 @@ TEST(PreferencesTest, KeepsTextsAndIntegersAcrossReloads) {
     Files::WriteAllAtomic(Preferences::FilePath(), "garbage");
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("set_music", 5), 5) << "an unreadable file starts empty";
+    Preferences::Reload();
+}
+
+// A preferences file nested far too deep reads as unreadable: defaults and one
+// logged error, and the next write replaces it with a sound file.
+TEST(PreferencesTest, DeeplyNestedFileStartsFromDefaults) {
+    testing_support::TempDir dir;
+    Files::SetPersistentDataPath(dir.Path());
+    ASSERT_TRUE(Files::WriteAllAtomic(Preferences::FilePath(), "{\"dev\":" + std::string(100000, '[')));
+    Preferences::Reload();
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("set_music", 1), 1);
+    EXPECT_EQ(Preferences::GetString("set_language", "en"), "en");
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+    Preferences::SetInt("set_music", 0);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("set_music", 1), 0);
     Preferences::Reload();
 }

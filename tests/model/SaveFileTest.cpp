@@ -203,6 +203,11 @@ TEST_F(ModelFixture, BrokenSavesFallThroughToTheBackup) {
     std::string notObject = core::VyUtils::AESEncrypt("[1,2,3]", core::VyUtils::ENCODE_KEY).value();
     std::string noUser = core::VyUtils::AESEncrypt("{\"uid\":\"x\"}", core::VyUtils::ENCODE_KEY).value();
     std::string badJson = core::VyUtils::AESEncrypt("{\"user\":{", core::VyUtils::ENCODE_KEY).value();
+    // A well-formed document whose one value nests 80,000 arrays deep.
+    std::string deep = core::VyUtils::AESEncrypt("{\"user\":{\"cash\":" + std::string(80000, '[') +
+                                                     std::string(80000, ']') + "}}",
+                                                 core::VyUtils::ENCODE_KEY)
+                           .value();
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"bom-only", "\xEF\xBB\xBF"},
@@ -213,6 +218,7 @@ TEST_F(ModelFixture, BrokenSavesFallThroughToTheBackup) {
         {"not-an-object", "\xEF\xBB\xBF" + notObject},
         {"no-user", "\xEF\xBB\xBF" + noUser},
         {"bad-json", "\xEF\xBB\xBF" + badJson},
+        {"deep-nesting", "\xEF\xBB\xBF" + deep},
         {"plain-json", engine::json::Dump(DocWithCash(10))},
     };
     for (const auto& [name, bytes] : cases) {

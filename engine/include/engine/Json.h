@@ -16,9 +16,20 @@ using Json = nlohmann::ordered_json;
 
 namespace json {
 
-// Parse; nullopt (never a throw) on malformed text. A leading UTF-8 byte-order
-// mark is skipped.
+// Deepest nesting of arrays and objects a parsed text may hold. Every format
+// the game reads needs fewer than a dozen levels; deeper input is refused
+// before any value is built, so hostile files cannot exhaust the stack in the
+// recursive walks (copy, compare, dump) that follow a parse.
+inline constexpr int kMaxDepth = 256;
+
+// Parse; nullopt (never a throw) on malformed text or nesting deeper than
+// kMaxDepth. A leading UTF-8 byte-order mark is skipped. Every JSON text the
+// game reads goes through here.
 std::optional<Json> Parse(std::string_view text);
+
+// True when the arrays and objects of `text` nest no deeper than `maxDepth`
+// (strings are skipped; the text need not be valid JSON).
+bool NestingWithin(std::string_view text, int maxDepth = kMaxDepth);
 
 // Compact text: no spaces, non-ASCII escaped as \uXXXX, whole reals as "1.0".
 std::string Dump(const Json& value);
