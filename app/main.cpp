@@ -1,6 +1,8 @@
 // The loopline executable: opens the window (or runs headless), boots the
 // game through the boot scene and runs it until it is closed.
 #include <atomic>
+#include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +17,11 @@
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Report.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/UI.h"
 #include "game/GameScenes.h"
 #include "game/InputScript.h"
 
@@ -29,12 +33,13 @@ void OnSignal(int) { g_bSignalQuit = true; }
 
 const char* kUsage =
     "usage: loopline [--headless] [--seconds S] [--start-time UNIX] [--data-dir DIR] [--assets DIR]\n"
-    "                [--input FILE] [--screenshot FILE.png] [--report FILE|-]\n";
+    "                [--input FILE] [--screenshot FILE.png] [--report FILE|-] [--seed N]\n";
 
 struct Options {
     bool m_bHeadless = false;
     std::optional<double> m_dSeconds;
     std::optional<long long> m_nStartTime;
+    std::optional<unsigned long long> m_nSeed;
     std::string m_strDataDir, m_strAssets, m_strInput, m_strScreenshot, m_strReport;
 };
 
@@ -82,6 +87,13 @@ int main(int argc, char** argv) {
             long long t = std::strtoll(v.c_str(), &end, 10);
             if (!end || *end || t < 0 || t > 32503680000LL) return Usage("--start-time needs Unix seconds");
             opt.m_nStartTime = t;
+        } else if (a == "--seed") {
+            if (!value(v)) return Usage("--seed needs a value");
+            char* end = nullptr;
+            errno = 0;
+            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || v[0] == '-' || !end || *end || errno == ERANGE) return Usage("--seed needs a whole number >= 0");
+            opt.m_nSeed = n;
         } else if (a == "--data-dir") {
             if (!value(opt.m_strDataDir)) return Usage("--data-dir needs a folder");
         } else if (a == "--assets") {
@@ -134,6 +146,10 @@ int main(int argc, char** argv) {
     if (opt.m_nStartTime && !opt.m_bHeadless)
         engine::Log::Warning("--start-time applies to headless runs only; using the system clock");
 
+    // One seeded generator behind every random draw makes a run repeatable;
+    // without --seed it seeds itself from the clock.
+    if (opt.m_nSeed) engine::Random::Seed(*opt.m_nSeed);
+
     engine::EngineConfig cfg;
     cfg.m_eMode = opt.m_bHeadless ? engine::EngineConfig::Mode::Headless : engine::EngineConfig::Mode::Window;
     if (opt.m_nStartTime) cfg.m_nStartUnixMs = *opt.m_nStartTime * 1000LL;
@@ -149,9 +165,26 @@ int main(int argc, char** argv) {
     game::RegisterScenes();
     engine::SceneManager::LoadSceneNow("SceneManager");
 
+    // Every visible button a tap would reach, for scripted checks (`T press PATH`).
+    engine::Report::Add("buttons", [](engine::Json& r) {
+        engine::Json list = engine::Json::array();
+        for (const engine::ButtonSpot& b : engine::EventSystem::ReachableButtons())
+            list.push_back({{"path", b.m_strPath}, {"x", std::round(b.m_vCentre.x * 10) / 10},
+                            {"y", std::round(b.m_vCentre.y * 10) / 10}});
+        r["buttons"] = std::move(list);
+    });
+
+    int rc = 0;
     double elapsed = 0;
     while (!eng.QuitRequested()) {
-        if (script) script->Feed(elapsed);
+        if (script) {
+            script->Feed(elapsed);
+            if (!script->Failure().empty()) {
+                std::cerr << "loopline: " << opt.m_strInput << ": " << script->Failure() << "\n";
+                rc = 1;
+                break;
+            }
+        }
         if (g_bSignalQuit) engine::Input::FeedQuit();
         eng.RunFrame();
         elapsed = engine::Time::UnscaledTime();
@@ -161,7 +194,6 @@ int main(int argc, char** argv) {
     // Every way out goes through the same quit notice (the game saves there).
     eng.SendApplicationQuit();
 
-    int rc = 0;
     if (!opt.m_strScreenshot.empty() && !eng.SaveScreenshot(opt.m_strScreenshot)) {
         std::cerr << "loopline: the screenshot could not be written: " << opt.m_strScreenshot << "\n";
         rc = 1;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/UI.h"
 
 namespace game {
 namespace {
@@ -86,6 +88,16 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             for (int i = 1; i <= steps; ++i)
                 add(Event::Kind::Move, t + secs * i / steps, engine::Vec2::Lerp(a, b, (float)i / steps));
             add(Event::Kind::Up, t + secs + kFrame, b);
+        } else if (verb == "press") {
+            // The path is the rest of the line (object names may hold spaces).
+            size_t at = line.find("press");
+            std::string path = line.substr(at + 5);
+            size_t b = path.find_first_not_of(" \t\r"), e = path.find_last_not_of(" \t\r");
+            if (b == std::string::npos) return fail("'press' takes the object path of a button");
+            path = path.substr(b, e - b + 1);
+            add(Event::Kind::Press, t);
+            script.m_lstEvents.back().m_strPath = path;
+            add(Event::Kind::PressUp, t + kFrame);
         } else if (verb == "key") {
             if (tok.size() != 3 || tok[2] != "back") return fail("'key' takes 'back'");
             add(Event::Kind::KeyDown, t);
@@ -103,9 +115,28 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 void InputScript::Feed(double now) {
-    while (m_nNext < m_lstEvents.size() && m_lstEvents[m_nNext].m_dTime <= now + 1e-9) {
+    while (m_strFailure.empty() && m_nNext < m_lstEvents.size() && m_lstEvents[m_nNext].m_dTime <= now + 1e-9) {
         const Event& e = m_lstEvents[m_nNext++];
         switch (e.m_eKind) {
+            case Event::Kind::Press: {
+                bool found = false;
+                for (const engine::ButtonSpot& b : engine::EventSystem::ReachableButtons())
+                    if (b.m_strPath == e.m_strPath) {
+                        m_vPressAt = b.m_vCentre;
+                        found = true;
+                        break;
+                    }
+                if (!found) {
+                    char when[32];
+                    std::snprintf(when, sizeof when, "%g", e.m_dTime);
+                    m_strFailure = "line " + std::to_string(e.m_nLine) + ": no visible button '" + e.m_strPath +
+                                   "' at " + when + " s";
+                    return;
+                }
+                engine::Input::FeedPointerDown(m_vPressAt);
+                break;
+            }
+            case Event::Kind::PressUp: engine::Input::FeedPointerUp(m_vPressAt); break;
             case Event::Kind::Down: engine::Input::FeedPointerDown(e.m_vPos); break;
             case Event::Kind::Move: engine::Input::FeedPointerMove(e.m_vPos); break;
             case Event::Kind::Up: engine::Input::FeedPointerUp(e.m_vPos); break;

@@ -3,6 +3,8 @@
 // of game time, positions in design-canvas pixels (origin lower left):
 //   T tap X Y | T down X Y | T move X Y | T up X Y | T drag X1 Y1 X2 Y2 [SECONDS]
 //   T key back | T pause | T resume | T quit        ('#' starts a comment)
+//   T press PATH   taps the centre of the visible button at that object path
+//                  (the rest of the line; see the report's "buttons")
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +16,11 @@ namespace game {
 class InputScript {
 public:
     struct Event {
-        enum class Kind { Down, Move, Up, KeyDown, KeyUp, Pause, Resume, Quit } m_eKind;
+        enum class Kind { Down, Move, Up, KeyDown, KeyUp, Pause, Resume, Quit, Press, PressUp } m_eKind;
         double m_dTime = 0;
         engine::Vec2 m_vPos;
         int m_nLine = 0;
+        std::string m_strPath;  // Press: the button's object path
     };
 
     // Checks the whole text; on a bad line returns nullopt and sets error to
@@ -25,13 +28,18 @@ public:
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
 
     // Feeds every event due at or before `now` (seconds since the run began).
+    // A press whose button is not visible then stops feeding and sets Failure().
     void Feed(double now);
+    // Why the script could not go on ("line N: ..."), empty while it can.
+    const std::string& Failure() const { return m_strFailure; }
     bool Done() const { return m_nNext >= m_lstEvents.size(); }
     const std::vector<Event>& Events() const { return m_lstEvents; }
 
 private:
     std::vector<Event> m_lstEvents;
     size_t m_nNext = 0;
+    engine::Vec2 m_vPressAt;  // centre of the button of the last press
+    std::string m_strFailure;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "core/model/VyUtils.h"
 
+#include "engine/Random.h"
+
 #include <memory>
 
 #include "core/config/AssetReader.h"
@@ -124,7 +126,10 @@ DateTime VyUtils::JsonData2DateTime(const engine::Json& value) { return Timestam
 std::mt19937& VyUtils::RandomEngine() {
     std::unique_ptr<std::mt19937>& slot = RandomSlot();
     if (!slot) {
-        int64_t ms = engine::WallClock::NowUnixMs();
+        // Seeded from the clock, unless the run has a fixed seed (then from the
+        // engine's generator, so the run repeats).
+        int64_t ms = engine::Random::IsSeeded() ? (int64_t)(engine::Random::DeriveSeed("VyUtils") >> 2)
+                                                : engine::WallClock::NowUnixMs();
         uint32_t seed = (uint32_t)(((ms % 0x3FFFFFFF) + 0x3FFFFFFF) % 0x3FFFFFFF);
         slot = std::make_unique<std::mt19937>(seed);
     }

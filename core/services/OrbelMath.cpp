@@ -1,5 +1,7 @@
 #include "core/services/OrbelMath.h"
 
+#include "engine/Random.h"
+
 #include <charconv>
 #include <cmath>
 #include <mutex>
@@ -66,8 +68,7 @@ std::function<uint32_t()>& RandomSource() {
 uint32_t NextBits() {
     std::lock_guard<std::mutex> lock(RandomMutex());
     if (RandomSource()) return RandomSource()();
-    static std::mt19937 s_engine{std::random_device{}()};
-    return (uint32_t)s_engine();
+    return engine::Random::NextU32();
 }
 
 std::string TwoDigits(int n) {

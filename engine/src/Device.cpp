@@ -1,5 +1,7 @@
 #include "engine/Device.h"
 
+#include "engine/Random.h"
+
 #include <cstdlib>
 #include <random>
 
@@ -58,8 +60,7 @@ bool Device::NeverSleep() { return g_bNeverSleep; }
 std::string Device::DeviceId() {
     std::string id = Preferences::GetString("__device_id");
     if (!id.empty()) return id;
-    std::random_device rd;
-    std::mt19937_64 gen(((uint64_t)rd() << 32) ^ rd());
+    std::mt19937_64 gen(Random::DeriveSeed("DeviceId"));
     static const char* hex = "0123456789abcdef";
     for (int i = 0; i < 32; ++i) id.push_back(hex[gen() & 15]);
     Preferences::SetString("__device_id", id);

@@ -714,6 +714,41 @@ std::vector<UIHit> EventSystem::RaycastAll(Vec2 screen) {
 }
 
 bool EventSystem::IsPointerOverUI(Vec2 screen) { return !RaycastAll(screen).empty(); }
+
+std::vector<ButtonSpot> EventSystem::ReachableButtons() {
+    std::vector<ButtonSpot> out;
+    std::vector<Selectable*> controls;
+    std::function<void(GameObject&, float)> walk = [&](GameObject& go, float alpha) {
+        if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+        if (auto* g = go.GetComponent<CanvasGroup>()) alpha = g->m_bIgnoreParentGroups ? g->m_fAlpha : alpha * g->m_fAlpha;
+        if (alpha <= 0.01f) return;  // faded out: not seen
+        for (auto* sel : go.GetComponents<Selectable>())
+            if (sel->IsActiveAndEnabled() && sel->IsInteractable() && dynamic_cast<IPointerClickHandler*>(sel))
+                controls.push_back(sel);
+        for (auto& ch : go.Children()) walk(*ch, alpha);
+    };
+    for (Canvas* c : RootCanvases()) {
+        c->UpdateRootRect();
+        walk(*c->Owner(), 1.0f);
+    }
+    for (Selectable* sel : controls) {
+        GameObject* go = sel->Owner();
+        auto* rt = go->GetComponent<RectTransform>();
+        if (!rt) continue;
+        Rect r = rt->ScreenRect();
+        if (r.w <= 0 || r.h <= 0) continue;
+        Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        if (centre.x < 0 || centre.y < 0 || centre.x > Screen::Width() || centre.y > Screen::Height()) continue;
+        auto hits = RaycastAll(centre);
+        if (hits.empty()) continue;
+        GameObject* top = hits.front().m_pObject;
+        GameObject* press = FindHandler<IPointerDownHandler>(top);
+        if (!press) press = FindHandler<IPointerClickHandler>(top);
+        if (press != go || FindHandler<IPointerClickHandler>(top) != go) continue;
+        out.push_back({go, go->Path(), centre});
+    }
+    return out;
+}
 bool EventSystem::IsPointerOverUI() {
     Ensure();
     return IsPointerOverUI(Input::MousePosition());

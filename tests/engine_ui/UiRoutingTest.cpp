@@ -259,3 +259,28 @@ TEST_F(UiRouting, DestroyedTargetBetweenPressAndReleaseIsSafe) {
 }
 
 }  // namespace
+
+// The buttons that scripted checks may press: only those a tap at the centre
+// would click (active, interactable, not faded out, not covered).
+TEST_F(UiRouting, ReachableButtonsAreThoseATapAtTheirCentreWouldClick) {
+    auto button = [&](const std::string& name, GameObject* parent, Vec2 centre) {
+        Image* img = UIFactory::CreateImage(name, parent, {centre.x - 540, centre.y - 960}, {100, 100}, Color::White());
+        return img->Owner()->AddComponent<Button>();
+    };
+    button("Free", m_pCanvas, {200, 300});
+    button("Covered", m_pCanvas, {500, 300});
+    Panel("Cover", m_pCanvas, {500, 300}, {300, 300});  // a later sibling draws on top
+    button("Off", m_pCanvas, {800, 300})->SetInteractable(false);
+    button("Hidden", m_pCanvas, {200, 900})->Owner()->SetActive(false);
+    GameObject* faded = GameObject::Create("Faded", m_pCanvas);
+    faded->AddComponent<RectTransform>()->Stretch();
+    faded->AddComponent<CanvasGroup>()->m_fAlpha = 0;
+    button("InFaded", faded, {500, 900});
+    Frames();
+
+    auto spots = EventSystem::ReachableButtons();
+    ASSERT_EQ(spots.size(), 1u);
+    EXPECT_EQ(spots[0].m_strPath, "Canvas/Free");
+    EXPECT_NEAR(spots[0].m_vCentre.x, 200, 0.5);
+    EXPECT_NEAR(spots[0].m_vCentre.y, 300, 0.5);
+}

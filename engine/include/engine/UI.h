@@ -294,9 +294,20 @@ struct UIHit {
     std::string m_strTag;
 };
 
+// A button (or toggle) that a tap at its centre would reach.
+struct ButtonSpot {
+    GameObject* m_pObject = nullptr;
+    std::string m_strPath;  // object path from its root, names joined by '/'
+    Vec2 m_vCentre;         // canvas pixels, origin lower left
+};
+
 // Pointer routing over every canvas (runs in an input hook of the frame loop).
 class EventSystem {
 public:
+    // Every active, interactable, visible button and toggle whose centre lies
+    // on the screen and is not covered: a press and release there would click
+    // it. In draw order of the canvases, then tree order.
+    static std::vector<ButtonSpot> ReachableButtons();
     // Every raycast target under the point, top-most first.
     static std::vector<UIHit> RaycastAll(Vec2 screen);
     // Whether any element catches the current pointer position.
