@@ -13,10 +13,12 @@
 #include "core/services/EffectManager.h"
 #include "core/services/ResourceManager.h"
 #include "core/services/TransformManager.h"
+#include "core/ui/UIHud.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UILoading.h"
 #include "core/ui/UIMsgBox.h"
 #include "field/Main.h"
+#include "field/ShopScene.h"
 #include "devtools/Cheat.h"
 #include "monetization/AdsManager.h"
 #include "progression/ItemSystem.h"
@@ -89,12 +91,16 @@ void BuildProgressionObjects() {
 // window manager comes after DataManager: its windows read the texts when
 // they are built.
 void BuildUIObjects() {
+    field::RegisterShopTemplates();  // before the window manager wakes
+    core::UIHudHost::RegisterTemplates();
     engine::GameObject::Create("ResourceManager")->AddComponent<core::ResourceManager>();
     engine::GameObject::Create("EffectManager")->AddComponent<core::EffectManager>();
     engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
     engine::GameObject::Create("TransformManager")->AddComponent<core::TransformManager>();
     engine::GameObject::Create("ResolutionManager")->AddComponent<core::ResolutionManager>();
     engine::GameObject::Create("UIManager")->AddComponent<core::UIManager>();
+    // The HUD bars, built under the window container once the manager is up.
+    engine::GameObject::Create("UIHud")->AddComponent<core::UIHudHost>();
 }
 
 // Creation order matters only where noted: the data start-up runs first, the
@@ -109,6 +115,7 @@ void BuildMainScene(engine::Scene&) {
     engine::GameObject::Create("MainController")->AddComponent<core::MainController>();
     engine::GameObject::Create("AccountSystem")->AddComponent<core::AccountSystem>();
     engine::GameObject::Create("Main")->AddComponent<field::Main>();
+    field::BuildShopObjects();
     BuildWorldObjects();
     BuildProgressionObjects();
 }

@@ -1,0 +1,180 @@
+#include "core/ui/UIWidgets.h"
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace core {
+
+// ---- UIProgressBar --------------------------------------------------------------
+
+void UIProgressBar::SetPercent(float p) {
+    if (engine::Image* img = _imgBar.Get()) img->SetFillAmount(p);
+}
+
+float UIProgressBar::GetPercent() const {
+    engine::Image* img = _imgBar.Get();
+    return img ? img->m_fFillAmount : 0.0f;
+}
+
+void UIProgressBar::SetTextContent(const std::string& s) {
+    if (engine::Text* t = _txtContent.Get()) t->SetText(s == "0" ? "" : s);
+}
+
+UIProgressBar* UIProgressBar::Create(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                     engine::Vec2 size, engine::Color fill) {
+    using engine::UIFactory;
+    engine::Image* back = UIFactory::CreateImage(name, parent, pos, size, engine::Color(0, 0, 0, 0.45f));
+    back->m_bRaycastTarget = false;
+    engine::GameObject* go = back->gameObject();
+    engine::Image* bar = UIFactory::CreateImage("Bar", go, {0, 0}, size, fill);
+    bar->m_bRaycastTarget = false;
+    bar->m_eType = engine::ImageType::Filled;
+    bar->m_eFillMethod = engine::FillMethod::Horizontal;
+    bar->SetFillAmount(0);
+    engine::Text* txt = UIFactory::CreateText("Text", go, {0, 0}, size, "", (int)std::max(18.0f, size.y * 0.7f));
+    auto* pb = go->AddComponent<UIProgressBar>();
+    pb->_imgBar = bar;
+    pb->_txtContent = txt;
+    return pb;
+}
+
+// ---- UIPopo ----------------------------------------------------------------------
+
+void UIPopo::SetVisible(bool b) { gameObject()->SetActive(b); }
+bool UIPopo::IsShown() const { return gameObject() && gameObject()->ActiveSelf(); }
+
+void UIPopo::SetContent(const std::string& s) {
+    if (engine::Text* t = _txtContent.Get()) t->SetText(s);
+}
+
+void UIPopo::SetTextContentVisible(bool b) {
+    if (engine::GameObject* g = _groupTextMode.Get()) g->SetActive(b);
+}
+
+void UIPopo::SetImageContentVisible(bool b) {
+    if (engine::GameObject* g = _groupImageMode.Get()) g->SetActive(b);
+}
+
+void UIPopo::SetImageContent(engine::SpritePtr spr) {
+    if (engine::Image* img = _imgContent.Get()) img->SetSprite(std::move(spr));
+}
+
+UIPopo* UIPopo::Create(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size) {
+    using engine::UIFactory;
+    engine::Image* bg = UIFactory::CreateImage(name, parent, pos, size, engine::Color::FromRgb(0xFFF4D6));
+    bg->m_bRaycastTarget = false;
+    engine::GameObject* go = bg->gameObject();
+    engine::GameObject* textGroup = UIFactory::CreateRect("TextMode", go, {0, 0}, size);
+    engine::Text* txt = UIFactory::CreateText("Text", textGroup, {0, 0}, {size.x - 16, size.y - 8}, "", 30,
+                                              engine::TextAnchor::MiddleCenter, engine::Color::FromRgb(0x3A2A10));
+    engine::GameObject* imageGroup = UIFactory::CreateRect("ImageMode", go, {0, 0}, size);
+    engine::Image* img = UIFactory::CreateImage("Image", imageGroup, {0, 0}, {size.y - 10, size.y - 10}, engine::Color::White());
+    img->m_bRaycastTarget = false;
+    auto* p = go->AddComponent<UIPopo>();
+    p->_imgBg = bg;
+    p->_txtContent = txt;
+    p->_imgContent = img;
+    p->_groupTextMode = textGroup;
+    p->_groupImageMode = imageGroup;
+    return p;
+}
+
+// ---- PageView ----------------------------------------------------------------------
+
+void PageView::Awake() {
+    rect = gameObject()->GetComponent<engine::ScrollRect>();
+    InitPages();
+}
+
+void PageView::InitPages() {
+    posList.clear();
+    engine::ScrollRect* sr = rect.Get();
+    engine::RectTransform* content = sr ? sr->Content() : nullptr;
+    auto* own = gameObject()->GetComponent<engine::RectTransform>();
+    if (!content || !own) return;
+    float W = content->Size().x, V = own->Size().x;
+    int children = content->Owner()->ChildCount();
+    posList.push_back(0);
+    for (int i = 1; i <= children - 2; ++i) posList.push_back(W - V != 0 ? V * (float)i / (W - V) : 0.0f);
+    posList.push_back(1);
+}
+
+void PageView::Update() {
+    if (isDrag || stopMove) return;
+    engine::ScrollRect* sr = rect.Get();
+    if (!sr) return;
+    startTime += engine::Time::DeltaTime();
+    float t = startTime * smooting;
+    float cur = sr->HorizontalNormalizedPosition();
+    float f = std::min(1.0f, t);
+    sr->SetHorizontalNormalizedPosition(cur + (targethorizontal - cur) * f);
+    if (t >= 1) stopMove = true;
+}
+
+void PageView::pageTo(int index) {
+    if (index < 0 || index >= getPageCount()) {
+        engine::Log::Warning("no page");
+        return;
+    }
+    if (engine::ScrollRect* sr = rect.Get()) sr->SetHorizontalNormalizedPosition(posList[(size_t)index]);
+    SetPageIndex(index);
+}
+
+void PageView::SetPageIndex(int index) {
+    if (index == currentPageIndex) return;
+    currentPageIndex = index;
+    if (OnPageChanged) OnPageChanged(index);
+}
+
+void PageView::OnBeginDrag(engine::PointerEventData&) {
+    isDrag = true;
+    if (engine::ScrollRect* sr = rect.Get()) startDragHorizontal = sr->HorizontalNormalizedPosition();
+}
+
+void PageView::OnEndDrag(engine::PointerEventData&) {
+    engine::ScrollRect* sr = rect.Get();
+    if (!sr || posList.empty()) {
+        isDrag = false;
+        return;
+    }
+    float p = sr->HorizontalNormalizedPosition();
+    float projected = std::clamp(p + (p - startDragHorizontal) * sensitivity, 0.0f, 1.0f);
+    int n = 0;
+    float best = std::fabs(posList[0] - projected);
+    for (int i = 1; i < (int)posList.size(); ++i) {
+        float d = std::fabs(posList[(size_t)i] - projected);
+        if (d < best) {
+            best = d;
+            n = i;
+        }
+    }
+    int target = n;
+    if (n != currentPageIndex) target = n > currentPageIndex ? currentPageIndex + 1 : currentPageIndex - 1;
+    target = std::clamp(target, 0, (int)posList.size() - 1);
+    SetPageIndex(target);
+    targethorizontal = posList[(size_t)target];
+    isDrag = false;
+    startTime = 0;
+    stopMove = false;
+}
+
+// ---- VyButton ------------------------------------------------------------------------
+
+void VyButton::Start() {
+    engine::Button::Start();
+    _initScale = GetTransform().LocalScale();
+}
+
+void VyButton::OnPointerDown(engine::PointerEventData& e) {
+    engine::Button::OnPointerDown(e);
+    GetTransform().SetLocalScale(_initScale * 1.1f);
+}
+
+void VyButton::OnPointerExit(engine::PointerEventData& e) {
+    engine::Button::OnPointerExit(e);
+    GetTransform().SetLocalScale(_initScale);
+}
+
+}  // namespace core
