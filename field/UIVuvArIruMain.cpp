@@ -515,6 +515,7 @@ engine::GameObject* UIVuvArIruMain::BuildTemplate(engine::GameObject* parent) {
     engine::GameObject* c = w->_containerUI.Get();
     CreateBackdrop(c, 0.7f);
     engine::GameObject* top = UIFactory::CreateRect("GroupTop", c, {0, -110}, {1080, 220}, {0.5f, 1}, {0.5f, 1});
+    top->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});
     w->_objGroupTop = top;
     engine::Image* topBg = UIFactory::CreateImage("Back", top, {0, 0}, {1080, 220}, Color::FromRgb(0x16263F));
     topBg->m_bRaycastTarget = true;
@@ -565,6 +566,9 @@ void UIVuvArIruMain::Start() {
                 if (IsVisible()) UpdateListInfo();
             },
             this);
+    // Pinned to the screen's top and bottom edges.
+    MatchScreenTop(_objGroupTop.Get(), 0);
+    MatchScreenBottom(_objScrollView.Get(), 0);
     float h = GetDesignMatchHeight();
     if (engine::GameObject* top = _objGroupTop.Get())
         if (auto* sv = _objScrollView.Get())

@@ -117,7 +117,13 @@ float UIBase::GetDesignMatchHeight() { return GetHeightRatio() * ScreenDesignHei
 
 engine::GameObject* UIBase::CreateWindowObject(const std::string& objectName, engine::GameObject* parent) {
     engine::GameObject* go = engine::UIFactory::CreateRect(objectName, parent);
-    if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->Stretch();
+    if (auto* rt = go->GetComponent<engine::RectTransform>()) {
+        rt->Stretch();
+        // A window built without a parent is laid out on the design canvas, so
+        // that its edge-anchored parts keep their places once the window
+        // manager stretches it over the real container.
+        if (!parent) rt->SetSizeDelta({ScreenDesignWidth, ScreenDesignHeight});
+    }
     return go;
 }
 
