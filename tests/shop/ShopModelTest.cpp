@@ -1,0 +1,191 @@
+// The vehicle shop's price list, purchases, the recommended purchase and the
+// level raise, on the shipped ladder of track 11 (a level L > 1 needs track
+// level L + 2; locks keyed 8, 13, 18, ...).
+#include <cmath>
+#include <string>
+
+#include "field/UICPosButtonsContainer.h"
+#include "field/UIShopPopups.h"
+#include "field/UIVuvArIruMain.h"
+#include "shop/ShopFixture.h"
+
+namespace shop_test {
+
+using Status = field::VuvArIru::eVuvArIruAutomobileStatus;
+
+namespace {
+// One letter per row: L locked, R reached (needLv or lock), c coins, $ cash, A ad.
+std::string Codes(const std::vector<field::VuvArIru::sVuvArIruAutomobileInfo>& list, size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        const auto& r = list[i];
+        if (r.eStatus == Status::locked) s += 'L';
+        else if (r.eStatus == Status::track_reach_level) s += 'R';
+        else s += r.eCostType == core::eCostType::cash ? '$' : r.eCostType == core::eCostType::ads ? 'A' : 'c';
+    }
+    return s;
+}
+}  // namespace
+
+class ShopModelTest : public ShopFixture {};
+
+TEST_F(ShopModelTest, StatusesCashRowsAndHighestCoinLevelOverTrackLevelAndLocks) {
+    struct Case {
+        int level;
+        int completedBelow;  // locks with a smaller key are completed
+        const char* codes;   // rows 1..14
+        int maxCoin;
+    };
+    const Case cases[] = {
+        {1, 0, "cLLLLLLLLLLLLL", 1},   // only level 1, never a cash row
+        {3, 0, "cRRLLLLLLLLLLL", 1},   // levels 2 and 3 reached; level 2 needs track level 4
+        {4, 0, "c$RRLLLLLLLLLL", 1},   // one cash row: coins up to level 1
+        {6, 0, "cc$$RRLLLLLLLL", 2},
+        {12, 0, "cccccc$$RRRRLL", 6},  // lock 8 unfinished: 9 and 10 are behind it
+        {12, 9, "cccccccc$$RRLL", 8},  // lock 8 done: the needLv rule alone
+    };
+    for (const Case& c : cases) {
+        SetLevel(c.level);
+        CompleteLocksBelow(c.completedBelow);
+        Shop()->UpdateCarMallInfo();
+        EXPECT_EQ(Codes(Shop()->GetInfoList(), 14), c.codes) << "track level " << c.level;
+        EXPECT_EQ(Shop()->GetMaxCoinBuyLevel(), c.maxCoin) << "track level " << c.level;
+    }
+}
+
+TEST_F(ShopModelTest, EachPurchaseRaisesThePriceByPriceAddInDoublePrecision) {
+    const core::AutomobileCfg* cfg = core::Configures::automobile.Find(1101);
+    ASSERT_NE(cfg, nullptr);
+    Info().SetAutomobileBuyCountWithId(1101, 3);
+    Shop()->UpdateCarMallInfo();
+    double expect = cfg->price;
+    for (int i = 0; i < 3; ++i) expect *= (1.0 + cfg->priceAdd);
+    EXPECT_EQ(Shop()->GetInfoList()[0].dPrice, expect);
+    EXPECT_EQ(Shop()->GetInfoList()[0].szOffInfo, "") << "no discount, no label";
+}
+
+TEST_F(ShopModelTest, CoinPurchasePaysExactlyAfterPlacingAndRefusesWhatItCannotPay) {
+    auto row = Shop()->GetInfoList()[0];
+    SetCoins(row.dPrice);  // exactly the price
+    ASSERT_TRUE(Shop()->DoBuy(row, false));
+    EXPECT_EQ(Coins(), 0.0);
+    EXPECT_EQ(Info().GetAutomobileBuyCountWithId(1101), 1);
+    ASSERT_EQ(Info().GetAutomobiles().size(), 1u);
+    EXPECT_EQ(Info().GetAutomobiles().front()->GetStatus(), core::AutomobileStatus::Box);
+
+    auto next = Shop()->GetInfoList()[0];
+    EXPECT_FALSE(Shop()->DoBuy(next, false)) << "coins short";
+    EXPECT_TRUE(h->Logs().ContainsSubstring("msg 10012"));
+    EXPECT_EQ(Info().GetAutomobiles().size(), 1u);
+
+    // Every lot taken: the money test answers first, then the lot test.
+    for (int lot = 1; lot < 4; ++lot) Shop()->AddNewAutomobile(1101, core::AddAutomobileSrcType::Drop, lot);
+    SetCoins(1e6);
+    h->Logs().Clear();
+    next = Shop()->GetInfoList()[0];
+    EXPECT_FALSE(Shop()->DoBuy(next, false));
+    EXPECT_TRUE(h->Logs().ContainsSubstring("msg 11003"));
+    EXPECT_EQ(Coins(), 1e6) << "nothing paid";
+}
+
+TEST_F(ShopModelTest, CashRowCostsCashAndCountsThePurchase) {
+    SetLevel(6);
+    Shop()->UpdateCarMallInfo();
+    auto row = Shop()->GetInfoList()[3];  // level 4: cash
+    ASSERT_EQ(row.eCostType, core::eCostType::cash);
+    SetCash(row.cfg->cashCost - 1);
+    EXPECT_FALSE(Shop()->DoBuy(row, false));
+    EXPECT_TRUE(h->Logs().ContainsSubstring("msg 10033"));
+    SetCash(row.cfg->cashCost);
+    double coins = Coins();
+    ASSERT_TRUE(Shop()->DoBuy(row, false));
+    EXPECT_EQ(Cash(), 0);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Info().GetAutomobileBuyCountWithId(1104), 1);
+}
+
+TEST_F(ShopModelTest, RecommendButtonBuysOnlyWhatTheShopSellsForCoinsElseOpensTheShop) {
+    auto* cpos = Window<field::UICPosButtonsContainer>(core::eUIId::cpos_container);
+    auto* shopWnd = Window<field::UIVuvArIruMain>(core::eUIId::vuvariru_main);
+    ASSERT_NE(cpos, nullptr);
+    ASSERT_NE(shopWnd, nullptr);
+    SetCoins(1e9);
+
+    // Track level 12 with lock 8 unfinished: level 8 (recommended) is a cash row.
+    SetLevel(12);
+    Shop()->DoSmartRecommend(1);
+    ASSERT_EQ(Shop()->GetCurSelecetedLevel(), 8);
+    size_t before = Info().GetAutomobiles().size();
+    double coins = Coins();
+    cpos->OnClickButton_RecommendBuy();
+    EXPECT_EQ(Info().GetAutomobiles().size(), before) << "a cash row is not bought for coins";
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(shopWnd->IsVisible()) << "the shop opens at that row instead";
+    shopWnd->CloseVuvArIruMain();
+
+    // With the lock done, level 8 is the highest coin row: bought idle, no box,
+    // counted, paid, and no level-raise popup.
+    CompleteLocksBelow(9);
+    Shop()->DoSmartRecommend(1);
+    Shop()->m_fnRandom01 = [] { return 0.0f; };
+    Shop()->UpdateCarMallInfo();
+    double price = Shop()->GetInfoList()[7].dPrice;
+    cpos->OnClickButton_RecommendBuy();
+    ASSERT_EQ(Info().GetAutomobiles().size(), before + 1);
+    EXPECT_EQ(Info().GetAutomobiles().back()->GetId(), 1108);
+    EXPECT_EQ(Info().GetAutomobiles().back()->GetStatus(), core::AutomobileStatus::Idle);
+    EXPECT_DOUBLE_EQ(Coins(), coins - price);
+    EXPECT_FALSE(Window<field::UIRandomLevelUpMain>(core::eUIId::random_level_up_main)->IsVisible());
+}
+
+TEST_F(ShopModelTest, LevelRaiseNeverPassesALockAndACancelledRaiseChargesNothing) {
+    Shop()->m_fnRandom01 = [] { return 0.0f; };
+    auto* popup = Window<field::UIRandomLevelUpMain>(core::eUIId::random_level_up_main);
+    ASSERT_NE(popup, nullptr);
+    SetCoins(1e12);
+
+    // Track level 12, lock 8 unfinished: highest coin level 6; buying level 6
+    // (gap 0, +1) would lead to 7, below the lock: offered.
+    SetLevel(12);
+    Shop()->UpdateCarMallInfo();
+    auto row6 = Shop()->GetInfoList()[5];
+    ASSERT_TRUE(Shop()->DoBuy(row6, false));
+    ASSERT_TRUE(popup->IsVisible());
+    // The vehicle is merged away while the popup is open: the raise is cancelled.
+    auto bought = Shop()->m_automobileinfoRandomFreeLevelUp;
+    Info().RemoveAutomobile(bought);
+    SetCash(100);
+    popup->OnClickButton_UseCash();
+    EXPECT_EQ(Cash(), 100) << "nothing charged";
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_EQ(bought->GetId(), 1106);
+
+    // Buying level 5 (gap 1, +1 -> 6) is fine; with a row that adds 2 from
+    // level 7, the raise would reach 9, behind lock 8: not offered.
+    Shop()->m_dtLastFreeUpgradeTime = core::DateTime::MinValue();
+    Shop()->m_automobileinfoRandomFreeLevelUp = std::make_shared<core::AutomobileInfo>(1107, 9, core::AutomobileStatus::Idle);
+    Info().AddAutomobile(Shop()->m_automobileinfoRandomFreeLevelUp, core::AddAutomobileSrcType::Drop);
+    // Highest coin level 6, L = 7: gap -1 has no row; force a known row instead.
+    core::FreeUpgradeCfg two;
+    two.minusLevel = 0;
+    two.addLevel = 2;
+    two.rate = 100;
+    Shop()->m_FreeUpgradeCfg = two;
+    Shop()->m_bHasFreeUpgradeCfg = true;
+    EXPECT_FALSE(Shop()->IsFreeLevelUpStillValid());
+    EXPECT_EQ(Shop()->DoFreeUpgradeAutomobileInfo(), 0);
+    EXPECT_EQ(Shop()->m_automobileinfoRandomFreeLevelUp->GetId(), 1107);
+    two.addLevel = 1;
+    Shop()->m_FreeUpgradeCfg = two;
+    EXPECT_EQ(Shop()->DoFreeUpgradeAutomobileInfo(), 1108) << "up to the lock's key is allowed";
+}
+
+TEST_F(ShopModelTest, FreeVehicleLevelStaysBelowAnUnfinishedLock) {
+    // Track level 12: its row offers freeLevel 9, behind lock 8.
+    SetLevel(12);
+    EXPECT_EQ(Shop()->CalculateFreeLevel(), 8);
+    CompleteLocksBelow(9);
+    EXPECT_EQ(Shop()->CalculateFreeLevel(), 9);
+}
+
+}  // namespace shop_test
