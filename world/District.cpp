@@ -3,11 +3,18 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/boot/DataManager.h"
 #include "core/boot/GameHooks.h"
 #include "core/boot/MainController.h"
 #include "core/config/Configures.h"
 #include "core/model/VyUtils.h"
+#include "core/services/AccountSystem.h"
+#include "core/services/ResourceManager.h"
 #include "engine/Log.h"
+#include "field/Lot.h"
+#include "field/Main.h"
+#include "field/Plane.h"
+#include "field/StartBelt.h"
 #include "monetization/AdsManager.h"
 #include "world/Boosts.h"
 #include "world/MapManager.h"
@@ -45,7 +52,9 @@ District::~District() { Unbind(); }
 void District::OnDestroy() { Unbind(); }
 
 void District::Unbind() {
-    if (m_modelTrackInfo) m_modelTrackInfo->RemovegAutomobileEvent.UnsubscribeOwner(this);
+    if (!m_modelTrackInfo) return;
+    m_modelTrackInfo->RemovegAutomobileEvent.UnsubscribeOwner(this);
+    m_modelTrackInfo->AddAutomobileEvent.UnsubscribeOwner(this);
 }
 
 // ---------------------------------------------------------------- binding
@@ -56,7 +65,15 @@ void District::SetModelTrackInfo(std::shared_ptr<core::TrackInfo> info) {
     if (!m_modelTrackInfo) return;
     m_modelTrackInfo->RemovegAutomobileEvent.Subscribe(
         [this](core::TrackInfo&, const core::TrackInfo::EventData& e) {
-            if (s_views.RemoveAutomobileView && e.automobiel) s_views.RemoveAutomobileView(*this, e.automobiel);
+            if (!e.automobiel) return;
+            if (s_views.RemoveAutomobileView) s_views.RemoveAutomobileView(*this, e.automobiel);
+            RemoveAutomobileView(e.automobiel);
+        },
+        this);
+    m_modelTrackInfo->AddAutomobileEvent.Subscribe(
+        [this](core::TrackInfo&, const core::TrackInfo::EventData& e) {
+            // Only the track on screen has views; the others get theirs when entered.
+            if (e.automobiel && IsCurTrack()) AddAutomobile(e.automobiel, e.addType, false);
         },
         this);
     LoadRecord();
@@ -557,11 +574,220 @@ void District::ResetEnergyLockStatus() {
     }
 }
 
-void District::UpdateTrackLevel(int nLevel, bool bDirectly) {
+bool District::UpdateTrackLevel(int nLevel, bool bDirectly) {
+    if (!m_modelTrackInfo) return false;
+    int old = GetLevel();
+    if (old < nLevel) {
+        // Only the reached level's bonus, also when levels are skipped.
+        int bonus = core::DataManager::GetNewLevelCashBonus(m_nId, nLevel);
+        if (bonus > 0)
+            if (auto* accounts = core::AccountSystem::GetInstance()) accounts->IncCash(bonus);
+    }
+    if (!bDirectly && old >= nLevel) return false;
+    SetLevel(nLevel);
+    if (GetLevel() == 1) {
+        if (auto* belt = field::StartBelt::GetInstance()) belt->Reset();
+        if (auto* lots = field::ParkingLotManager::GetInstance()) lots->Reset();
+    }
+    if (s_views.UpdateTrackLevel) s_views.UpdateTrackLevel(*this, GetLevel(), bDirectly);
+    if (IsCurTrack()) ReArrangeLotAndStartBelt();
+    if (!bDirectly)
+        if (auto* map = MapManager::GetInstance()) map->TriggerEvent_TrackLevelUp(m_nId, old);
+    CalculateDropInfo();
+    return true;
+}
+
+void District::SetLevel(int nLevel) {
+    if (m_modelTrackInfo) m_modelTrackInfo->SetLv(nLevel < 2 ? 1 : nLevel);
+}
+
+void District::ReArrangeLotAndStartBelt() {
+    if (auto* lots = field::ParkingLotManager::GetInstance()) lots->ReArrangeLots(0);
+    if (auto* belt = field::StartBelt::GetInstance()) belt->ReArrangeArrow(0);
+}
+
+void District::CalculateDropInfo() {
+    const core::AutomobileCfg* row = core::Configures::automobile.Find(m_nId * 100 + GetLevel());
+    m_nDropLevel = row ? row->drop : 0;
+    m_nDropInterval = row ? row->dropTime : 0;
+    if (s_views.SmartRecommend) s_views.SmartRecommend();
+}
+
+// ---------------------------------------------------------------- vehicle views
+
+void District::AddAutomobile(const std::shared_ptr<core::AutomobileInfo>& info, core::AddAutomobileSrcType eSrc,
+                             bool bLoadData) {
+    if (!info) return;
+    field::Main* main = field::Main::GetInstance();
+    field::Lot* lot = main ? main->GetLotById(info->GetPosIndex()) : nullptr;
+    if (!lot) {
+        engine::Log::Error("lot not found!");
+        return;
+    }
+    auto* rm = core::ResourceManager::GetInstance();
+    engine::GameObject* go = rm ? rm->NewPlane() : nullptr;
+    field::Plane* plane = go ? go->GetComponent<field::Plane>() : nullptr;
+    if (!plane) {
+        engine::Log::Error("AddAutomobile: no vehicle view");
+        return;
+    }
+    plane->SetModelInfo(info);
+    plane->SetLevel(info->GetId() % 100);
+    lot->SetPlane(plane, true);
+    info->SetPosIndex(lot->GetId());
+    SetAutomobileModel2View(info, plane);
+    switch (info->GetStatus()) {
+        case core::AutomobileStatus::Box:
+            plane->SetAsBox(eSrc);
+            break;
+        case core::AutomobileStatus::Running:
+            plane->BeginRun_RandomPos();
+            break;
+        default:
+            plane->SetPlaneStatus(field::Main::ePlaneStatus::idle);
+            if (!bLoadData) {
+                plane->SetBaseScaleParams(Def::eAutoBaseScaleType::recommend_buy);
+                plane->BeginScale();
+            }
+            break;
+    }
+}
+
+void District::AddAllAutomobileViews() {
     if (!m_modelTrackInfo) return;
-    int level = nLevel < 1 ? 1 : nLevel;
-    m_modelTrackInfo->SetLv(level);
-    if (s_views.UpdateTrackLevel) s_views.UpdateTrackLevel(*this, level, bDirectly);
+    SanitizeAutomobiles();
+    std::vector<std::shared_ptr<core::AutomobileInfo>> list(m_modelTrackInfo->GetAutomobiles().begin(),
+                                                            m_modelTrackInfo->GetAutomobiles().end());
+    for (const auto& a : list) AddAutomobile(a, core::AddAutomobileSrcType::Factory_Common, true);
+}
+
+int District::SanitizeAutomobiles() {
+    if (!m_modelTrackInfo) return 0;
+    auto& list = m_modelTrackInfo->GetAutomobiles();
+    int maxLevel = core::DataManager::GetMaxAutomobileLevel(m_nId);
+    std::vector<std::shared_ptr<core::AutomobileInfo>> bad;
+    bool taken[field::Main::MAX_LOT_NUM] = {};
+    for (const auto& a : list) {
+        if (!a) continue;
+        int status = (int)a->GetStatus();
+        int lot = a->GetPosIndex();
+        bool ok = a->GetId() / 100 == m_nId && a->GetId() % 100 >= 1 && status >= 0 && status <= 2 && lot >= 0 &&
+                  lot < field::Main::MAX_LOT_NUM && !taken[lot];
+        if (ok)
+            taken[lot] = true;
+        else
+            bad.push_back(a);
+    }
+    if (bad.empty()) return 0;
+    int open = 0;
+    if (auto* lots = field::ParkingLotManager::GetInstance()) open = lots->GetCurLotNum();
+    if (open <= 0) {
+        const core::AutomobileCfg* row = core::Configures::automobile.Find(m_nId * 100 + GetLevel());
+        open = row ? row->maxPlace : 4;
+    }
+    if (open > field::Main::MAX_LOT_NUM) open = field::Main::MAX_LOT_NUM;
+    for (const auto& a : bad) {
+        int level = a->GetId() % 100;
+        if (level < 1) level = 1;
+        if (level > maxLevel) level = maxLevel;
+        int free = -1;
+        for (int i = 0; i < open; ++i)
+            if (!taken[i]) {
+                free = i;
+                break;
+            }
+        std::string was = "vehicle " + std::to_string(a->GetId()) + " on lot " + std::to_string(a->GetPosIndex()) +
+                          " with state " + std::to_string((int)a->GetStatus());
+        list.remove(a);
+        if (free >= 0) {
+            taken[free] = true;
+            list.push_back(std::make_shared<core::AutomobileInfo>(m_nId * 100 + level, free, core::AutomobileStatus::Idle));
+            engine::Log::Warning("track " + std::to_string(m_nId) + ": " + was + " moved to lot " + std::to_string(free));
+        } else {
+            m_modelTrackInfo->InsertBox(core::AddAutomobileSrcType::Drop, level, 1);
+            engine::Log::Warning("track " + std::to_string(m_nId) + ": " + was + " queued as a box");
+        }
+    }
+    core::ModelInfoBase::SetDirty();
+    return (int)bad.size();
+}
+
+void District::RemoveAutomobileView(const std::shared_ptr<core::AutomobileInfo>& info) {
+    field::Plane* view = GetAutomobileViewByInfo(info);
+    if (!view) {
+        engine::Log::Error("GetAutomobileViewByInfo(auto_info) error! ");
+        return;
+    }
+    RecyclePlane(view);
+}
+
+void District::RecyclePlane(field::Plane* plane) {
+    if (!plane) return;
+    plane->RecycleMe();
+    for (auto it = m_dicAutomobileModel2View.begin(); it != m_dicAutomobileModel2View.end(); ++it)
+        if (it->view.Get() == plane) {
+            m_dicAutomobileModel2View.erase(it);
+            break;
+        }
+    if (auto* main = field::Main::GetInstance(); main && main->GetDraggingAuto() == plane) main->SetDraggingAuto(nullptr);
+    plane->Reset();
+    if (auto* rm = core::ResourceManager::GetInstance())
+        rm->DeletePlane(plane->gameObject());
+    else
+        plane->gameObject()->SetActive(false);
+}
+
+void District::ClearAllAutomobileView() {
+    lstTmpPlanes.clear();
+    for (const auto& e : m_dicAutomobileModel2View)
+        if (field::Plane* p = e.view.Get()) lstTmpPlanes.push_back(p);
+    for (field::Plane* p : lstTmpPlanes) RecyclePlane(p);
+    lstTmpPlanes.clear();
+    m_dicAutomobileModel2View.clear();
+}
+
+field::Plane* District::GetAutomobileViewByInfo(const std::shared_ptr<core::AutomobileInfo>& info) const {
+    for (const auto& e : m_dicAutomobileModel2View)
+        if (e.info == info) return e.view.Get();
+    return nullptr;
+}
+
+void District::SetAutomobileModel2View(const std::shared_ptr<core::AutomobileInfo>& info, field::Plane* plane) {
+    for (auto& e : m_dicAutomobileModel2View)
+        if (e.info == info) {
+            e.view = engine::ObjectRef<field::Plane>(plane);
+            return;
+        }
+    m_dicAutomobileModel2View.push_back({info, engine::ObjectRef<field::Plane>(plane)});
+}
+
+// ---------------------------------------------------------------- boxes and buy counts
+
+void District::AddBox(core::AddAutomobileSrcType eType, int nId) {
+    if (m_modelTrackInfo) m_modelTrackInfo->InsertBox(eType, nId, 1);
+}
+
+std::vector<std::shared_ptr<core::RewardBoxInfo>>& District::GetBoxesToDrop() {
+    static std::vector<std::shared_ptr<core::RewardBoxInfo>> s_empty;
+    if (!m_modelTrackInfo) {
+        s_empty.clear();
+        return s_empty;
+    }
+    return m_modelTrackInfo->GetSortedBoxs();
+}
+
+void District::RemoveBox(const std::shared_ptr<core::RewardBoxInfo>& box) {
+    if (m_modelTrackInfo) m_modelTrackInfo->RemoveBox(box);
+}
+
+void District::AddBuyTimes(int nAutomobileId) {
+    if (!m_modelTrackInfo) return;
+    m_modelTrackInfo->SetAutomobileBuyCountWithId(nAutomobileId,
+                                                  m_modelTrackInfo->GetAutomobileBuyCountWithId(nAutomobileId) + 1);
+}
+
+int District::GetVehicleBuyTimeById(int nAutomobileId) const {
+    return m_modelTrackInfo ? m_modelTrackInfo->GetAutomobileBuyCountWithId(nAutomobileId) : 0;
 }
 
 }  // namespace world

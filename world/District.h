@@ -17,6 +17,9 @@
 namespace core {
 struct WorkerCfg;
 }
+namespace field {
+class Plane;
+}
 
 namespace world {
 
@@ -34,6 +37,8 @@ public:
         std::function<void(District&)> ResetViewCollectClocks;
         std::function<void(District&, const std::shared_ptr<core::AutomobileInfo>&)> RemoveAutomobileView;
         std::function<void()> ClearUfo;
+        // The vehicle shop's recommendation, asked after the drop values change.
+        std::function<void()> SmartRecommend;
     };
     static ViewHooks& Views() { return s_views; }
 
@@ -144,9 +149,42 @@ public:
     void ClearAllAutomobiles();
     void ClearAllAutomobilesBuyCount();
     void ResetEnergyLockStatus();
-    // Re-applies a track level without bonus (the playfield re-lays its lots
-    // through its hook); a level below 1 becomes 1.
-    void UpdateTrackLevel(int nLevel, bool bDirectly);
+    // Track level: a level above the saved one pays that level's cash bonus;
+    // not direct, it applies only to a new highest level and announces it.
+    // Re-lays lots and belt and recomputes the drop values; true when applied.
+    bool UpdateTrackLevel(int nLevel, bool bDirectly);
+    void SetLevel(int nLevel);
+    void ReArrangeLotAndStartBelt();
+    void CalculateDropInfo();
+    int GetDropLevel() const { return m_nDropLevel; }
+    int GetDropInterval() const { return m_nDropInterval; }
+    void SetMaxCoinBuyLevel(int n) { m_nMaxCoinBuyLevel = n; }
+    int GetMaxCoinBuyLevel() const { return m_nMaxCoinBuyLevel; }
+
+    // Vehicle views of the current track, one per record.
+    void AddAutomobile(const std::shared_ptr<core::AutomobileInfo>& info, core::AddAutomobileSrcType eSrc, bool bLoadData);
+    void RemoveAutomobileView(const std::shared_ptr<core::AutomobileInfo>& info);
+    void RecyclePlane(field::Plane* plane);
+    void ClearAllAutomobileView();
+    void ClearAllViewContent() { ClearAllAutomobileView(); }
+    field::Plane* GetAutomobileViewByInfo(const std::shared_ptr<core::AutomobileInfo>& info) const;
+    void SetAutomobileModel2View(const std::shared_ptr<core::AutomobileInfo>& info, field::Plane* plane);
+    size_t GetViewCount() const { return m_dicAutomobileModel2View.size(); }
+    // Creates the views of every saved vehicle (entering the track).
+    void AddAllAutomobileViews();
+    // Puts right what a damaged save holds: a vehicle of another track, on no
+    // lot, sharing a lot or with an unknown state moves to a free lot or into
+    // the box queue, with a warning. Returns how many were moved.
+    int SanitizeAutomobiles();
+
+    // Reward boxes waiting for a free lot (nId: the vehicle level inside).
+    void AddBox(core::AddAutomobileSrcType eType, int nId);
+    std::vector<std::shared_ptr<core::RewardBoxInfo>>& GetBoxesToDrop();
+    void RemoveBox(const std::shared_ptr<core::RewardBoxInfo>& box);
+
+    // Buy counts per vehicle id.
+    void AddBuyTimes(int nAutomobileId);
+    int GetVehicleBuyTimeById(int nAutomobileId) const;
 
 private:
     void LoadRecord();
@@ -182,6 +220,12 @@ private:
     float m_fShortTermSpeedPromote = 1.0f;
     double m_dAdsLeftTime = 0.0;
     int m_nRemoveAutoHandler = 0;
+    struct ViewEntry {
+        std::shared_ptr<core::AutomobileInfo> info;
+        engine::ObjectRef<field::Plane> view;
+    };
+    std::vector<ViewEntry> m_dicAutomobileModel2View;
+    std::vector<field::Plane*> lstTmpPlanes;
 
     static inline ViewHooks s_views;
 };

@@ -17,7 +17,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/UILoading.h"
 #include "core/ui/UIMsgBox.h"
-#include "field/Main.h"
+#include "field/FieldScene.h"
 #include "field/ShopScene.h"
 #include "devtools/Cheat.h"
 #include "monetization/AdsManager.h"
@@ -114,7 +114,7 @@ void BuildMainScene(engine::Scene&) {
     BuildMessageObjects();
     engine::GameObject::Create("MainController")->AddComponent<core::MainController>();
     engine::GameObject::Create("AccountSystem")->AddComponent<core::AccountSystem>();
-    engine::GameObject::Create("Main")->AddComponent<field::Main>();
+    field::BuildField();
     field::BuildShopObjects();
     BuildWorldObjects();
     BuildProgressionObjects();

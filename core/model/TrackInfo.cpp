@@ -69,6 +69,17 @@ bool TrackInfo::InitWithJson(const engine::Json& data) {
                 if (cfg::ParseIntKey(b.key(), id) && engine::json::AsInt(b.value(), count))
                     m_mapAutomobileBuyCount.Set(id, count);
             }
+        } else if (key == K::BOXES) {
+            if (!v.is_array()) continue;
+            for (const engine::Json& e : v) {
+                if (!e.is_object()) continue;
+                int type = 0, id = 0, num = 1;
+                if (!e.contains("type") || !engine::json::AsInt(e["type"], type)) continue;
+                if (!e.contains("id") || !engine::json::AsInt(e["id"], id)) continue;
+                if (e.contains("num")) engine::json::AsInt(e["num"], num);
+                if (type < 0 || type > (int)AddAutomobileSrcType::Count || id < 1 || id > 99) continue;
+                m_mapBoxs.push_back(std::make_shared<RewardBoxInfo>((AddAutomobileSrcType)type, id, num < 1 ? 1 : num));
+            }
         } else if (key == K::ENERGY_LOCK) {
             if (!v.is_object()) continue;
             for (auto e = v.begin(); e != v.end(); ++e) {
@@ -113,6 +124,12 @@ engine::Json TrackInfo::GetJsonData() const {
     for (const auto& [lv, lock] : m_lstEnergyLockInfo)
         if (lock) energy[std::to_string(lv)] = lock->GetJsonData();
     j[K::ENERGY_LOCK] = std::move(energy);
+    if (!m_mapBoxs.empty()) {
+        engine::Json boxes = engine::Json::array();
+        for (const BoxPtr& b : m_mapBoxs)
+            if (b) boxes.push_back(engine::Json{{"type", (int)b->Type}, {"id", b->Id}, {"num", b->Num}});
+        j[K::BOXES] = std::move(boxes);
+    }
     return j;
 }
 
@@ -250,6 +267,7 @@ void TrackInfo::SetWorkerBuyCount(int nCount) {
 
 void TrackInfo::InsertBox(AddAutomobileSrcType eType, int nId, int nNum) {
     m_mapBoxs.push_back(std::make_shared<RewardBoxInfo>(eType, nId, nNum));
+    SetDirty();
     BoxNumUpdateEvent.Invoke(*this);
 }
 
@@ -263,6 +281,7 @@ bool TrackInfo::RemoveBox(const BoxPtr& box) {
     auto it = std::find(m_mapBoxs.begin(), m_mapBoxs.end(), box);
     if (!box || it == m_mapBoxs.end()) return false;
     m_mapBoxs.erase(it);
+    SetDirty();
     BoxNumUpdateEvent.Invoke(*this);
     return true;
 }

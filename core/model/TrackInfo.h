@@ -32,6 +32,8 @@ struct TrackInfoDataKey {
     static constexpr const char* ENERGY_LOCK = "energy";
     static constexpr const char* ADS_START = "ads_start";
     static constexpr const char* ADS_END = "ads_end";
+    // The queued reward boxes, so that quitting loses none (absent when empty).
+    static constexpr const char* BOXES = "boxes";
 };
 
 class TrackInfo : public ModelInfoBase {
@@ -105,7 +107,7 @@ public:
     const std::vector<int>& GetWorkerHistory() const { return m_queWorkerHistory; }
     void RemoveWorkerHistory() { m_queWorkerHistory.clear(); }
 
-    // Reward-box queue, in memory only (never marks the model changed).
+    // Reward-box queue: boxes waiting for a free lot, saved with the track.
     void InsertBox(AddAutomobileSrcType eType, int nId, int nNum);
     std::vector<BoxPtr>& GetSortedBoxs();
     bool RemoveBox(const BoxPtr& box);

@@ -61,6 +61,16 @@ void Collect(GameObject& go, std::vector<Renderer::WorldItem>& out) {
                 be.DrawText(tp);
             };
             out.push_back(std::move(it));
+        } else if (auto* lr = dynamic_cast<LineRenderer*>(comp)) {
+            if (!lr->Enabled() || lr->m_lstPoints.size() < 2) continue;
+            Renderer::WorldItem it;
+            it.m_nLayer = lr->m_nSortingLayer;
+            it.m_nOrder = lr->m_nSortingOrder;
+            ObjectRef<LineRenderer> ref(lr);
+            it.m_fnDraw = [ref](IRenderBackend& be) {
+                if (LineRenderer* l = ref.Get()) l->Draw(be);
+            };
+            out.push_back(std::move(it));
         } else if (auto* tr = dynamic_cast<TrailRenderer*>(comp)) {
             if (!tr->Enabled() || tr->PointCount() < 2) continue;
             Renderer::WorldItem it;
@@ -193,6 +203,30 @@ void TrailRenderer::Draw(IRenderBackend& be) const {
         Color c = Lerp(m_startColor, m_endColor, f);
         if (c.a <= 0.001f) continue;
         be.FillQuad(Quad{{r0, r1, l1, l0}}, c);
+    }
+}
+
+// ---- LineRenderer ----
+
+void LineRenderer::Draw(IRenderBackend& be) const {
+    size_t n = m_lstPoints.size();
+    if (n < 2 || m_color.a <= 0.001f) return;
+    const Transform& t = GetTransform();
+    float ppu = PixelsPerUnit();
+    float half = m_fWidth * 0.5f * ppu * std::max(std::fabs(t.LossyScale().x), 1e-6f);
+    size_t segs = m_bLoop ? n : n - 1;
+    for (size_t i = 0; i < segs; ++i) {
+        Vec2 a = ToScreen(t.TransformPoint(m_lstPoints[i])), b = ToScreen(t.TransformPoint(m_lstPoints[(i + 1) % n]));
+        Vec2 d = b - a;
+        float len = d.Length();
+        if (len < 1e-4f) continue;
+        Vec2 u = d / len;
+        // Each piece reaches a little past its ends so the joins close.
+        float ext = std::min(half, len) * 0.5f;
+        a = a - u * ext;
+        b = b + u * ext;
+        Vec2 nrm{-u.y * half, u.x * half};
+        be.FillQuad(Quad{{a - nrm, b - nrm, b + nrm, a + nrm}}, m_color);
     }
 }
 

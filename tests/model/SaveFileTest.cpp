@@ -54,7 +54,7 @@ void FillModel(core::UserInfo& user) {
     lock->SetUnlockEndTime(core::VyUtils::Timestamp2DateTime(1700003600));
     lock->SetWatchAdsUseTims(1);
     track->GetEnergyLockInfos().Set(5, lock);
-    track->InsertBox(core::AddAutomobileSrcType::Drop, 3, 1);  // never saved
+    track->InsertBox(core::AddAutomobileSrcType::Drop, 3, 1);  // a queued box, saved with the track
     auto item = std::make_shared<core::ItemInfo>(1001);
     user.AddItem(item);
     user.GetTask(101);
@@ -101,7 +101,9 @@ TEST_F(ModelFixture, FullModelRoundTripsThroughTheSaveFile) {
                                               "item", "reward", "task", "ufo", "guide", "trigger", "mall"}));
     core::TrackInfo* track = M().GetUserInfo()->GetBigMapWithIndex(1)->GetTrackWithId(12);
     EXPECT_EQ(track->GetAutomobiles().size(), 14u);
-    EXPECT_TRUE(track->GetBoxs().empty());
+    ASSERT_EQ(track->GetBoxs().size(), 1u);
+    EXPECT_EQ(track->GetBoxs().front()->GetType(), core::AddAutomobileSrcType::Drop);
+    EXPECT_EQ(track->GetBoxs().front()->GetId(), 3);
     EXPECT_EQ(track->GetAutomobileBuyCountWithId(1203), 4);
     EXPECT_EQ(track->GetAdsEndTimeStamp(), 5000000000LL);
     std::string plain = engine::json::Dump(after);

@@ -134,8 +134,11 @@ TEST_F(EnergyLockTest, LevelUpPanelShowsTheLevelReachedAlsoAfterASkip) {
     EXPECT_EQ(panel->m_nShownLevel, 6);
     int bonus = core::DataManager::GetNewLevelCashBonus(11, 6);
     ASSERT_GT(bonus, 0);
-    ASSERT_EQ(panel->ShownBadgeX().size(), 1u) << "only the cash badge (no lot or lane hooks)";
-    EXPECT_EQ(panel->ShownBadgeX()[0], 0.0f);
+    // Entering the track opened its lots and lanes, so the last layouts
+    // count as new: lane, lot and cash badges at -200, 0 and 200.
+    ASSERT_EQ(panel->ShownBadgeX().size(), 3u);
+    EXPECT_EQ(panel->ShownBadgeX()[0], -200.0f);
+    EXPECT_EQ(panel->ShownBadgeX()[2], 200.0f);
     // A touch in the first 3 s does not close it; one after the check does.
     h->Press({540, 960});
     h->Step(2);

@@ -71,7 +71,9 @@ TEST_F(ShopModelTest, CoinPurchasePaysExactlyAfterPlacingAndRefusesWhatItCannotP
     EXPECT_EQ(Coins(), 0.0);
     EXPECT_EQ(Info().GetAutomobileBuyCountWithId(1101), 1);
     ASSERT_EQ(Info().GetAutomobiles().size(), 1u);
-    EXPECT_EQ(Info().GetAutomobiles().front()->GetStatus(), core::AutomobileStatus::Box);
+    // Made as a box; the field's view shows the box at once, which makes the record idle.
+    EXPECT_EQ(Info().GetAutomobiles().front()->GetStatus(), core::AutomobileStatus::Idle);
+    EXPECT_EQ(Track()->GetViewCount(), 1u);
 
     auto next = Shop()->GetInfoList()[0];
     EXPECT_FALSE(Shop()->DoBuy(next, false)) << "coins short";

@@ -3,6 +3,8 @@
 // once across pauses and restarts, unlocking, prestige and money events.
 #include <gtest/gtest.h>
 
+#include "field/MoneyTrigger.h"
+
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
 #include "core/services/AccountSystem.h"
@@ -400,24 +402,29 @@ TEST(MapTest, OfflineProfitWindowShowsTheOfferAndCollectsForCash) {
 
     accounts->SetGreenCash(core::Configures::sys.offlineCommon_cashCost, core::Def::eUseCashType::none);
     double coins = g.Planet(1)->GetCoin();
+    double laps = field::MoneyTrigger::GetInstance()->GetLapCoins();
     window->_btnCash->Click();
     EXPECT_FALSE(window->IsVisible());
     EXPECT_EQ(accounts->GetGreenCash(), 0);
     g.h->StepSeconds(2);
-    EXPECT_DOUBLE_EQ(g.Planet(1)->GetCoin(), coins + 1234.5 * world::OfflineManager::GetCashPromote());
+    // Laps of the running vehicles pay meanwhile.
+    laps = field::MoneyTrigger::GetInstance()->GetLapCoins() - laps;
+    EXPECT_DOUBLE_EQ(g.Planet(1)->GetCoin(), coins + 1234.5 * world::OfflineManager::GetCashPromote() + laps);
     EXPECT_EQ(g.Track(11)->GetCurGainToCollect(), 0.0);
 
     // Without the cash: message 10033, the window stays, nothing is paid.
     g.Track(11)->SetCurGainToCollect(10);
     om->TriggerEventOfflineGain(10, 600, 1.0f);
     coins = g.Planet(1)->GetCoin();
+    laps = field::MoneyTrigger::GetInstance()->GetLapCoins();
     window->_btnCash->Click();
     EXPECT_TRUE(window->IsVisible());
     EXPECT_TRUE(g.h->Logs().ContainsSubstring(core::Configures::GetInfo(10033)));
     // A later cash change for the same purpose does not pay the offer by itself.
     accounts->SetGreenCash(50, core::Def::eUseCashType::collect_cur_track_offline);
     g.h->StepSeconds(2);
-    EXPECT_DOUBLE_EQ(g.Planet(1)->GetCoin(), coins);
+    laps = field::MoneyTrigger::GetInstance()->GetLapCoins() - laps;
+    EXPECT_DOUBLE_EQ(g.Planet(1)->GetCoin(), coins + laps);
     EXPECT_EQ(g.Track(11)->GetCurGainToCollect(), 10);
 }
 

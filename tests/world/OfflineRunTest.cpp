@@ -103,6 +103,8 @@ TEST(OfflineRunTest, TheOfflineProfitWindowCollectsWhenItsButtonIsTapped) {
     double gain = Cps11() * core::Configures::sys.offlineCommon_offlineRate * r["offline_seconds"].get<double>();
     ASSERT_GT(gain, 0);
     EXPECT_EQ(r["offline_window"], false) << "the tap closed the window";
-    EXPECT_NEAR(r["planets"][0]["coins"].get<double>(), coinsBefore + gain, 1e-6 * gain);
+    // The vehicles running on the loop pay their laps meanwhile.
+    double laps = r["field"]["lap_coins"].get<double>();
+    EXPECT_NEAR(r["planets"][0]["coins"].get<double>(), coinsBefore + gain + laps, 1e-6 * gain);
     EXPECT_NEAR((*TrackRow(r, 11))["gain_to_collect"].get<double>(), 0.0, 1e-9);
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
@@ -91,6 +92,20 @@ public:
 
 private:
     std::deque<Point> m_lstPoints;
+};
+
+// A fixed ribbon through points in the object's local space (a path drawn in
+// the world: roads, loops, guides), optionally closed; drawn as quads of the
+// given width in world units, overlapping at the joins.
+class LineRenderer : public CloneableComponent<LineRenderer, Behaviour> {
+public:
+    std::vector<Vec2> m_lstPoints;
+    float m_fWidth = 0.1f;
+    Color m_color = Color::White();
+    bool m_bLoop = false;
+    int m_nSortingLayer = 0, m_nSortingOrder = 0;
+    void OnEnable() override { EnsureEffectDrawing(); }
+    void Draw(IRenderBackend& be) const;
 };
 
 }  // namespace engine
