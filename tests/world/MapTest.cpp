@@ -83,14 +83,16 @@ TEST(MapTest, StartUpOffersTheTimeAwayAndCollectingPaysExactlyThat) {
     EXPECT_GE(g.Track(12)->GetCurGainToCollect(), Cps12() * Rate() * 7200 * (1 - 1e-9));
 
     double coins = g.Planet(1)->GetCoin();
+    double laps0 = field::MoneyTrigger::GetInstance()->GetLapCoins();
     om->OnClickButton_Close();
     EXPECT_FALSE(om->IsOfferShowing());
     EXPECT_DOUBLE_EQ(g.Planet(1)->GetCoin(), coins) << "paid 1.7 s later";
     g.h->StepSeconds(2);
-    EXPECT_REL(g.Planet(1)->GetCoin(), coins + expected);
+    double laps = field::MoneyTrigger::GetInstance()->GetLapCoins() - laps0;  // the running vehicles' laps
+    EXPECT_REL(g.Planet(1)->GetCoin(), coins + expected + laps);
     EXPECT_EQ(g.Track(11)->GetCurGainToCollect(), 0.0);
     om->DoCollect(1.0f);  // nothing left on offer
-    EXPECT_REL(g.Planet(1)->GetCoin(), coins + expected);
+    EXPECT_REL(g.Planet(1)->GetCoin(), coins + expected + laps);
 }
 
 TEST(MapTest, CollectingAfterARewardedAdPaysTheAdMultiplier) {
@@ -102,11 +104,13 @@ TEST(MapTest, CollectingAfterARewardedAdPaysTheAdMultiplier) {
     ASSERT_TRUE(om->IsOfferShowing());
     double gain = om->GetOfflineGain();
     double coins = g.Planet(1)->GetCoin();
+    double laps = field::MoneyTrigger::GetInstance()->GetLapCoins();
     om->OnClickButton_CollectByWatchAds();
     om->OnClickButton_CollectByWatchAds();  // a second tap during the ad changes nothing
     g.h->StepSeconds(4);                      // 1.25 s ad, then 1.7 s
     EXPECT_FALSE(om->IsOfferShowing());
-    EXPECT_REL(g.Planet(1)->GetCoin(), coins + gain * world::OfflineManager::GetAdsPromote());
+    laps = field::MoneyTrigger::GetInstance()->GetLapCoins() - laps;  // the running vehicles' laps
+    EXPECT_REL(g.Planet(1)->GetCoin(), coins + gain * world::OfflineManager::GetAdsPromote() + laps);
 }
 
 TEST(MapTest, TwoPauseResumeCyclesWithinASecondPayNothingExtra) {

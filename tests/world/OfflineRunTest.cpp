@@ -3,6 +3,8 @@
 // collecting that offer then pays exactly the offered coins.
 #include <gtest/gtest.h>
 
+#include "field/MoneyTrigger.h"
+
 #include <cstdlib>
 
 #include "core/config/Configures.h"
@@ -63,7 +65,8 @@ TEST(OfflineRunTest, TwoHoursAwayAreOfferedAndCollectedExactly) {
     double expected = Cps11() * core::Configures::sys.offlineCommon_offlineRate * seconds;
     EXPECT_NEAR(gain, expected, expected * 1e-9);
     EXPECT_NEAR((*TrackRow(r, 11))["gain_to_collect"].get<double>(), gain, 1e-9);
-    EXPECT_DOUBLE_EQ(r["planets"][0]["coins"].get<double>(), coinsAfterFirst) << "nothing paid before collecting";
+    // Nothing paid before collecting but the laps run meanwhile.
+    EXPECT_DOUBLE_EQ(r["planets"][0]["coins"].get<double>(), coinsAfterFirst + r["field"]["lap_coins"].get<double>());
 
     // Third start on the same folder, at the moment the second run left: the
     // window offers the same gain; collecting it pays exactly that.
@@ -79,9 +82,11 @@ TEST(OfflineRunTest, TwoHoursAwayAreOfferedAndCollectedExactly) {
     double offered = om->GetOfflineGain();
     EXPECT_NEAR(offered, gain, Cps11() * core::Configures::sys.offlineCommon_offlineRate * 1.1);
     double coins = map->GetCurPlanet()->GetCoin();
+    double laps = field::MoneyTrigger::GetInstance()->GetLapCoins();
     om->OnClickButton_Close();
     h.StepSeconds(2);
-    EXPECT_DOUBLE_EQ(map->GetCurPlanet()->GetCoin(), coins + offered);
+    laps = field::MoneyTrigger::GetInstance()->GetLapCoins() - laps;
+    EXPECT_DOUBLE_EQ(map->GetCurPlanet()->GetCoin(), coins + offered + laps);
 }
 
 TEST(OfflineRunTest, TheOfflineProfitWindowCollectsWhenItsButtonIsTapped) {
