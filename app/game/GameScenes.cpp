@@ -29,6 +29,7 @@
 #include "engine/Object.h"
 #include "engine/Render.h"
 #include "engine/Report.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -135,6 +136,8 @@ void RegisterScenes() {
         r["scene"] = engine::SceneManager::ActiveScene()->Name();
         r["frames"] = engine::Time::FrameCount();
         r["game_seconds"] = engine::Time::GameTime();
+        // Images drawn as placeholders this run: empty once every picture exists.
+        r["placeholders"] = engine::Resources::PlaceholderPaths();
     });
     engine::Report::Add("model", [](engine::Json& r) {
         auto* models = core::Models::GetInstance();

@@ -17,6 +17,7 @@ struct ResState {
     std::map<std::string, SpritePtr> m_dicSprites;
     std::map<std::string, Resources::TemplateBuilder> m_dicTemplates;
     std::set<std::string> m_setLogged;
+    std::set<std::string> m_setPlaceholders;  // paths served by a placeholder
 };
 
 ResState& S() {
@@ -81,6 +82,7 @@ Color Resources::PlaceholderColor(const std::string& path) {
 }
 
 SpritePtr Resources::Placeholder(const std::string& path, float width, float height) {
+    S().m_setPlaceholders.insert(path);
     auto s = std::make_shared<Sprite>();
     s->m_strPath = path;
     s->m_placeholderColor = PlaceholderColor(path);
@@ -88,6 +90,10 @@ SpritePtr Resources::Placeholder(const std::string& path, float width, float hei
     s->m_fWidth = width;
     s->m_fHeight = height;
     return s;
+}
+
+std::vector<std::string> Resources::PlaceholderPaths() {
+    return {S().m_setPlaceholders.begin(), S().m_setPlaceholders.end()};
 }
 
 SpritePtr Resources::LoadSprite(const std::string& path) {
@@ -152,6 +158,7 @@ void Resources::ClearTemplates() { S().m_dicTemplates.clear(); }
 void Resources::ClearCache() {
     S().m_dicSprites.clear();
     S().m_setLogged.clear();
+    S().m_setPlaceholders.clear();
 }
 
 }  // namespace engine

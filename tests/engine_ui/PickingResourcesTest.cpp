@@ -115,6 +115,11 @@ TEST_F(ResourcesTest, RealImagesPlaceholdersAndNoImage) {
     EXPECT_EQ(cap.Count("Image not found: Res/Box/missing"), 1u);
     EXPECT_NE(Resources::TryLoadSprite("Res/Box/box1"), nullptr);
     EXPECT_EQ(Resources::TryLoadSprite("../../etc/passwd"), nullptr);
+
+    // Only the paths that were drawn as placeholders are listed, sorted, once each.
+    EXPECT_EQ(Resources::PlaceholderPaths(), (std::vector<std::string>{"Res/Box/box2", "Res/Box/box3"}));
+    Resources::ClearCache();
+    EXPECT_TRUE(Resources::PlaceholderPaths().empty());
 }
 
 struct Woken : public Behaviour {

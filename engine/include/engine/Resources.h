@@ -31,6 +31,9 @@ public:
     // Placeholder image for a path (never touches the disk).
     static SpritePtr Placeholder(const std::string& path, float width = 100, float height = 100);
     static Color PlaceholderColor(const std::string& path);
+    // Every path served by a placeholder since start-up (or the last
+    // ClearCache), sorted: the run report lists it so missing art shows up.
+    static std::vector<std::string> PlaceholderPaths();
 
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static bool HasTemplate(const std::string& path);
@@ -39,7 +42,7 @@ public:
     static void UnregisterTemplate(const std::string& path);
     static void ClearTemplates();
 
-    // Drops cached images and the once-only log memory.
+    // Drops cached images, the once-only log memory and the placeholder list.
     static void ClearCache();
 };
 
