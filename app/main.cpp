@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Report.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/UI.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
     engine::EngineConfig cfg;
     cfg.m_eMode = opt.m_bHeadless ? engine::EngineConfig::Mode::Headless : engine::EngineConfig::Mode::Window;
     if (opt.m_nStartTime) cfg.m_nStartUnixMs = *opt.m_nStartTime * 1000LL;
+    if (engine::Resources::SpriteFileExists("Res/Common/app_icon"))
+        cfg.m_strIconFile = engine::Resources::SpriteFile("Res/Common/app_icon");
     engine::Engine& eng = engine::Engine::Get();
     if (!eng.Init(cfg)) {
         std::cerr << "loopline: the window could not be opened (try --headless)\n";

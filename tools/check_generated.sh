@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the balance tables and the language texts in a scratch copy of
-# the repository and checks they match what is committed in assets/.
+# Regenerates the balance tables, the language texts and the pictures in a
+# scratch copy of the repository and checks they match what is committed in
+# assets/.
 set -eu
 SRC=$(cd "$(dirname "$0")/.." && pwd)
 TMP=$(mktemp -d)
@@ -15,4 +16,7 @@ python3 tools/balance/world.py >/dev/null
 python3 tools/gen_texts.py >/dev/null
 diff -r "$SRC/assets/Config" "$TMP/assets/Config"
 diff -r "$SRC/assets/info" "$TMP/assets/info"
-echo "generated tables and texts match the committed ones"
+# Pictures: re-rendered from their sources with rsvg-convert.
+python3 tools/art/build.py --out "$TMP/assets/Res" >/dev/null
+diff -r "$SRC/assets/Res" "$TMP/assets/Res"
+echo "generated tables, texts and pictures match the committed ones"

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 PKGS="cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-dejavu-core fonts-noto-cjk xvfb xdotool openssl python3"
+      libbenchmark-dev fonts-dejavu-core fonts-noto-cjk xvfb xdotool openssl python3 librsvg2-bin"
 missing=""
 for p in $PKGS; do dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"; done
 if [ -n "$missing" ]; then

@@ -24,6 +24,11 @@ for i in $(seq 1 50); do
 done
 [ -n "$WIN" ] || { echo "no window appeared"; cat "$DATA/log.txt"; kill $GPID; exit 1; }
 sleep 1
+# The window carries the game's icon (drawn by the art pipeline).
+if command -v xprop >/dev/null; then
+  xprop -id "$WIN" _NET_WM_ICON 2>/dev/null | grep -q "^_NET_WM_ICON(CARDINAL)" ||
+    { echo "the window has no icon"; kill $GPID; exit 1; }
+fi
 python3 "$(dirname "$0")/xclose.py" "$WIN"
 for i in $(seq 1 50); do kill -0 $GPID 2>/dev/null || break; sleep 0.2; done
 if kill -0 $GPID 2>/dev/null; then echo "window did not close"; kill $GPID; exit 1; fi

@@ -43,7 +43,8 @@ bool Engine::Init(const EngineConfig& config) {
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        m_pBackend = CreateWindowBackend(config.m_nWindowWidth, config.m_nWindowHeight, config.m_strTitle);
+        m_pBackend = CreateWindowBackend(config.m_nWindowWidth, config.m_nWindowHeight, config.m_strTitle,
+                                         config.m_strIconFile);
         if (!m_pBackend) return false;
         m_nLastCounter = SDL_GetPerformanceCounter();
         WallClock::Set(nullptr);

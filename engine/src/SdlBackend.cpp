@@ -316,12 +316,20 @@ std::unique_ptr<IRenderBackend> CreateOffscreenBackend() {
     return std::make_unique<SdlBackend>(nullptr, r, surf);
 }
 
-std::unique_ptr<IRenderBackend> CreateWindowBackend(int w, int h, const std::string& title) {
+std::unique_ptr<IRenderBackend> CreateWindowBackend(int w, int h, const std::string& title, const std::string& iconFile) {
     SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win) {
         Log::Error(std::string("Window creation failed: ") + SDL_GetError());
         return nullptr;
+    }
+    if (!iconFile.empty()) {
+        if (SDL_Surface* icon = IMG_Load(iconFile.c_str())) {
+            SDL_SetWindowIcon(win, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Warning("Window icon unreadable: " + iconFile);
+        }
     }
     SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);

@@ -19,6 +19,7 @@ struct EngineConfig {
     int64_t m_nStartUnixMs = -1;  // headless fake clock start (-1 = system now)
     int m_nWindowWidth = 540, m_nWindowHeight = 960;
     std::string m_strTitle = "Loopline";
+    std::string m_strIconFile;  // PNG shown as the window's icon; empty = none
     bool m_bOffscreen = false;  // headless with an offscreen renderer (screenshots)
     bool m_bAudio = true;
 };

@@ -125,7 +125,9 @@ public:
 std::unique_ptr<IRenderBackend> CreateNullBackend();
 // Software renderer into an offscreen 1080 x 1920 surface (no display needed).
 std::unique_ptr<IRenderBackend> CreateOffscreenBackend();
-// A resizable window showing the canvas letterboxed; null on failure.
-std::unique_ptr<IRenderBackend> CreateWindowBackend(int windowWidth, int windowHeight, const std::string& title);
+// A resizable window showing the canvas letterboxed, with iconFile (a PNG,
+// optional) as its icon; null on failure.
+std::unique_ptr<IRenderBackend> CreateWindowBackend(int windowWidth, int windowHeight, const std::string& title,
+                                                    const std::string& iconFile = "");
 
 }  // namespace engine

@@ -1,0 +1,47 @@
+"""Every picture the game loads, by the path it asks for.
+
+The counts come from the configuration tables, so a new track, level or item
+gets its picture on the next build.
+"""
+
+import json
+import os
+
+import scene
+import ui
+import vehicles
+
+FAMILY_ORDER = ["car", "boat", "plane", "car", "boat", "plane", "car", "boat", "plane"]
+
+
+def family_of(track_id):
+    return FAMILY_ORDER[track_id % 10 - 1]
+
+
+def image_track(track_id):
+    if 11 <= track_id <= 19:
+        return track_id
+    if 21 <= track_id <= 29:
+        return track_id - 10
+    return track_id % 30 + 10
+
+
+def load(root, name):
+    with open(os.path.join(root, "assets", "Config", name), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def catalogue(root):
+    autos = load(root, "config_automobile.json")
+    tracks = {}
+    for row in autos.values():
+        t = image_track(row["track"])
+        fam, lv = tracks.get(t, (family_of(t), 0))
+        tracks[t] = (fam, max(lv, row["level"]))
+    out = {}
+    out.update(vehicles.catalogue(tracks))
+    track_ids = [int(k) for k in load(root, "config_track.json")]
+    planet_ids = [int(k) for k in load(root, "config_planet.json")]
+    out.update(scene.catalogue(track_ids, planet_ids))
+    out.update(ui.catalogue(load(root, "config_item.json"), planet_ids))
+    return out
