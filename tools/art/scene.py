@@ -14,8 +14,11 @@ from vehicles import capsule
 
 W, H = 1080, 1920
 
-# The loop picture: a rounded rectangle band (outer size, band width, corner radius).
-LOOP_W, LOOP_H, LOOP_BAND, LOOP_R = 1000, 760, 128, 200
+# The loop: the field draws its centre line from x -440 to 440 and y -700 to
+# 560 around the canvas centre (corner radius 120) with a band 100 wide, so the
+# picture is the band's outer rectangle (outer corner radius 170).
+LOOP_W, LOOP_H, LOOP_BAND, LOOP_R = 980, 1360, 100, 170
+LOOP_X, LOOP_Y = 50, 350           # the picture's top left on the canvas
 
 
 def scatter(rng, count, x0, y0, x1, y1, keep_out=None):
@@ -82,35 +85,43 @@ def background(track_id):
     for x, y in scatter(rng, 40, 0, 0, W, H):
         svg.add(ellipse(x, y, rng.uniform(60, 160), rng.uniform(30, 80), fill=pal["ground2"], fill_opacity="0.35"))
     kinds = {1: "round", 2: "cactus", 3: "pine"}.get(planet, "round")
-    lx, ly = (W - LOOP_W) / 2.0, 360
-    centre_keep = lambda x, y: (lx - 30 < x < lx + LOOP_W + 30 and ly - 30 < y < ly + LOOP_H + 30) or \
-        (60 < x < W - 60 and ly + LOOP_H < y < H - 260)
+    lx, ly = LOOP_X, LOOP_Y
+    centre_keep = lambda x, y: y > ly - 40
+    ix0, iy0 = lx + LOOP_BAND + 10, ly + LOOP_BAND + 10
+    ix1, iy1 = lx + LOOP_W - LOOP_BAND - 10, ly + LOOP_H - LOOP_BAND - 10
     if fam == "boat":
-        # A lagoon under the loop with a sandy shore.
-        svg.add(rect(lx - 40, ly - 50, LOOP_W + 80, LOOP_H + 100, 260, fill=pal["sand"]))
-        svg.add(rect(lx - 20, ly - 30, LOOP_W + 40, LOOP_H + 60, 240,
-                     fill=svg.linear([(0, shade(pal["water"], 0.2)), (1, shade(pal["water"], -0.15))])))
-        for x, y in scatter(rng, 26, lx + 40, ly + 20, lx + LOOP_W - 40, ly + LOOP_H - 20):
+        # Sea all round the channel, a beach along the top, a harbour yard inside.
+        svg.add(rect(0, ly - 70, W, H - ly + 70, fill=svg.linear([(0, shade(pal["water"], 0.15)),
+                                                                  (1, shade(pal["water"], -0.2))])))
+        svg.add(rect(0, ly - 90, W, 30, 14, fill=pal["sand"]))
+        for x, y in scatter(rng, 30, 0, ly - 40, W, H - 20):
             svg.add(path("M%s %s q12 -10 24 0 q12 10 24 0" % (n(x), n(y)), fill="none", stroke="#FFFFFF",
-                         stroke_opacity="0.45", stroke_width="4", stroke_linecap="round"))
-        # A jetty row below the lagoon where the lots sit.
-        svg.add(rect(40, ly + LOOP_H + 90, W - 80, H - ly - LOOP_H - 340, 40, fill="#B9895A", fill_opacity="0.35"))
+                         stroke_opacity="0.4", stroke_width="4", stroke_linecap="round"))
+        wood = "#C49A68"
+        svg.add(rect(ix0, iy0, ix1 - ix0, iy1 - iy0, 60, fill=wood, stroke=shade(wood, -0.4), stroke_width="6"))
+        for k in range(1, 24):
+            y = iy0 + k * (iy1 - iy0) / 24.0
+            svg.add(line(ix0 + 20, y, ix1 - 20, y, stroke=shade(wood, -0.18), stroke_width="3"))
     elif fam == "plane":
-        # An apron of concrete under the field and a grass strip with markings.
-        svg.add(rect(30, ly + LOOP_H + 60, W - 60, H - ly - LOOP_H - 300, 30, fill="#B8BEC6", stroke="#8A929C",
-                     stroke_width="4"))
-        for k in range(1, 6):
-            y = ly + LOOP_H + 60 + k * (H - ly - LOOP_H - 300) / 6.0
-            svg.add(line(60, y, W - 60, y, stroke="#A4AAB2", stroke_width="3"))
-        for x, y in scatter(rng, 7, 0, 0, W, ly - 40):
+        # Grass with clouds above, a concrete apron inside the taxiway.
+        for x, y in scatter(rng, 7, 0, 0, W, ly - 60):
             svg.add(ellipse(x, y, 70, 26, fill="#FFFFFF", fill_opacity="0.55"))
+        base = "#B8BEC6"
+        svg.add(rect(ix0, iy0, ix1 - ix0, iy1 - iy0, 60, fill=base, stroke="#8A929C", stroke_width="6"))
+        for k in range(1, 8):
+            y = iy0 + k * (iy1 - iy0) / 8.0
+            svg.add(line(ix0 + 10, y, ix1 - 10, y, stroke="#A4AAB2", stroke_width="4"))
+        svg.add(line((ix0 + ix1) / 2.0, iy0 + 10, (ix0 + ix1) / 2.0, iy1 - 10, stroke="#A4AAB2", stroke_width="4"))
     else:
-        # A town street along the top edge and a paved yard for the lots.
-        svg.add(rect(30, ly + LOOP_H + 60, W - 60, H - ly - LOOP_H - 300, 30, fill="#9AA0A8", fill_opacity="0.55",
-                     stroke="#7C828A", stroke_width="4"))
+        # A town along the top edge and a paved yard for the lots inside the road.
+        base = mix("#9AA0A8", pal["ground2"], 0.15)
+        svg.add(rect(ix0, iy0, ix1 - ix0, iy1 - iy0, 60, fill=base, stroke=shade(base, -0.35), stroke_width="6"))
+        for k in range(1, 12):
+            y = iy0 + k * (iy1 - iy0) / 12.0
+            svg.add(line(ix0 + 30, y, ix1 - 30, y, stroke="#FFFFFF", stroke_opacity="0.12", stroke_width="3"))
         for i, x in enumerate(range(90, W, 180)):
-            svg.add(house(x, 150 + (i % 2) * 60, 1.0, rng.choice(["#E25A4A", "#4A8AE2", "#E2A24A", "#7A5AE2"])))
-    for x, y in scatter(rng, 22, -20, 260, W + 20, H - 140, keep_out=centre_keep):
+            svg.add(house(x, 170 + (i % 2) * 50, 1.0, rng.choice(["#E25A4A", "#4A8AE2", "#E2A24A", "#7A5AE2"])))
+    for x, y in scatter(rng, 9 if fam == "car" else 14, -20, 60, W + 20, ly - 60):
         svg.add(tree(x, y, rng.uniform(0.8, 1.3), shade(pal["accent"], rng.uniform(-0.1, 0.15)),
                      kinds if rng.random() < 0.75 else "rock"))
     # A darker band at the bottom under the interface.
@@ -236,6 +247,15 @@ def box(kind):
 
 
 def recycle_box(open_):
+    """The bin the player drops a vehicle on to delete it (drawn 130 x 110)."""
+    svg = Svg(260, 220)
+    parts = _recycle(open_)
+    svg.defs += parts.defs
+    svg.add(group(parts.body, transform="translate(40 26)"))
+    return svg
+
+
+def _recycle(open_):
     svg = Svg(180, 180)
     svg.add(style.drop_shadow(96, 160, 64, 14))
     red = style.RED
@@ -256,31 +276,34 @@ def recycle_box(open_):
 
 
 def arrow(lit):
-    svg = Svg(80, 80)
+    """A lane arrow of the start belt (120 x 90), pointing along the left straight (up)."""
+    svg = Svg(120, 90)
     col = "#FFD24A" if lit else "#FFFFFF"
-    svg.add(poly([(40, 8), (72, 44), (54, 44), (54, 72), (26, 72), (26, 44), (8, 44)], fill=col,
-                 fill_opacity="1" if lit else "0.75", stroke=style.INK, stroke_width="4", stroke_linejoin="round"))
+    svg.add(poly([(14, 70), (60, 16), (106, 70), (84, 70), (60, 42), (36, 70)], fill=col,
+                 stroke=style.INK, stroke_width="5", stroke_linejoin="round"))
     return svg
 
 
 def arrow_bg():
-    svg = Svg(96, 96)
-    svg.add(rect(4, 4, 88, 88, 20, fill="#000000", fill_opacity="0.35", stroke="#FFFFFF", stroke_opacity="0.5",
+    svg = Svg(120, 90)
+    svg.add(rect(4, 4, 112, 82, 22, fill="#000000", fill_opacity="0.35", stroke="#FFFFFF", stroke_opacity="0.5",
                  stroke_width="3"))
     return svg
 
 
 def pay_point():
-    """A toll gate with a coin slot, seen from above, across the loop band."""
-    svg = Svg(200, 120)
-    svg.add(rect(10, 40, 180, 44, 12, fill="#000000", fill_opacity="0.2"))
-    svg.add(rect(6, 34, 180, 44, 12, fill=style.body_fill(svg, style.GOLD), stroke=style.ink_of(style.GOLD),
+    """The pay line across the loop band (260 x 70): a gold and black gate bar
+    with a coin in the middle."""
+    svg = Svg(260, 70)
+    svg.add(rect(6, 18, 248, 40, 14, fill="#000000", fill_opacity="0.25"))
+    svg.add(rect(4, 12, 248, 40, 14, fill=style.body_fill(svg, style.GOLD), stroke=style.ink_of(style.GOLD),
                  stroke_width="4"))
-    for x in range(18, 180, 36):
-        svg.add(rect(x, 40, 18, 32, 4, fill=style.INK, fill_opacity="0.8"))
-    svg.add(circle(100, 56, 30, fill=style.body_fill(svg, "#FFE07A"), stroke=style.ink_of(style.GOLD),
+    for x in range(20, 240, 40):
+        if abs(x + 10 - 130) > 40:
+            svg.add(rect(x, 18, 20, 28, 4, fill=style.INK, fill_opacity="0.85"))
+    svg.add(circle(130, 33, 30, fill=style.body_fill(svg, "#FFE07A"), stroke=style.ink_of(style.GOLD),
                    stroke_width="4"))
-    svg.add(rect(88, 44, 24, 24, 4, fill="none", stroke=style.ink_of(style.GOLD), stroke_width="4"))
+    svg.add(circle(130, 33, 18, fill="none", stroke="#FFF6C0", stroke_width="4"))
     return svg
 
 
@@ -296,4 +319,96 @@ def catalogue(track_ids, planet_ids):
         out["Res/Box/box%d" % k] = (lambda k=k: box(k))
     out["Res/Common/recycle_box"] = lambda: recycle_box(False)
     out["Res/Common/recycle_box_open"] = lambda: recycle_box(True)
+    out.update(field_catalogue())
     return out
+
+
+# ---- marks and effects of the field ---------------------------------------------
+
+def lot_shadow():
+    svg = Svg(220, 100)
+    svg.add(ellipse(110, 50, 104, 44, fill=svg.radial([(0, "#000000", 0.45), (1, "#000000", 0)])))
+    return svg
+
+
+def lot_flying_mark():
+    """Shown on a lot whose vehicle is out on the loop: a round arrow."""
+    svg = Svg(80, 80)
+    svg.add(circle(40, 40, 34, fill="#1F9BD8", stroke=style.INK, stroke_width="4"))
+    svg.add(path("M24 44 A17 17 0 1 1 44 57", fill="none", stroke="#FFFFFF", stroke_width="7", stroke_linecap="round"))
+    svg.add(poly([(36, 50), (50, 58), (38, 66)], fill="#FFFFFF"))
+    return svg
+
+
+def lot_can_merge():
+    svg = Svg(300, 300)
+    svg.add(rect(10, 10, 280, 280, 40, fill="#3DDC5A", fill_opacity="0.18", stroke="#3DDC5A", stroke_width="14"))
+    svg.add(rect(22, 22, 256, 256, 30, fill="none", stroke="#FFFFFF", stroke_opacity="0.7", stroke_width="4"))
+    return svg
+
+
+def new_lot_flag():
+    svg = Svg(200, 200)
+    svg.add(style.drop_shadow(70, 186, 40, 10))
+    svg.add(line(56, 20, 56, 186, stroke="#6A5040", stroke_width="10", stroke_linecap="round"))
+    svg.add(path("M60 24 Q110 6 170 30 L170 100 Q110 80 60 100Z", fill=svg.linear([(0, "#FF7A5A"), (1, "#E8484A")]),
+                 stroke=style.ink_of(style.RED), stroke_width="5", stroke_linejoin="round"))
+    svg.add(style.star(114, 60, 22, fill=style.GOLD, sw=3))
+    return svg
+
+
+def merge_burst():
+    svg = Svg(480, 480)
+    svg.add(circle(240, 240, 200, fill=svg.radial([(0, "#FFFFFF", 0.9), (0.45, "#FFE27A", 0.6), (1, "#FFB02E", 0)])))
+    for k in range(12):
+        a = math.radians(k * 30)
+        svg.add(poly([(240 + math.cos(a - 0.07) * 70, 240 + math.sin(a - 0.07) * 70),
+                      (240 + math.cos(a) * 230, 240 + math.sin(a) * 230),
+                      (240 + math.cos(a + 0.07) * 70, 240 + math.sin(a + 0.07) * 70)], fill="#FFF6C0",
+                     fill_opacity="0.8"))
+    for k in range(6):
+        a = math.radians(k * 60 + 15)
+        svg.add(style.star(240 + math.cos(a) * 150, 240 + math.sin(a) * 150, 22, fill="#FFFFFF", stroke="#FFC12E", sw=3))
+    return svg
+
+
+def track_glow(coin, level):
+    """A corner glow of the coin (gold) or speed (blue) boost, stronger with the level."""
+    svg = Svg(320, 320)
+    col = "#FFC12E" if coin else "#4AC8FF"
+    a = 0.35 + 0.08 * level
+    svg.add(circle(160, 160, 156, fill=svg.radial([(0, col, min(0.9, a)), (0.7, col, a * 0.5), (1, col, 0)])))
+    for k in range(3 + level):
+        ang = math.radians(k * 360.0 / (3 + level))
+        x, y = 160 + math.cos(ang) * 96, 160 + math.sin(ang) * 96
+        if coin:
+            svg.add(circle(x, y, 14, fill="#FFE07A", stroke="#B07A00", stroke_width="3"))
+        else:
+            svg.add(path("M%s %s l16 -10 l-6 10 l16 -10" % (n(x - 16), n(y + 6)), fill="none", stroke="#FFFFFF",
+                         stroke_width="5", stroke_linecap="round", stroke_linejoin="round"))
+    return svg
+
+
+def field_catalogue():
+    out = {
+        "Res/Scene/ParkingLot/lot_shadow": lot_shadow,
+        "Res/Scene/ParkingLot/lot_flying_mark": lot_flying_mark,
+        "Res/Scene/ParkingLot/lot_can_merge": lot_can_merge,
+        "Res/Scene/ParkingLot/new_lot_flag": new_lot_flag,
+        "Res/Effect/merge_succeed": merge_burst,
+        "Res/Scene/StartBelt/arrow_bg": lambda: arrow_bg(),
+        "Res/Scene/StartBelt/arrow_on": lambda: arrow(True),
+        "Res/Scene/StartBelt/counter_bg": counter_bg,
+        "Res/Scene/MoneyTrigger/pay_point": pay_point,
+    }
+    for lv in range(8):
+        out["Res/Scene/TrackEffect/coin_%d" % lv] = (lambda lv=lv: track_glow(True, lv))
+        out["Res/Scene/TrackEffect/speed_%d" % lv] = (lambda lv=lv: track_glow(False, lv))
+    return out
+
+
+def counter_bg():
+    svg = Svg(180, 90)
+    svg.add(rect(4, 4, 172, 82, 40, fill="#000000", fill_opacity="0.45", stroke="#FFFFFF", stroke_opacity="0.6",
+                 stroke_width="4"))
+    return svg

@@ -20,11 +20,7 @@ def button(colour, w=360, h=140, radius=40):
 
 
 def watch_ad_button(w=360, h=140):
-    svg = button(style.AD_PURPLE, w, h)
-    # A small play mark on the left; the caption sits to its right.
-    svg.add(circle(58, h / 2.0 - 2, 30, fill="#FFFFFF", fill_opacity="0.9"))
-    svg.add(poly([(50, h / 2.0 - 18), (50, h / 2.0 + 14), (74, h / 2.0 - 2)], fill=style.AD_PURPLE))
-    return svg
+    return button(style.AD_PURPLE, w, h)
 
 
 def panel(w=960, h=1200):
@@ -324,4 +320,217 @@ def catalogue(items, planet_ids):
         out["Res/ItemIcon/type_%d" % t] = (lambda r=row: item_icon(r))
     for f in range(1, 9):
         out["Res/DailyTask/CanCollect/%d" % f] = (lambda f=f: collect_glow(f - 1))
+    out.update(hud_catalogue())
+    return out
+
+
+# ---- HUD, shop and level-up art --------------------------------------------------
+
+def glyph(name, svg, c=64.0, s=1.0, col="#FFFFFF"):
+    """White pictograms for the round HUD buttons (centre c, scale s)."""
+    ink = style.INK
+    k = s
+    sw = n(5 * k)
+    g = []
+    if name == "settings":
+        for a in range(0, 360, 45):
+            r = math.radians(a)
+            g.append(line(c + math.cos(r) * 20 * k, c + math.sin(r) * 20 * k, c + math.cos(r) * 40 * k,
+                          c + math.sin(r) * 40 * k, stroke=col, stroke_width=n(14 * k), stroke_linecap="round"))
+        g.append(circle(c, c, 30 * k, fill=col, stroke=ink, stroke_width=sw))
+        g.append(circle(c, c, 12 * k, fill=ink))
+    elif name == "prestige":
+        g.append(path("M%s %s A%s %s 0 1 1 %s %s" % (n(c - 30 * k), n(c + 10 * k), n(32 * k), n(32 * k),
+                                                     n(c + 10 * k), n(c + 32 * k)),
+                      fill="none", stroke=col, stroke_width=n(12 * k), stroke_linecap="round"))
+        g.append(poly([(c - 44 * k, c + 4 * k), (c - 16 * k, c + 4 * k), (c - 30 * k, c + 28 * k)], fill=col))
+        g.append(style.star(c + 2 * k, c - 2 * k, 16 * k, fill=style.GOLD, sw=3 * k))
+    elif name == "cash":
+        g += gem(svg, c, c, 36 * k)
+    elif name == "ufo":
+        g.append(ellipse(c, c - 8 * k, 20 * k, 18 * k, fill="#9FFFE0", stroke=ink, stroke_width=sw))
+        g.append(ellipse(c, c + 6 * k, 44 * k, 14 * k, fill="#C8D0DC", stroke=ink, stroke_width=sw))
+        for dx in (-24, 0, 24):
+            g.append(circle(c + dx * k, c + 6 * k, 4 * k, fill=style.GOLD))
+    elif name == "puzzle":
+        g.append(rect(c - 36 * k, c - 36 * k, 72 * k, 72 * k, 10 * k, fill=col, stroke=ink, stroke_width=sw))
+        g.append(rect(c - 28 * k, c - 12 * k, 36 * k, 16 * k, 4 * k, fill=style.RED))
+        g.append(rect(c + 12 * k, c - 28 * k, 16 * k, 36 * k, 4 * k, fill=style.BLUE))
+        g.append(rect(c - 12 * k, c + 12 * k, 36 * k, 16 * k, 4 * k, fill=style.GREEN))
+    elif name == "cheat":
+        g.append(path("M%s %s l%s %s l%s %s" % (n(c - 30 * k), n(c - 20 * k), n(24 * k), n(20 * k), n(-24 * k),
+                                                n(20 * k)), fill="none", stroke=col, stroke_width=n(10 * k),
+                      stroke_linecap="round", stroke_linejoin="round"))
+        g.append(line(c + 2 * k, c + 24 * k, c + 34 * k, c + 24 * k, stroke=col, stroke_width=n(10 * k),
+                      stroke_linecap="round"))
+    elif name == "task":
+        g.append(rect(c - 30 * k, c - 38 * k, 60 * k, 76 * k, 8 * k, fill=col, stroke=ink, stroke_width=sw))
+        for j in range(3):
+            y = c - 18 * k + j * 20 * k
+            g.append(path("M%s %s l%s %s l%s %s" % (n(c - 20 * k), n(y), n(5 * k), n(5 * k), n(9 * k), n(-10 * k)),
+                          fill="none", stroke=style.GREEN, stroke_width=n(5 * k), stroke_linecap="round"))
+            g.append(line(c - 2 * k, y, c + 20 * k, y, stroke="#8A94A8", stroke_width=n(5 * k), stroke_linecap="round"))
+    elif name == "bigmap":
+        g.append(poly([(c - 40 * k, c - 28 * k), (c - 14 * k, c - 36 * k), (c + 14 * k, c - 28 * k),
+                       (c + 40 * k, c - 36 * k), (c + 40 * k, c + 28 * k), (c + 14 * k, c + 36 * k),
+                       (c - 14 * k, c + 28 * k), (c - 40 * k, c + 36 * k)], fill="#F4E4B0", stroke=ink,
+                      stroke_width=sw, stroke_linejoin="round"))
+        g.append(circle(c + 4 * k, c - 4 * k, 10 * k, fill=style.RED, stroke=ink, stroke_width=n(3 * k)))
+    elif name == "shop":
+        g.append(path("M%s %s L%s %s L%s %s L%s %s Z" % (n(c - 36 * k), n(c - 16 * k), n(c + 36 * k), n(c - 16 * k),
+                                                         n(c + 28 * k), n(c + 36 * k), n(c - 28 * k), n(c + 36 * k)),
+                      fill=style.ORANGE, stroke=ink, stroke_width=sw, stroke_linejoin="round"))
+        g.append(path("M%s %s Q%s %s %s %s" % (n(c - 16 * k), n(c - 16 * k), n(c), n(c - 56 * k), n(c + 16 * k),
+                                               n(c - 16 * k)), fill="none", stroke=ink, stroke_width=sw))
+        g += gem(svg, c, c + 10 * k, 16 * k)
+    elif name == "bag":
+        g.append(path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+            n(c - 34 * k), n(c - 10 * k), n(c), n(c - 30 * k), n(c + 34 * k), n(c - 10 * k), n(c + 30 * k),
+            n(c + 36 * k), n(c), n(c + 44 * k), n(c - 30 * k), n(c + 36 * k)), fill="#C8894A", stroke=ink,
+            stroke_width=sw, stroke_linejoin="round"))
+        g.append(rect(c - 14 * k, c - 38 * k, 28 * k, 14 * k, 6 * k, fill="#A86A30", stroke=ink, stroke_width=n(4 * k)))
+    elif name == "ads":
+        g.append(rect(c - 38 * k, c - 28 * k, 76 * k, 56 * k, 12 * k, fill=col, stroke=ink, stroke_width=sw))
+        g.append(poly([(c - 10 * k, c - 16 * k), (c - 10 * k, c + 16 * k), (c + 16 * k, c)], fill=style.AD_PURPLE))
+    elif name == "activity":
+        g.append(rect(c - 34 * k, c - 14 * k, 68 * k, 48 * k, 6 * k, fill=style.RED, stroke=ink, stroke_width=sw))
+        g.append(rect(c - 38 * k, c - 28 * k, 76 * k, 18 * k, 6 * k, fill=shade(style.RED, 0.2), stroke=ink,
+                      stroke_width=sw))
+        g.append(rect(c - 7 * k, c - 28 * k, 14 * k, 62 * k, 2 * k, fill=style.GOLD))
+    elif name == "vehicle_shop":
+        import vehicles
+        g.append(embed(svg, vehicles.picture("car", 9, 0), c - 46 * k, c - 46 * k, 92 * k, 92 * k))
+    elif name == "lane":
+        for dx in (-22, 22):
+            g.append(rect(c + dx * k - 14 * k, c - 40 * k, 28 * k, 80 * k, 8 * k, fill="#4A4E58", stroke=ink,
+                          stroke_width=n(4 * k)))
+            g.append(poly([(c + dx * k - 10 * k, c + 2 * k), (c + dx * k, c - 14 * k), (c + dx * k + 10 * k, c + 2 * k)],
+                          fill=style.GOLD))
+        g.append(circle(c + 30 * k, c + 30 * k, 16 * k, fill=style.GREEN, stroke=ink, stroke_width=n(4 * k)))
+        g.append(path("M%s %s h%s M%s %s v%s" % (n(c + 22 * k), n(c + 30 * k), n(16 * k), n(c + 30 * k), n(c + 22 * k),
+                                                n(16 * k)), stroke="#FFFFFF", stroke_width=n(5 * k), stroke_linecap="round"))
+    elif name == "lot":
+        g.append(rect(c - 34 * k, c - 34 * k, 68 * k, 68 * k, 12 * k, fill="#6A707A", stroke=ink, stroke_width=n(4 * k)))
+        for dx in (-20, 20):
+            g.append(line(c + dx * k, c - 24 * k, c + dx * k, c + 20 * k, stroke="#FFFFFF", stroke_width=n(6 * k),
+                          stroke_linecap="round"))
+        g.append(circle(c + 30 * k, c + 30 * k, 16 * k, fill=style.GREEN, stroke=ink, stroke_width=n(4 * k)))
+        g.append(path("M%s %s h%s M%s %s v%s" % (n(c + 22 * k), n(c + 30 * k), n(16 * k), n(c + 30 * k), n(c + 22 * k),
+                                                n(16 * k)), stroke="#FFFFFF", stroke_width=n(5 * k), stroke_linecap="round"))
+    elif name == "lock":
+        g.append(path("M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (n(c - 18 * k), n(c), n(c - 14 * k), n(18 * k), n(18 * k),
+                                                              n(c + 18 * k), n(c - 14 * k), n(c)),
+                      fill="none", stroke="#C8D0DC", stroke_width=n(10 * k)))
+        g.append(rect(c - 30 * k, c - 4 * k, 60 * k, 44 * k, 8 * k, fill=style.GOLD, stroke=ink, stroke_width=n(5 * k)))
+        g.append(circle(c, c + 14 * k, 6 * k, fill=ink))
+    return g
+
+
+def round_button(colour, size=160):
+    svg = Svg(size, size)
+    c = size / 2.0
+    svg.add(circle(c + 2, c + 6, c - 6, fill="#000000", fill_opacity="0.3"))
+    svg.add(circle(c, c, c - 6, fill=style.body_fill(svg, colour), stroke=style.ink_of(colour), stroke_width="5"))
+    svg.add(ellipse(c, c - c * 0.45, c * 0.6, c * 0.25, fill="#FFFFFF", fill_opacity="0.25"))
+    return svg
+
+
+def hud_icon(name, size=128):
+    svg = Svg(size, size)
+    svg.add(glyph(name, svg, size / 2.0, size / 128.0))
+    return svg
+
+
+def field_button(colour, glyph_name, w, h):
+    """The big field buttons (shop, administrator): a plate with its pictogram."""
+    svg = Svg(w, h)
+    svg.add(style.rounded_panel(svg, w, h, colour, 40, sw=5))
+    return svg
+
+
+def close_button(size=130):
+    svg = round_button(style.RED, size)
+    c = size / 2.0
+    for a, b in (((-1, -1), (1, 1)), ((-1, 1), (1, -1))):
+        svg.add(line(c + a[0] * 24, c + a[1] * 24, c + b[0] * 24, c + b[1] * 24, stroke="#FFFFFF", stroke_width="14",
+                     stroke_linecap="round"))
+    return svg
+
+
+def arrow_right():
+    svg = Svg(120, 90)
+    svg.add(poly([(8, 30), (62, 30), (62, 8), (112, 45), (62, 82), (62, 60), (8, 60)],
+                 fill=svg.linear([(0, "#7AF08A"), (1, "#2EA83E")]), stroke=style.ink_of(style.GREEN),
+                 stroke_width="5", stroke_linejoin="round"))
+    return svg
+
+
+def row_bg(colour, w=1000, h=210):
+    svg = Svg(w, h)
+    svg.add(rect(4, 8, w - 8, h - 10, 30, fill="#000000", fill_opacity="0.3"))
+    svg.add(rect(4, 4, w - 8, h - 12, 30, fill=svg.linear([(0, shade(colour, 0.12)), (1, shade(colour, -0.12))]),
+                 stroke=shade(colour, -0.5), stroke_width="5"))
+    svg.add(rect(14, 12, w - 28, (h - 12) * 0.3, 22, fill="#FFFFFF", fill_opacity="0.07"))
+    return svg
+
+
+def energy_state(state, size=128):
+    """The states of an energy lock: locked, ready, charging, done, failed."""
+    svg = Svg(size, size)
+    c = size / 2.0
+    col = ["#8A94A8", style.GOLD, "#4AC8FF", style.GREEN, style.RED][state]
+    svg.add(circle(c, c, 52, fill=style.body_fill(svg, col), stroke=style.ink_of(col), stroke_width="5"))
+    svg.add(poly([(c + 4, c - 38), (c - 20, c + 4), (c - 2, c + 4), (c - 8, c + 38), (c + 20, c - 6), (c + 2, c - 6)],
+                 fill="#FFFFFF", stroke=style.INK, stroke_width="3", stroke_linejoin="round"))
+    return svg
+
+
+def energy_flag(frame, size=70):
+    svg = Svg(size, size)
+    c = size / 2.0
+    svg.add(circle(c, c, 30, fill="#4AC8FF", fill_opacity=n(0.5 + 0.2 * frame), stroke="#FFFFFF", stroke_width="3"))
+    svg.add(poly([(c + 3, c - 22), (c - 12, c + 3), (c - 1, c + 3), (c - 5, c + 22), (c + 12, c - 4), (c + 1, c - 4)],
+                 fill="#FFFFFF"))
+    return svg
+
+
+def gain_badge(kind, size=160):
+    svg = Svg(size, size)
+    c = size / 2.0
+    col = {"lane": style.BLUE, "lot": style.GREEN, "cash": style.CASH}[kind]
+    svg.add(circle(c + 3, c + 6, 70, fill="#000000", fill_opacity="0.3"))
+    svg.add(circle(c, c, 70, fill=style.body_fill(svg, col), stroke=style.ink_of(col), stroke_width="6"))
+    svg.add(circle(c, c, 58, fill="none", stroke="#FFFFFF", stroke_opacity="0.4", stroke_width="4"))
+    if kind == "cash":
+        svg.add(gem(svg, c, c - 4, 40))
+    else:
+        svg.add(glyph(kind, svg, c, 1.05))
+    return svg
+
+
+def hud_catalogue():
+    out = {
+        "Res/Common/arrow_right": arrow_right,
+        "Res/Common/btn_close": close_button,
+        "Res/Common/button_coin_buy": lambda: button(style.GREEN),
+        "Res/Common/green_cash": lambda: cash_icon(1),
+        "Res/Common/icon_watch_ads": lambda: hud_icon("ads"),
+        "Res/Main/button_round": lambda: round_button("#2A5A9A"),
+        "Res/Main/button_shop": lambda: field_button(style.ORANGE, "shop", 220, 180),
+        "Res/Main/button_admin": lambda: field_button(style.BLUE, "task", 180, 180),
+        "Res/Main/icon_vehicle_shop": lambda: hud_icon("vehicle_shop"),
+        "Res/VuvArIru/row_bg": lambda: row_bg("#2C4A78"),
+        "Res/VuvArIru/research_bg": lambda: row_bg("#5A3A8A"),
+        "Res/VuvArIru/lock": lambda: hud_icon("lock"),
+        "Res/NewLevel/gain_lane": lambda: gain_badge("lane"),
+        "Res/NewLevel/gain_lot": lambda: gain_badge("lot"),
+        "Res/NewLevel/gain_cash": lambda: gain_badge("cash"),
+    }
+    for name in ("settings", "prestige", "cash", "ufo", "puzzle", "cheat", "task", "bigmap", "shop", "bag", "ads",
+                 "activity"):
+        out["Res/Main/icon_" + name] = (lambda nm=name: hud_icon(nm))
+    for i in range(5):
+        out["Res/VuvArIru/energy_state_%d" % i] = (lambda i=i: energy_state(i))
+    for i in range(3):
+        out["Res/Main/energy_flag_%d" % i] = (lambda i=i: energy_flag(i))
     return out
