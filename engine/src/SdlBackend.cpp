@@ -87,6 +87,31 @@ public:
 
     void Geometry(SDL_Texture* tex, const Quad& q, Color tint, Vec2 uvMin, Vec2 uvMax) {
         SDL_Color c = ToSdl(tint);
+        // An upright textured quad is copied as a rectangle: SDL's software
+        // triangle filler maps large textures (about 1000 pixels and more)
+        // wrongly in one of the two triangles, which tore backgrounds apart.
+        if (tex && std::fabs(q.p[0].y - q.p[1].y) < 0.01f && std::fabs(q.p[1].x - q.p[2].x) < 0.01f &&
+            std::fabs(q.p[2].y - q.p[3].y) < 0.01f && std::fabs(q.p[3].x - q.p[0].x) < 0.01f) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            float x0 = q.p[0].x, x1 = q.p[1].x, yTop = q.p[3].y, yBottom = q.p[0].y;
+            int flip = SDL_FLIP_NONE;
+            float u0 = uvMin.x, u1 = uvMax.x, v0 = uvMin.y, v1 = uvMax.y;
+            if (x1 < x0) { std::swap(x0, x1); flip |= SDL_FLIP_HORIZONTAL; }
+            if (yTop < yBottom) { std::swap(yTop, yBottom); flip |= SDL_FLIP_VERTICAL; }
+            if (u1 < u0) { std::swap(u0, u1); flip ^= SDL_FLIP_HORIZONTAL; }
+            if (v1 < v0) { std::swap(v0, v1); flip ^= SDL_FLIP_VERTICAL; }
+            SDL_FRect dst{x0, (float)Screen::Height() - yTop, x1 - x0, yTop - yBottom};
+            // Texture rows run downwards: v = 1 is the top row.
+            SDL_Rect src{(int)std::lround(u0 * tw), (int)std::lround((1 - v1) * th),
+                         std::max(1, (int)std::lround((u1 - u0) * tw)), std::max(1, (int)std::lround((v1 - v0) * th))};
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, c.a);
+            SDL_RenderCopyExF(m_pRenderer, tex, &src, &dst, 0, nullptr, (SDL_RendererFlip)flip);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            return;
+        }
         SDL_Vertex v[4];
         // Texture v runs downwards; canvas y runs upwards.
         SDL_FPoint uv[4] = {{uvMin.x, 1 - uvMin.y}, {uvMax.x, 1 - uvMin.y}, {uvMax.x, 1 - uvMax.y}, {uvMin.x, 1 - uvMax.y}};

@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <set>
+#include <tuple>
+
 #include "SampleCanvas.h"
 #include "engine/Render.h"
 #include "engine/TextRender.h"
@@ -117,6 +120,76 @@ TEST_F(Render, ClicksOnTheSampleChangeTheScreen) {
     Tap({540 + 200, 1010});
     EXPECT_TRUE(s->m_pToggleB->IsOn());
     EXPECT_FALSE(s->m_pToggleA->IsOn());
+}
+
+// A picture as large as the canvas lands whole: every pixel comes from its own
+// place in the picture (red grows to the right, green downwards), on both
+// sides of the quad's diagonal, also flipped and tinted; a turned copy too.
+TEST_F(Render, LargePicturesDrawWholeUprightFlippedAndTurned) {
+    std::string file = TempDir() + "/ramp.png";
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 1920; ++y)
+            for (int x = 0; x < 1080; ++x) {
+                Uint8* p = (Uint8*)s->pixels + y * s->pitch + x * 4;
+                p[0] = (Uint8)(x * 255 / 1079);
+                p[1] = (Uint8)(y * 255 / 1919);
+                p[2] = 128;
+                p[3] = 255;
+            }
+        ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    auto spr = std::make_shared<Sprite>();
+    spr->m_strFile = file;
+    spr->m_fWidth = 1080;
+    spr->m_fHeight = 1920;
+    GameObject* camGo = GameObject::Create("Cam");
+    camGo->AddComponent<Camera>()->m_backgroundColor = Color::Black();
+    GameObject* go = GameObject::Create("Big");
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->m_pSprite = spr;
+    sr->m_vSize = {10.8f, 19.2f};
+    // Canvas points (origin lower left) on both sides of the diagonals.
+    const Vec2 probes[] = {{100, 1800}, {1000, 1800}, {100, 100}, {1000, 100}, {700, 1200}, {380, 720}, {900, 400}};
+    auto expectRamp = [&](const Png& png, bool flipped, float k) {
+        for (Vec2 pt : probes) {
+            SDL_Color c = png.At(pt.x, pt.y);
+            float u = flipped ? 1079 - pt.x : pt.x;
+            EXPECT_NEAR(c.r, u * 255 / 1079 * k, 6) << pt.x << "," << pt.y;
+            EXPECT_NEAR(c.g, (1919 - pt.y) * 255 / 1919 * k, 6) << pt.x << "," << pt.y;
+        }
+    };
+    Frames();
+    {
+        Png png(Shot("big.png"));
+        ASSERT_TRUE(png.Ok());
+        expectRamp(png, false, 1);
+    }
+    sr->m_bFlipX = true;
+    sr->m_color = Color{0.5f, 0.5f, 0.5f, 1};
+    Frames();
+    {
+        Png png(Shot("flipped.png"));
+        ASSERT_TRUE(png.Ok());
+        expectRamp(png, true, 0.5f);
+    }
+    sr->m_bFlipX = false;
+    sr->m_color = Color::White();
+    go->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    go->GetTransform().SetLocalEulerZ(90);  // a quarter turn: drawn by triangles
+    Frames();
+    {
+        Png png(Shot("turned.png"));
+        ASSERT_TRUE(png.Ok());
+        // Whole: the four corners of the turned picture are its four corner colours.
+        std::set<std::tuple<int, int>> seen;
+        for (Vec2 d : {Vec2{-470, -260}, Vec2{470, -260}, Vec2{-470, 260}, Vec2{470, 260}}) {
+            SDL_Color c = png.At(540 + d.x, 960 + d.y);
+            seen.insert({c.r / 128, c.g / 128});
+        }
+        EXPECT_EQ(seen.size(), 4u);
+    }
 }
 
 TEST_F(Render, CanvasesDrawOverTheWorldInSortingOrder) {
