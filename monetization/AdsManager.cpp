@@ -2,7 +2,13 @@
 
 #include "core/boot/GameHooks.h"
 #include "core/boot/MainController.h"
+#include "core/boot/Controllers.h"
 #include "core/config/Configures.h"
+#include "core/services/OrbelMath.h"
+#include "core/services/SystemTime.h"
+#include "core/ui/UISettingsMain.h"
+#include "engine/Log.h"
+#include "monetization/AdsController.h"
 #include "world/Boosts.h"
 #include "world/District.h"
 #include "world/MapManager.h"
@@ -16,12 +22,16 @@ void AdsManager::Awake() {
     core::GameHooks::Ads().SelectAdsTimeStamps = [](std::vector<core::Def::sTimeStamp>& list, world::District* track) {
         SelectTimeStamps(list, track);
     };
+    core::UISettingsMain::s_fnPlayInsertScreenAds = [](int id) {
+        if (AdsManager* m = GetInstance()) m->PlayInsertScreenAds(id);
+    };
 }
 
 void AdsManager::OnDestroy() {
     if (GetInstance() == this) {
         core::MainController::RegisterTick(core::MainController::eTickSlot::AdsManager, nullptr);
         core::GameHooks::Ads().SelectAdsTimeStamps = nullptr;
+        core::UISettingsMain::s_fnPlayInsertScreenAds = nullptr;
     }
     SingletonBehaviour::OnDestroy();
 }
@@ -59,6 +69,46 @@ int AdsManager::GetAdsTimeMax() {
     const core::AdsCfg* row = core::Configures::ads.Find(ADS_PROMOTE_CFG_ID);
     if (!row) return 0;
     return (int)((1.0f + world::Boosts::Science(2, world::SkillPointType::AdsEffectQuantityAdd, 0)) * (float)row->maxTime);
+}
+
+void AdsManager::PlayInsertScreenAds(int eId) {
+    // The point's own test first: its rate roll and statistics run on every call.
+    if (!core::Controllers::ads().CheckEnable(eId, true)) return;
+    bool play = false;
+    if (eId == POINT_SETTINGS) play = true;
+    else if (eId == POINT_NEW_LEVEL) play = CheckIfPlayInsertScreen_UnockNewLevel();
+    else if (eId == POINT_CLOSE_VUVARIRU) play = CheckIfPlayInsertScreen_CloseVuvarIru();
+    if (!play) return;
+    core::Controllers::ads().Show(eId, [](AdsController::AdsState) {});
+}
+
+namespace {
+int CurrentTrackLevel() {
+    auto* map = world::MapManager::GetInstance();
+    world::District* track = map ? map->GetCurDistrict() : nullptr;
+    return track ? track->GetLevel() : 0;
+}
+}  // namespace
+
+bool AdsManager::CheckIfPlayInsertScreen_CloseVuvarIru() {
+    const auto& sys = core::Configures::sys;
+    if (CurrentTrackLevel() < sys.interstitialCommon_unlockTriggerLevel) return false;
+    if (sys.interstitialCommon_closeFactoryTriggerRate.empty()) {
+        engine::Log::Error("closeFactoryTriggerRate is empty: the interstitial of closing the vehicle shop is off");
+        return false;
+    }
+    float x = core::OrbelMath::GetRandomValue(0.0f, 1.0f);
+    return x <= (float)sys.interstitialCommon_closeFactoryTriggerRate.front() / 100.0f;
+}
+
+bool AdsManager::CheckIfPlayInsertScreen_UnockNewLevel() {
+    const auto& sys = core::Configures::sys;
+    if (CurrentTrackLevel() < sys.interstitialCommon_unlockTriggerLevel) return false;
+    int64_t now = core::SystemTime::GetInstance()->GetTimestamp();
+    if (m_dtLastUnockNewLevelTime && now - *m_dtLastUnockNewLevelTime < sys.interstitialCommon_unlockTriggerInterval)
+        return false;
+    m_dtLastUnockNewLevelTime = now;
+    return true;
 }
 
 }  // namespace monetization

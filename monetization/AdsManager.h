@@ -1,8 +1,12 @@
 #pragma once
 // The advertising boost of the tracks: its factor, its length per watched ad
 // and its longest window (row 160101 of the ad table with the science-tree
-// bonuses), the end moment of a track's window for the offline segments, and
-// the once-a-second expiry of every track's window.
+// bonuses), the end moment of a track's window for the offline segments, the
+// once-a-second expiry of every track's window, and when the three
+// interstitial points (closing the vehicle shop 201, the end of the new-level
+// window 202, closing the settings 203) play.
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/Def.h"
@@ -18,6 +22,9 @@ namespace monetization {
 class AdsManager : public engine::SingletonBehaviour<AdsManager> {
 public:
     static constexpr int ADS_PROMOTE_CFG_ID = 160101;
+    static constexpr int POINT_CLOSE_VUVARIRU = 201;
+    static constexpr int POINT_NEW_LEVEL = 202;
+    static constexpr int POINT_SETTINGS = 203;
 
     void Awake() override;
     void OnDestroy() override;
@@ -33,8 +40,17 @@ public:
     static int GetAdsEffectTime();
     static int GetAdsTimeMax();
 
+    // Plays the interstitial of the point when it is allowed now.
+    void PlayInsertScreenAds(int eId);
+    bool CheckIfPlayInsertScreen_CloseVuvarIru();
+    bool CheckIfPlayInsertScreen_UnockNewLevel();
+
     // Never raised: the collection after an ad is started by its window.
     engine::Event<core::Def::eAdsType, int> eventOnWatchAdsCompleted;
+
+private:
+    // Unix seconds of the last accepted request of point 202 (none yet).
+    std::optional<int64_t> m_dtLastUnockNewLevelTime;
 };
 
 }  // namespace monetization

@@ -11,6 +11,7 @@
 #include "core/services/OrbelMath.h"
 #include "devtools/Cheat.h"
 #include "engine/Log.h"
+#include "monetization/ZelAnalyticsManager.h"
 #include "engine/Report.h"
 #include "progression/ProgressionLinks.h"
 #include "world/District.h"
@@ -275,6 +276,7 @@ void MapManager::UnLockDistrict(int nPlanetId, int nDistrictId) {
     if (s_field.BeginLoading) s_field.BeginLoading(1.5f);
     EnterDistrict(nPlanetId, nDistrictId, false);
     Money::PlayUnlockSound();
+    monetization::ZelAnalyticsManager::OnDistrictUnlocked(nDistrictId);
 }
 
 int MapManager::GetPrevPlanetId(int nPlanetId) const {
@@ -321,6 +323,7 @@ void MapManager::UnLockPlanet(int nPlanetId) {
     if (s_field.BeginLoading) s_field.BeginLoading(1.5f);
     EnterDistrict(nPlanetId, cfg->trackId.front(), false);
     Money::PlayUnlockSound();
+    monetization::ZelAnalyticsManager::OnPlanetUnlocked(nPlanetId);
 }
 
 void MapManager::PromoteTracksOfThisPlanet(int nPlanetId) {

@@ -135,7 +135,7 @@ void OfflineManager::OnClickButton_CollectByWatchAds() {
         m_bAdsCollectRequested = false;
         DoCollect_WatchAds();
         CloseOfflineProfitMain();
-    });
+    }, gameObject());
     if (!started) m_bAdsCollectRequested = false;
 }
 

@@ -127,8 +127,12 @@ void UIOfflineProfit::OpenOfflineProfitMain(float fDelayTime) {
     });
     SetVisible(true, false);
     if (engine::GameObject* c = GetContainerUI()) ShowOpenAnimaiton(c);
-    if (engine::GameObject* light = _goFlowLight.Get())
-        light->SetActive(core::Controllers::ads().CheckEnable(kCollectOfflineAdsPoint, true));
+    // The glow follows the watch-ad button, whose point was rolled once when
+    // the window opened: the two never disagree.
+    if (engine::GameObject* light = _goFlowLight.Get()) {
+        engine::Button* ads = _btnWatchAds.Get();
+        light->SetActive(ads && ads->IsInteractable());
+    }
 }
 
 void UIOfflineProfit::CloseOfflineProfitMain(bool bPlayCoinEffect) {

@@ -21,6 +21,9 @@
 #include "field/ShopScene.h"
 #include "devtools/Cheat.h"
 #include "monetization/AdsManager.h"
+#include "monetization/UIAds.h"
+#include "monetization/ZelAnalyticsManager.h"
+#include "monetization/ZelIronSourceManager.h"
 #include "progression/ItemSystem.h"
 #include "progression/ScienceTree.h"
 #include "world/MapManager.h"
@@ -74,6 +77,7 @@ void BuildBootScene(engine::Scene&) {
 // register when created; the map is built by MainController's start step).
 void BuildWorldObjects() {
     world::UIOfflineProfit::RegisterTemplate();  // before the window manager wakes
+    monetization::UIAds::RegisterTemplate();
     engine::GameObject::Create("MapManager")->AddComponent<world::MapManager>();
     engine::GameObject::Create("OfflineManager")->AddComponent<world::OfflineManager>();
     engine::GameObject::Create("AdsManager")->AddComponent<monetization::AdsManager>();
@@ -110,6 +114,9 @@ void BuildMainScene(engine::Scene&) {
     core::GameTimerHost::Ensure();
     auto* cam = engine::GameObject::Create("Main Camera");
     cam->AddComponent<engine::Camera>();
+    // The ad and analytics wrappers live across scene loads (made once).
+    monetization::ZelIronSourceManager::Ensure();
+    monetization::ZelAnalyticsManager::Ensure();
     engine::GameObject::Create("DataManager")->AddComponent<core::DataManager>();
     BuildUIObjects();
     BuildMessageObjects();
