@@ -1,0 +1,127 @@
+// The offline window's watch-ad button in a run of the game binary: two hours
+// away, a press of the button collects the ad multiple of the offline gain
+// after the desktop ad's 1.25 s, the report counts the view at point 101, and
+// once the point's day cap is reached the button of the next offer is off.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/config/Configures.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "harness/Harness.h"
+#include "world/WorldFixtures.h"
+
+namespace {
+
+constexpr long long kT = 1767225600;
+constexpr const char* kWatchAds = "UI(Activity)/Container/UI_OfflineProfit_Main/Container/Panel/BtnWatchAds";
+
+struct RunResult {
+    int status = -1;
+    engine::Json report;
+    std::string err;
+};
+
+RunResult RunGame(const std::string& dir, const std::string& args) {
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + LOOPLINE_BINARY +
+                      " --headless --seed 13 --data-dir " + dir + " --report " + dir + "/report.json " + args +
+                      " >/dev/null 2>" + dir + "/stderr.txt";
+    RunResult r;
+    engine::Files::Delete(dir + "/report.json");
+    int st = std::system(cmd.c_str());
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    if (auto text = engine::Files::ReadAll(dir + "/report.json"))
+        if (auto doc = engine::json::Parse(*text)) r.report = *doc;
+    if (auto text = engine::Files::ReadAll(dir + "/stderr.txt")) r.err = *text;
+    return r;
+}
+
+const engine::Json* Point(const engine::Json& report, int id) {
+    for (const auto& p : report["ads"]["points"])
+        if (p["id"] == id) return &p;
+    return nullptr;
+}
+
+bool HasButton(const engine::Json& report, const std::string& path) {
+    for (const auto& b : report["buttons"])
+        if (b["path"] == path) return true;
+    return false;
+}
+
+// The fixture save of running vehicles, one run at T, and a day count of 19
+// views of point 101 (which allows 20 a day) for the day of T + 7200.
+void Prepare(const testing_support::TempDir& dir, double& coinsAfterFirst) {
+    ASSERT_TRUE(world_test::WriteSave(dir.Path(), world_test::FixtureSave(100.0, 0)));
+    RunResult first = RunGame(dir.Path(), "--seconds 2 --start-time " + std::to_string(kT));
+    ASSERT_EQ(first.status, 0) << first.err;
+    coinsAfterFirst = first.report["planets"][0]["coins"].get<double>();
+    auto text = engine::Files::ReadAll(dir.File("prefs.json"));
+    engine::Json prefs = engine::Json::object();
+    if (text)
+        if (auto doc = engine::json::Parse(*text)) prefs = *doc;
+    prefs["ads_day_101"] = (kT + 7200) / 86400;
+    prefs["ads_count101"] = 19;
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(dir.File("prefs.json"), engine::json::DumpPretty(prefs)));
+}
+
+RunResult RunLater(const testing_support::TempDir& dir, const std::string& input, double seconds) {
+    engine::Files::WriteAllAtomic(dir.File("in.txt"), input);
+    return RunGame(dir.Path(), "--seconds " + std::to_string(seconds) + " --start-time " + std::to_string(kT + 7200) +
+                                   " --input " + dir.File("in.txt"));
+}
+
+}  // namespace
+
+TEST(AdsRunTest, TheOfflineWatchAdButtonPaysTheAdMultipleAfterTheDesktopAdAndTheDayCapRefusesTheNextOffer) {
+    world_test::LoadTables();
+    const std::string press = std::string("1.5 press ") + kWatchAds + "\n";
+    const double multiple = core::Configures::sys.offlineCommon_adsAdd + 1.0;  // no science bonus in the fixture
+
+    // Just before the ad's 1.25 s nothing is rewarded; just after, the view is counted.
+    testing_support::TempDir a, b, c;
+    double coinsA = 0, coinsB = 0, coinsC = 0;
+    Prepare(a, coinsA);
+    Prepare(b, coinsB);
+    Prepare(c, coinsC);
+    RunResult before = RunLater(a, press, 2.7);
+    ASSERT_EQ(before.status, 0) << before.err;
+    ASSERT_NE(Point(before.report, 101), nullptr);
+    EXPECT_EQ((*Point(before.report, 101))["views_run"], 0);
+    EXPECT_EQ(before.report["offline_window"], true);
+    RunResult after = RunLater(b, press, 2.8);
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ((*Point(after.report, 101))["views_run"], 1);
+    EXPECT_EQ((*Point(after.report, 101))["views_today"], 20);
+
+    // The whole run: the collection pays the offer times the ad multiple; then
+    // the game is left for five minutes; the next offer's watch-ad button is
+    // off (the day cap is reached) and a tap on it pays nothing.
+    RunResult look = RunLater(c, "", 1.4);
+    ASSERT_EQ(look.status, 0) << look.err;
+    ASSERT_EQ(look.report["offline_window"], true);
+    const engine::Json* btn = nullptr;
+    for (const auto& bt : look.report["buttons"])
+        if (bt["path"] == kWatchAds) btn = &bt;
+    ASSERT_NE(btn, nullptr) << engine::json::DumpPretty(look.report["buttons"]);
+    EXPECT_EQ((*Point(look.report, 101))["enabled"], true);
+    const double offered = look.report["offline_gain"].get<double>();
+    ASSERT_GT(offered, 0);
+    // The look run's own quit save is not the start of the next run: start c again.
+    testing_support::TempDir d;
+    double coinsD = 0;
+    Prepare(d, coinsD);
+    std::string tap = "315 tap " + std::to_string((*btn)["x"].get<double>()) + " " +
+                      std::to_string((*btn)["y"].get<double>()) + "\n";
+    RunResult whole = RunLater(d, press + "6 pause\n312 resume\n" + tap, 320);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    const engine::Json& r = whole.report;
+    const engine::Json* p101 = Point(r, 101);
+    ASSERT_NE(p101, nullptr);
+    EXPECT_EQ((*p101)["views_run"], 1);
+    EXPECT_EQ((*p101)["views_today"], 20);
+    EXPECT_EQ((*p101)["enabled"], false);
+    EXPECT_EQ(r["offline_window"], true) << "the second offer is up";
+    EXPECT_FALSE(HasButton(r, kWatchAds)) << "its watch-ad button is off";
+    EXPECT_NEAR(r["planets"][0]["coins"].get<double>(), coinsD + offered * multiple, 1e-6 * offered);
+}
