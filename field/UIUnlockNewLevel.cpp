@@ -14,6 +14,8 @@
 #include "engine/UI.h"
 #include "field/ShopMoney.h"
 #include "monetization/AdsController.h"
+#include "monetization/AdsManager.h"
+#include "monetization/ZelAnalyticsManager.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 
@@ -126,6 +128,8 @@ void UIUnlockNewLevel::Begin(int nTrackId, int nOldLevel, int nNewLevel) {
 }
 
 void UIUnlockNewLevel::UpdateNewLevelGain(int nNewLevel) {
+    // The analytics SDK starts at level 8; levels from 15 in steps of 3 are milestones.
+    monetization::ZelAnalyticsManager::OnNewLevelGain(nNewLevel);
     auto* map = world::MapManager::GetInstance();
     world::District* track = map ? map->GetCurDistrict() : nullptr;
     bool shows[3] = {s_field.HasNewAirline && s_field.HasNewAirline(), s_field.HasNewLot && s_field.HasNewLot(), false};
@@ -182,12 +186,8 @@ void UIUnlockNewLevel::End() {
     SetVisible(false, true);
     if (s_field.ShowNewLotAnimation) s_field.ShowNewLotAnimation();
     if (s_field.SetDropEnabled) s_field.SetDropEnabled(true);
-    // The interstitial of a new level, asked of the ad controller as it stands.
-    auto* map = world::MapManager::GetInstance();
-    world::District* track = map ? map->GetCurDistrict() : nullptr;
-    if (track && track->GetLevel() >= core::Configures::sys.interstitialCommon_unlockTriggerLevel &&
-        core::Controllers::ads().CheckEnable(kAdsPointNewLevel, true))
-        core::Controllers::ads().Show(kAdsPointNewLevel, [](monetization::AdsController::AdsState) {});
+    // The interstitial of a new level (its point, the level and the interval decide).
+    if (auto* ads = monetization::AdsManager::GetInstance()) ads->PlayInsertScreenAds(kAdsPointNewLevel);
 }
 
 }  // namespace field

@@ -15,6 +15,7 @@
 #include "field/ShopMoney.h"
 #include "field/UICPosButtonsContainer.h"
 #include "monetization/AdsController.h"
+#include "monetization/AdsManager.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 
@@ -614,16 +615,8 @@ void UIVuvArIruMain::CloseVuvArIruMain() {
 }
 
 void UIVuvArIruMain::OnClick_CloseButton() {
-    // The interstitial of leaving the shop, asked of the ad controller as it stands.
-    world::District* t = CurTrack();
-    if (t && t->GetLevel() >= core::Configures::sys.interstitialCommon_unlockTriggerLevel &&
-        core::Controllers::ads().CheckEnable(kAdsPointCloseShop, true)) {
-        float rate = core::Configures::sys.interstitialCommon_closeFactoryTriggerRate.empty()
-                         ? 0.0f
-                         : core::Configures::sys.interstitialCommon_closeFactoryTriggerRate[0] / 100.0f;
-        if (core::OrbelMath::GetRandomValue(0.0f, 1.0f) <= rate)
-            core::Controllers::ads().Show(kAdsPointCloseShop, [](monetization::AdsController::AdsState) {});
-    }
+    // The interstitial of leaving the shop (its point, the level and the draw decide).
+    if (auto* ads = monetization::AdsManager::GetInstance()) ads->PlayInsertScreenAds(kAdsPointCloseShop);
     CloseVuvArIruMain();
 }
 

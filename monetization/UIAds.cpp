@@ -6,6 +6,7 @@
 #include "core/config/Configures.h"
 #include "core/services/OrbelMath.h"
 #include "core/ui/UICommonConfirm.h"
+#include "core/ui/UIHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
@@ -95,11 +96,10 @@ void UIAds::Start() {
 void UIAds::TakeBottomBarControls() {
     if (_txtAdsLeftTime_Bottom.Get() && _containerPromoteTitle_Bottom.Get()) return;
     auto* mgr = core::UIManager::GetInstance();
-    core::UIBase* bar = mgr ? mgr->GetUI(core::eUIId::bottom_buttons_container) : nullptr;
+    auto* bar = mgr ? mgr->GetUI<core::UIBottomButtonsContainer>(core::eUIId::bottom_buttons_container) : nullptr;
     if (!bar) return;
-    if (engine::GameObject* go = bar->gameObject()->FindDeep("_txtAdsLeftTime"))
-        _txtAdsLeftTime_Bottom = go->GetComponent<engine::Text>();
-    if (engine::GameObject* go = bar->gameObject()->FindDeep("_containerPromoteTitle")) _containerPromoteTitle_Bottom = go;
+    _txtAdsLeftTime_Bottom = bar->GetAdsLeftTimeText();
+    _containerPromoteTitle_Bottom = bar->GetAdsPromoteTitleContainer();
 }
 
 void UIAds::OpenAdsMain() {

@@ -6,6 +6,7 @@
 #include "core/model/TaskInfo.h"
 #include "core/model/UserInfo.h"
 #include "core/services/AccountSystem.h"
+#include "monetization/UIAds.h"
 #include "core/services/NotificationCenter.h"
 #include "core/services/OrbelMath.h"
 #include "core/services/ResourceManager.h"
@@ -278,7 +279,12 @@ void UIBottomButtonsContainer::OnClickButton_OpenShoppinmallMain() {
     HudButtons::OpenOrSoon(eUIId::shoppinmall_main, nullptr);
 }
 void UIBottomButtonsContainer::OnClickButton_OpenItemBagMain() { HudButtons::OpenOrSoon(eUIId::itembag_main, nullptr); }
-void UIBottomButtonsContainer::OnClickButton_OpenAdsMain() { HudButtons::OpenOrSoon(eUIId::ads_main, nullptr); }
+void UIBottomButtonsContainer::OnClickButton_OpenAdsMain() {
+    HudButtons::OpenOrSoon(eUIId::ads_main, [](UIBase& w) {
+        if (auto* ads = dynamic_cast<monetization::UIAds*>(&w)) ads->OpenAdsMain();
+        else w.Open();
+    });
+}
 void UIBottomButtonsContainer::OnClickButton_OpenActivityMain() {
     if (auto* nc = NotificationCenter::GetInstance())
         nc->ShowMsgBox(Configures::GetInfo(11004), NotificationCenter::eCallBackEventType::none, 1.0f);

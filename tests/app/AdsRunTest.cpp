@@ -125,3 +125,30 @@ TEST(AdsRunTest, TheOfflineWatchAdButtonPaysTheAdMultipleAfterTheDesktopAdAndThe
     EXPECT_FALSE(HasButton(r, kWatchAds)) << "its watch-ad button is off";
     EXPECT_NEAR(r["planets"][0]["coins"].get<double>(), coinsD + offered * multiple, 1e-6 * offered);
 }
+
+TEST(AdsRunTest, TheBoostWindowFromTheBottomBarDoublesTheCurrentTracksCoinsPerSecond) {
+    world_test::LoadTables();
+    testing_support::TempDir dir;
+    engine::Json save = world_test::FixtureSave(100.0, 0);
+    save["user"]["planets"][0]["track"][0]["lv"] = 4;  // the boost button opens at level 4 of track 11
+    ASSERT_TRUE(world_test::WriteSave(dir.Path(), save));
+    const std::string bar = "UI(Activity)/Container/UI_Bottom/Container/BottomBar/BtnAdsBoost";
+    const std::string watch = "UI(Activity)/Container/UI_Ads_Main/Container/Panel/BtnWatchAds";
+    engine::Files::WriteAllAtomic(dir.File("in.txt"), "1.2 press " + bar + "\n1.5 press " + watch + "\n");
+    RunResult r = RunGame(dir.Path(), "--seconds 4.5 --start-time " + std::to_string(kT) + " --input " + dir.File("in.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const engine::Json* t11 = nullptr;
+    for (const auto& t : r.report["tracks"])
+        if (t["id"] == 11) t11 = &t;
+    ASSERT_NE(t11, nullptr);
+    const core::AdsCfg* row = core::Configures::ads.Find(160101);
+    ASSERT_NE(row, nullptr);
+    // No science in the fixture: the multiplier is "effect" + 1.
+    EXPECT_NEAR((*t11)["cps"].get<double>(), world_test::Cps11() * (row->effect + 1), 1e-9);
+    ASSERT_NE(Point(r.report, 102), nullptr);
+    EXPECT_EQ((*Point(r.report, 102))["views_run"], 1);
+    EXPECT_EQ(r.report["offline_window"], false);
+    bool open = false;
+    for (int id : r.report["visible_windows"]) open |= id == 107;
+    EXPECT_TRUE(open) << "the boost window stays open on its new time";
+}
