@@ -123,7 +123,9 @@ TEST(AdsRunTest, TheOfflineWatchAdButtonPaysTheAdMultipleAfterTheDesktopAdAndThe
     EXPECT_EQ((*p101)["enabled"], false);
     EXPECT_EQ(r["offline_window"], true) << "the second offer is up";
     EXPECT_FALSE(HasButton(r, kWatchAds)) << "its watch-ad button is off";
-    EXPECT_NEAR(r["planets"][0]["coins"].get<double>(), coinsD + offered * multiple, 1e-6 * offered);
+    // The vehicles running on the loop pay their laps meanwhile (when the field runs).
+    double laps = r.contains("field") && r["field"].contains("lap_coins") ? r["field"]["lap_coins"].get<double>() : 0.0;
+    EXPECT_NEAR(r["planets"][0]["coins"].get<double>(), coinsD + offered * multiple + laps, 1e-6 * offered);
 }
 
 TEST(AdsRunTest, TheBoostWindowFromTheBottomBarDoublesTheCurrentTracksCoinsPerSecond) {
