@@ -14,6 +14,10 @@
 #include "devtools/Cheat.h"
 #include "engine/Log.h"
 #include "engine/Report.h"
+#include "core/ui/UICommonConfirm.h"
+#include "core/ui/UIHud.h"
+#include "field/Lot.h"
+#include "field/MoneyTrigger.h"
 #include "field/ResearchManager.h"
 #include "field/ShopMoney.h"
 #include "field/UICPosButtonsContainer.h"
@@ -48,8 +52,37 @@ const char* StatusName(const VuvArIru::sVuvArIruAutomobileInfo& row) {
 
 // ---- lifecycle ----------------------------------------------------------------
 
+namespace {
+// The shop, the locks and the level-up panel meet the playfield here.
+void WireField() {
+    world::District::Views().SmartRecommend = [] {
+        if (VuvArIru* shop = VuvArIru::GetInstance()) shop->SmartRecommend();
+    };
+    // Two vehicles of a level behind an unfinished lock do not merge: the
+    // player is offered the shop, where the lock is researched.
+    Lot::MergeBlocked() = [](int level) {
+        ResearchManager* rm = ResearchManager::GetInstance();
+        if (!rm || !rm->CheckIfEnergyNotUnlock(level + 1)) return false;
+        if (auto* box = core::UICommonConfirm::s_Instance)
+            box->OpenBox(core::Configures::GetInfo(10123), core::Configures::GetInfo(11026), [] {
+                if (auto* ui = core::UIManager::GetInstance())
+                    if (auto* w = ui->GetUI<UIVuvArIruMain>(core::eUIId::vuvariru_main)) w->OpenVuvArIruMain(-1);
+            });
+        return true;
+    };
+}
+
+void UnwireField() {
+    MoneyTrigger::CoinPanel() = {};
+    core::UIDpsMain::s_fnTriggerSpecialScale = nullptr;
+    world::District::Views().SmartRecommend = nullptr;
+    Lot::MergeBlocked() = nullptr;
+}
+}  // namespace
+
 void VuvArIru::Awake() {
     SingletonBehaviour::Awake();
+    WireField();
     core::MainController::RegisterTick(core::MainController::eTickSlot::VuvArIru, [this]() { MainLoop(); });
     engine::Report::Add("shop", [](engine::Json& report) {
         VuvArIru* shop = VuvArIru::GetInstance();
@@ -78,6 +111,30 @@ void VuvArIru::Awake() {
 }
 
 void VuvArIru::Start() {
+    // The coin panel follows the pay point.
+    auto dps = []() -> core::UIDpsMain* {
+        auto* ui = core::UIManager::GetInstance();
+        return ui ? ui->GetUI<core::UIDpsMain>(core::eUIId::dps_panel) : nullptr;
+    };
+    auto& panel = MoneyTrigger::CoinPanel();
+    panel.SetCoinSpecialScale = [dps](bool b) {
+        if (auto* p = dps()) p->SetCoinSpecialScale(b);
+    };
+    panel.BeginCoinSpecialScale = [dps] {
+        if (auto* p = dps()) p->BeginCoinSpecialScale();
+    };
+    panel.EndCoinSpecialScale = [dps] {
+        if (auto* p = dps()) p->EndCoinSpecialScale();
+    };
+    core::UIDpsMain::s_fnTriggerSpecialScale = [] {
+        if (MoneyTrigger* m = MoneyTrigger::GetInstance()) m->TriggerSpecailScale();
+    };
+    if (MoneyTrigger* m = MoneyTrigger::GetInstance())
+        m->eventOnTriggerMoney.Subscribe(
+            [dps] {
+                if (auto* p = dps()) p->HandleEvent_TriggerMoney();
+            },
+            this);
     if (auto* map = world::MapManager::GetInstance()) {
         map->eventOnTrackLevelUp.Subscribe([this](int, int) { DoSmartRecommend(1); }, this);
         map->eventOnEnterTrack.Subscribe([this](int) { DoSmartRecommend(0); }, this);
@@ -89,11 +146,13 @@ void VuvArIru::Start() {
 }
 
 void VuvArIru::OnDestroy() {
+    if (MoneyTrigger* m = MoneyTrigger::GetInstance()) m->eventOnTriggerMoney.UnsubscribeOwner(this);
     if (auto* map = world::MapManager::GetInstance()) {
         map->eventOnTrackLevelUp.UnsubscribeOwner(this);
         map->eventOnEnterTrack.UnsubscribeOwner(this);
     }
     if (GetInstance() == this) {
+        UnwireField();
         core::MainController::RegisterTick(core::MainController::eTickSlot::VuvArIru, nullptr);
         engine::Report::Remove("shop");
     }

@@ -35,7 +35,7 @@ void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s) {
     if (engine::Text* text = t.Get()) text->SetText(s);
 }
 
-// A HUD button: the icon "Res/Main/<icon>" on a round plate, and a caption below.
+// A HUD button (the bottom bar leaves its left end to the field's recycle box): the icon "Res/Main/<icon>" on a round plate, and a caption below.
 engine::Button* HudButton(engine::GameObject* parent, const std::string& name, engine::Vec2 pos, const std::string& icon,
                           const std::string& caption, float size = 130) {
     engine::Button* b = UIFactory::CreateButton(name, parent, pos, {size, size}, Color::FromRgb(0x1E3A5F), "", 28);
@@ -211,12 +211,12 @@ engine::GameObject* UIBottomButtonsContainer::BuildTemplate(engine::GameObject* 
     engine::GameObject* bar = EdgeGroup("BottomBar", w->_containerUI.Get(), false, 180);
     engine::Image* back = UIFactory::CreateImage("Back", bar, {0, 0}, {1080, 180}, Color(0.04f, 0.07f, 0.13f, 0.7f));
     back->m_bRaycastTarget = false;
-    w->_btnOpenTask = HudButton(bar, "BtnTask", {-430, 0}, "icon_task", Configures::GetInfo(10074));
-    w->_btnOpenBigMap = HudButton(bar, "BtnBigMap", {-258, 0}, "icon_bigmap", "");
-    w->_btnOpenShoppinMall = HudButton(bar, "BtnShop", {-86, 0}, "icon_shop", "");
-    w->_btnOpenItemBag = HudButton(bar, "BtnBag", {86, 0}, "icon_bag", "");
-    w->_btnOpebAdsMain = HudButton(bar, "BtnAdsBoost", {258, 0}, "icon_ads", Configures::GetInfo(10072));
-    w->_btnActivity = HudButton(bar, "BtnActivity", {430, 0}, "icon_activity", "");
+    w->_btnOpenTask = HudButton(bar, "BtnTask", {-220, 0}, "icon_task", Configures::GetInfo(10074), 120);
+    w->_btnOpenBigMap = HudButton(bar, "BtnBigMap", {-80, 0}, "icon_bigmap", "", 120);
+    w->_btnOpenShoppinMall = HudButton(bar, "BtnShop", {60, 0}, "icon_shop", "", 120);
+    w->_btnOpenItemBag = HudButton(bar, "BtnBag", {200, 0}, "icon_bag", "", 120);
+    w->_btnOpebAdsMain = HudButton(bar, "BtnAdsBoost", {340, 0}, "icon_ads", Configures::GetInfo(10072), 120);
+    w->_btnActivity = HudButton(bar, "BtnActivity", {480, 0}, "icon_activity", "", 110);
     engine::Image* dot = UIFactory::CreateImage("FlagTask", w->_btnOpenTask->gameObject(), {50, 50}, {34, 34},
                                                 Color::FromRgb(0xE53935));
     dot->m_bRaycastTarget = false;
