@@ -54,21 +54,22 @@ void UICPosButtonsContainer::RegisterTemplates() {
 
 engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* parent) {
     auto* w = BuildWindow<UICPosButtonsContainer>("UI_CPos_Buttons_Container", "UICPosButtonsContainer", parent, true);
-    // The cluster sits inside the loop, below the lots.
-    engine::GameObject* group = UIFactory::CreateRect("Cluster", w->_containerUI.Get(), {0, 470}, {1080, 200},
+    // The cluster sits inside the loop, between its bottom straight and the
+    // lowest row of lots.
+    engine::GameObject* group = UIFactory::CreateRect("Cluster", w->_containerUI.Get(), {0, 365}, {1080, 110},
                                                       {0.5f, 0}, {0.5f, 0});
-    engine::Button* shop = RoundButton(group, "BtnShop", {-250, 0}, {200, 170}, "Res/Main/button_shop",
+    engine::Button* shop = RoundButton(group, "BtnShop", {-300, 0}, {160, 110}, "Res/Main/button_shop",
                                        Color::FromRgb(0x2E86C1));
     w->_btnOpenVuvArIru = shop;
-    engine::Image* shopIcon = UIFactory::CreateImage("Icon", shop->gameObject(), {0, 20}, {110, 110}, Color::White(),
+    engine::Image* shopIcon = UIFactory::CreateImage("Icon", shop->gameObject(), {0, 14}, {70, 70}, Color::White(),
                                                      engine::Resources::LoadSprite("Res/Main/icon_vehicle_shop"));
     shopIcon->m_bRaycastTarget = false;
     if (engine::GameObject* cap = shop->gameObject()->Find("Text")) {
         cap->SetAsLastSibling();
-        if (auto* rt = cap->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -60});
+        if (auto* rt = cap->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -36});
         w->_txtBuyName = cap->GetComponent<engine::Text>();
     }
-    w->_popo = core::UIPopo::Create("Popo", shop->gameObject(), {30, 130}, {200, 70});
+    w->_popo = core::UIPopo::Create("Popo", shop->gameObject(), {30, 95}, {200, 70});
     for (int i = 0; i < 3; ++i) {
         engine::Image* ani = UIFactory::CreateImage("EnergyAni" + std::to_string(i), shop->gameObject(), {70, 70}, {70, 70},
                                                     Color::White(),
@@ -83,37 +84,37 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
     w->_txtFlagContent = UIFactory::CreateText("FlagContent", free, {0, 0}, {100, 40}, "", 24);
 
     // The recommend button: the recommended vehicle with its price.
-    engine::GameObject* recGo = UIFactory::CreateRect("RecommendButton", group, {110, 0}, {420, 170});
+    engine::GameObject* recGo = UIFactory::CreateRect("RecommendButton", group, {40, 0}, {360, 110});
     auto* rec = recGo->AddComponent<UIRecommendButton>();
     rec->m_strClassName = "UIRecommendButton";
-    engine::Button* buy = RoundButton(recGo, "BtnRecommendBuy", {0, 0}, {420, 170}, "Res/Common/button_cash_buy",
+    engine::Button* buy = RoundButton(recGo, "BtnRecommendBuy", {0, 0}, {360, 110}, "Res/Common/button_cash_buy",
                                       Color::FromRgb(0x27AE60));
     rec->_btnRecommendBuyAuto = buy;
     rec->_imgButtonBg = buy->gameObject()->GetComponent<engine::Image>();
-    rec->_imgAutoAvatar = UIFactory::CreateImage("AutoAvatar", buy->gameObject(), {-130, 0}, {140, 140}, Color::White());
+    rec->_imgAutoAvatar = UIFactory::CreateImage("AutoAvatar", buy->gameObject(), {-125, 0}, {100, 100}, Color::White());
     rec->_imgAutoAvatar->m_bRaycastTarget = false;
     if (engine::GameObject* cap = buy->gameObject()->Find("Text")) {
         cap->SetAsLastSibling();
         if (auto* rt = cap->GetComponent<engine::RectTransform>()) {
-            rt->SetAnchoredPosition({70, 40});
-            rt->SetSize({260, 60});
+            rt->SetAnchoredPosition({55, 28});
+            rt->SetSize({240, 50});
         }
         rec->_txtRecommnend = cap->GetComponent<engine::Text>();
     }
-    engine::GameObject* price = UIFactory::CreateRect("GroupPrice", buy->gameObject(), {70, -30}, {260, 80});
+    engine::GameObject* price = UIFactory::CreateRect("GroupPrice", buy->gameObject(), {55, -22}, {240, 60});
     rec->_objGroupPrice = price;
-    rec->_imgCoinIcon = UIFactory::CreateImage("CoinIcon", price, {-100, 0}, {56, 56}, Color::White());
+    rec->_imgCoinIcon = UIFactory::CreateImage("CoinIcon", price, {-95, 0}, {48, 48}, Color::White());
     rec->_imgCoinIcon->m_bRaycastTarget = false;
-    rec->_txtPrice = UIFactory::CreateText("Price", price, {30, 0}, {200, 70}, "", 44);
+    rec->_txtPrice = UIFactory::CreateText("Price", price, {25, 0}, {190, 60}, "", 38);
     if (engine::Text* t = rec->_txtPrice.Get()) t->m_bBold = true;
-    engine::Image* disc = UIFactory::CreateImage("DiscountFlag", recGo, {150, 85}, {180, 50}, Color::FromRgb(0xE53935));
+    engine::Image* disc = UIFactory::CreateImage("DiscountFlag", recGo, {130, 70}, {180, 50}, Color::FromRgb(0xE53935));
     disc->m_bRaycastTarget = false;
     w->_containerDiscountFlagOnRecommendBtn = disc->gameObject();
     w->_txtDiscountFlagOnRecommendBtn = UIFactory::CreateText("Text", disc->gameObject(), {0, 0}, {180, 50}, "", 26);
     disc->gameObject()->SetActive(false);
     w->_RecommendButton = rec;
 
-    engine::Button* admin = RoundButton(group, "BtnAdmin", {0, 190}, {150, 150}, "Res/Main/button_admin",
+    engine::Button* admin = RoundButton(group, "BtnAdmin", {300, 0}, {110, 110}, "Res/Main/button_admin",
                                         Color::FromRgb(0x8E44AD));
     w->_btnAdmin = admin;
     if (engine::GameObject* cap = admin->gameObject()->Find("Text")) w->_txtAdminName = cap->GetComponent<engine::Text>();

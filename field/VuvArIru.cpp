@@ -62,7 +62,7 @@ void WireField() {
     // player is offered the shop, where the lock is researched.
     Lot::MergeBlocked() = [](int level) {
         ResearchManager* rm = ResearchManager::GetInstance();
-        if (!rm || !rm->CheckIfEnergyNotUnlock(level + 1)) return false;
+        if (!rm || !rm->CheckIfEnergyNotUnlock(level)) return false;
         if (auto* box = core::UICommonConfirm::s_Instance)
             box->OpenBox(core::Configures::GetInfo(10123), core::Configures::GetInfo(11026), [] {
                 if (auto* ui = core::UIManager::GetInstance())
