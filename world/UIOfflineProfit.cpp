@@ -42,6 +42,10 @@ engine::GameObject* UIOfflineProfit::BuildTemplate(engine::GameObject* parent) {
     // The glow sits behind the watch-ad button, not inside it: the ad-button
     // refresh sets every image of the button to full or faded alpha.
     engine::Image* light = UIFactory::CreateImage("FlowLight", panel, {-210, -120}, {400, 170}, Color(1, 1, 1, 0.25f));
+    if (engine::Resources::SpriteFileExists("Res/Common/button_glow")) {
+        light->SetSprite(engine::Resources::LoadSprite("Res/Common/button_glow"));
+        light->m_color = Color(1, 1, 1, 0.8f);
+    }
     light->m_bRaycastTarget = false;
     w->_goFlowLight = light->gameObject();
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAds", panel, {-210, -120}, {380, 150},
@@ -60,6 +64,17 @@ engine::GameObject* UIOfflineProfit::BuildTemplate(engine::GameObject* parent) {
     engine::Button* close = UIFactory::CreateButton("BtnClose", panel, {0, -400}, {420, 120},
                                                     Color::FromRgb(0x7F8C8D), "OK", 44);
     w->_btnClose = close;
+    // The common button pictures: purple for an advert, emerald for cash, blue for OK.
+    auto skin = [](engine::Button* b, const char* path) {
+        if (!engine::Resources::SpriteFileExists(path)) return;
+        if (auto* img = b->gameObject()->GetComponent<engine::Image>()) {
+            img->SetSprite(engine::Resources::LoadSprite(path));
+            img->m_color = Color::White();
+        }
+    };
+    skin(ads, "Res/Common/button_watch_ads_free");
+    skin(cash, "Res/Common/button_cash_buy");
+    skin(close, "Res/Common/blue_button_bg");
     return w->gameObject();
 }
 

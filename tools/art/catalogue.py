@@ -38,6 +38,9 @@ def catalogue(root):
         t = image_track(row["track"])
         fam, lv = tracks.get(t, (family_of(t), 0))
         tracks[t] = (fam, max(lv, row["level"]))
+    # Every image track gets all ten models of four grades (and at least two
+    # levels past its ladder): the shop shows the level after the last one.
+    tracks = {t: (fam, max(lv + 2, vehicles.LEVELS)) for t, (fam, lv) in tracks.items()}
     out = {}
     out.update(vehicles.catalogue(tracks))
     track_ids = [int(k) for k in load(root, "config_track.json")]

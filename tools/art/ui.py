@@ -508,8 +508,17 @@ def gain_badge(kind, size=160):
     return svg
 
 
+def button_glow(w=400, h=170):
+    """A soft light behind an offer's button."""
+    svg = Svg(w, h)
+    svg.add(rect(6, 6, w - 12, h - 12, 60, fill="none", stroke="#FFF6C0", stroke_opacity="0.5", stroke_width="12"))
+    svg.add(rect(16, 16, w - 32, h - 32, 50, fill=svg.radial([(0, "#FFFFFF", 0.7), (1, "#FFF6C0", 0.2)])))
+    return svg
+
+
 def hud_catalogue():
     out = {
+        "Res/Common/button_glow": button_glow,
         "Res/Common/arrow_right": arrow_right,
         "Res/Common/btn_close": close_button,
         "Res/Common/button_coin_buy": lambda: button(style.GREEN),

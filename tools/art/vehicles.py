@@ -18,6 +18,7 @@ from svg import Svg, circle, ellipse, group, line, path, poly, rect, translate, 
 import style
 
 SIZE = 256
+LEVELS = 40  # ten models of four grades
 CX = SIZE / 2.0
 
 FAMILY_HUE = {"car": 0, "boat": 200, "plane": 40}
