@@ -1,0 +1,105 @@
+// A new player's first minute through the binary: buy with the recommend
+// button and from the shop window (buttons found in the report), merge two
+// vehicles and send the result round the loop.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "harness/Harness.h"
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    engine::Json report;
+};
+
+GameRun RunGame(const std::string& dir, const std::string& input, double seconds, const std::string& extra = "") {
+    std::string script = dir + "/input.txt";
+    std::ofstream(script) << input;
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + LOOPLINE_BINARY +
+                      " --headless --seed 1 --start-time 1767225600 --seconds " + std::to_string(seconds) +
+                      " --data-dir " + dir + "/data --input " + script + " --report " + dir + "/report.json " + extra +
+                      " >/dev/null 2>" + dir + "/stderr.txt";
+    GameRun r;
+    int st = std::system(cmd.c_str());
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    if (auto text = engine::Files::ReadAll(dir + "/report.json"))
+        if (auto doc = engine::json::Parse(*text)) r.report = *doc;
+    return r;
+}
+
+// The path of the visible button whose path ends with the suffix; "" when none.
+std::string Button(const engine::Json& report, const std::string& suffix) {
+    if (!report.contains("buttons")) return "";
+    for (const auto& b : report["buttons"]) {
+        std::string p = b["path"].get<std::string>();
+        if (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0) return p;
+    }
+    return "";
+}
+
+std::string Point(const engine::Json& o) {
+    return std::to_string(o["x"].get<int>()) + " " + std::to_string(o["y"].get<int>());
+}
+
+}  // namespace
+
+TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
+    testing_support::TempDir a, b, c, d;
+    // What a player sees first: the field's shop button and the recommend button.
+    GameRun first = RunGame(a.Path(), "", 1.5);
+    ASSERT_EQ(first.status, 0);
+    std::string recommend = Button(first.report, "RecommendButton/BtnRecommendBuy");
+    std::string shopButton = Button(first.report, "Cluster/BtnShop");
+    ASSERT_FALSE(recommend.empty());
+    ASSERT_FALSE(shopButton.empty());
+
+    // The shop window lists its buy buttons once it is open.
+    std::string buying = "2.0 press " + recommend + "\n3.0 press " + shopButton + "\n";
+    GameRun open = RunGame(b.Path(), buying, 3.5);
+    ASSERT_EQ(open.status, 0);
+    std::string buy1 = Button(open.report, "Vehicle_1/BtnBuy");
+    std::string close = Button(open.report, "GroupTop/BtnClose");
+    ASSERT_FALSE(buy1.empty());
+    ASSERT_FALSE(close.empty());
+    buying += "4.0 press " + buy1 + "\n5.0 press " + close + "\n";
+
+    // Once the box has opened: two level-1 vehicles stand on their lots.
+    GameRun bought = RunGame(c.Path(), buying, 11);
+    ASSERT_EQ(bought.status, 0);
+    const engine::Json& shop = bought.report["shop"];
+    EXPECT_EQ(shop["bought"], 2) << "the recommended one and the shop's";
+    EXPECT_DOUBLE_EQ(shop["coins_spent"].get<double>(), 25.0 + 25.0 * 1.1);
+    std::vector<const engine::Json*> idle;
+    for (const auto& lot : bought.report["field"]["lots"])
+        if (lot["vehicle"] == 1101 && lot["status"] == "idle") idle.push_back(&lot);
+    ASSERT_GE(idle.size(), 2u);
+
+    // Merge them, close the level-up panel with a touch, send the level-2
+    // vehicle onto the start band and let it run.
+    std::string play = buying + "11.5 drag " + Point(*idle[0]) + " " + Point(*idle[1]) + " 0.5\n" +
+                       "17.0 tap 540 960\n18.0 drag " + Point(*idle[1]) + " " +
+                       Point(bought.report["field"]["belt"]) + " 0.5\n";
+    GameRun run = RunGame(d.Path(), play, 60, "--screenshot " + d.Path() + "/shot.png");
+    ASSERT_EQ(run.status, 0);
+    const engine::Json& field = run.report["field"];
+    EXPECT_EQ(field["level"], 2) << "the merge raised the track to level 2";
+    EXPECT_GE(field["belt"]["running"].get<int>(), 1);
+    EXPECT_GT(field["laps_paid"].get<int>(), 0);
+    EXPECT_GE(run.report["shop"]["bought"].get<int>(), 2);
+    EXPECT_GT(run.report["shop"]["coins_spent"].get<double>(), 50.0);
+    bool level2Running = false;
+    for (const auto& lot : field["lots"])
+        if (lot["vehicle"] == 1102 && lot["status"] == "running_on_airline") level2Running = true;
+    EXPECT_TRUE(level2Running);
+    EXPECT_TRUE(engine::Files::Exists(d.Path() + "/shot.png"));
+    // The locks and the shop rows are in the report.
+    ASSERT_TRUE(run.report["locks"].is_array());
+    EXPECT_EQ(run.report["locks"][0]["level"], 8);
+    EXPECT_EQ(run.report["shop"]["rows"][0]["status"], "coins");
+}
