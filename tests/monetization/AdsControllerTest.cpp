@@ -5,6 +5,7 @@
 #include "AdsFixture.h"
 #include "core/model/ItemInfo.h"
 #include "core/model/VyUtils.h"
+#include "core/services/GameTimer.h"
 
 using namespace ads_test;
 
@@ -255,4 +256,14 @@ TEST_F(DesktopAdsTest, TwoDesktopRequestsEachPayTheirOwnCallbackAndPoint) {
     EXPECT_EQ(b, 1);
     EXPECT_EQ(Ads().GetCount(101), 1);
     EXPECT_EQ(Ads().GetCount(102), 1);
+}
+
+TEST_F(AdsControllerTest, ThePeriodicChecksAreScheduledOncePerProcessNotOnEverySceneLoad) {
+    auto* timer = core::GameTimer::GetInstance();
+    size_t before = timer->TimerCount();
+    Ads().Init();
+    Ads().Init();
+    EXPECT_EQ(timer->TimerCount(), before);
+    // Each start step gives every point a fresh statistics record.
+    EXPECT_EQ(Ads().StatsData().size(), core::Configures::adsPoint.size());
 }
