@@ -1,7 +1,7 @@
-// The drawn pictures in play: a bot plays every track of the first planet for
-// ten minutes of game time and no image is drawn as a placeholder; the main
-// screen with a full field, the vehicle shop, the level-up panel and the
-// offline-profit window are written as screenshots into the build folder
+// The drawn pictures in play: the balance bot plays every track of the first
+// planet for ten minutes of game time and no image is drawn as a placeholder;
+// the main screen with a full field, the vehicle shop, the level-up panel and
+// the offline-profit window are written as screenshots into the build folder
 // ("screenshots/") for review, each with every picture drawn.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "engine/UI.h"
 #include "field/FieldScene.h"
 #include "harness/Harness.h"
+#include "tools/balance_bot/BalanceBot.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 
@@ -113,16 +114,19 @@ protected:
 };
 
 TEST_F(ArtRun, TenMinutesOnTheFirstPlanetDrawNoPlaceholder) {
+    // The balance bot plays each of the first planet's six tracks (car, boat,
+    // plane, twice) for 100 s of game time: ten minutes in all.
     auto* map = world::MapManager::GetInstance();
+    int merges = 0;
     for (int track = 11; track <= 16; ++track) {
         if (!map->GetTrackById(track)->IsUnlocked()) map->GetTrackById(track)->DoUnlock();
         map->EnterDistrict(1, track);
         h->Step(5);
         ASSERT_EQ(map->GetCurDistrict()->GetId(), track);
-        core::AccountSystem::GetInstance()->SetCoin(1, 1e7);
-        PlayFor(100);
-        EXPECT_GT(field::FieldReport()["laps_paid"].get<int>() + 1, 0);
+        balance_bot::Bot bot(*h);
+        merges += bot.Run(100).merges;
     }
+    EXPECT_GT(merges, 0);
     EXPECT_EQ(engine::Resources::PlaceholderPaths(), std::vector<std::string>{});
 }
 
