@@ -43,7 +43,8 @@ void Collect(GameObject& go, std::vector<Renderer::WorldItem>& out) {
             SpritePtr spr = s->m_pSprite ? s->m_pSprite : Resources::Placeholder("Skeleton/" + go.Name());
             Quad q = Renderer::WorldQuad(go.GetTransform(), s->m_vSize, {0.5f, 0.5f});
             Color col = s->m_color;
-            std::string label = s->CurrentAnimation();
+            // The animation name is shown only on the stand-in box, never over a drawn picture.
+            std::string label = s->m_pSprite && !s->m_pSprite->IsPlaceholder() ? std::string() : s->CurrentAnimation();
             it.m_fnDraw = [spr, q, col, label](IRenderBackend& be) {
                 be.DrawSprite(*spr, q, col);
                 if (label.empty()) return;

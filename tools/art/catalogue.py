@@ -7,6 +7,7 @@ gets its picture on the next build.
 import json
 import os
 
+import features
 import scene
 import ui
 import vehicles
@@ -47,4 +48,5 @@ def catalogue(root):
     planet_ids = [int(k) for k in load(root, "config_planet.json")]
     out.update(scene.catalogue(track_ids, planet_ids))
     out.update(ui.catalogue(load(root, "config_item.json"), planet_ids))
+    out.update(features.catalogue(track_ids, planet_ids))
     return out
