@@ -19,8 +19,8 @@ struct FieldLayout {
     static constexpr float LOTS_Y = -0.7f;
     static constexpr float PAY_POINT_Y = 0.0f;
     static constexpr float BELT_Y = -0.7f;
-    static constexpr engine::Vec2 RECYCLE_POS{-3.9f, -8.45f};
-    static constexpr engine::Vec2 RECYCLE_SIZE{1.3f, 1.1f};
+    static constexpr engine::Vec2 RECYCLE_POS{3.1f, 4.5f};
+    static constexpr engine::Vec2 RECYCLE_SIZE{0.8f, 0.7f};
     static constexpr float LOT_SIZE = 1.5f;
     static constexpr float VEHICLE_SIZE = 1.0f;
 };

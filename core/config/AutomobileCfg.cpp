@@ -1,5 +1,9 @@
 #include "core/config/AutomobileCfg.h"
 
+#include <string>
+
+#include "engine/Log.h"
+
 #include <string_view>
 #include <utility>
 
@@ -52,6 +56,28 @@ bool AutomobileCfg::InitWithJson(const engine::Json& obj) {
         else
             cfg::KeyNotFound(ROW, key);
     }
+    ClampForField();
+    return true;
+}
+
+bool AutomobileCfg::ClampForField() {
+    // A lap time of 0 or less would stop the loop or run it infinitely fast;
+    // the field has 14 lots and the belt 14 lanes (12 plus the science bonus).
+    std::string what;
+    if (!(speed > 0)) {
+        what += " speed " + std::to_string(speed);
+        speed = 1.0;
+    }
+    if (maxPlace < MIN_PLACE || maxPlace > MAX_PLACE) {
+        what += " maxPlace " + std::to_string(maxPlace);
+        maxPlace = maxPlace < MIN_PLACE ? MIN_PLACE : MAX_PLACE;
+    }
+    if (maxTrack < MIN_TRACK || maxTrack > MAX_TRACK) {
+        what += " maxTrack " + std::to_string(maxTrack);
+        maxTrack = maxTrack < MIN_TRACK ? MIN_TRACK : MAX_TRACK;
+    }
+    if (what.empty()) return false;
+    engine::Log::Error("AutomobileCfg " + std::to_string(id) + ": out of range, clamped:" + what);
     return true;
 }
 

@@ -27,7 +27,12 @@ struct AutomobileCfg {
     int recommend = 0;
     int freeLevel = 0;
 
+    // Ranges the field relies on: lap time above 0, 4 to 14 lots, 1 to 12 lanes.
+    static constexpr int MIN_PLACE = 4, MAX_PLACE = 14, MIN_TRACK = 1, MAX_TRACK = 12;
+
     bool InitWithJson(const engine::Json& obj);
+    // Clamps the ranges above with one logged error; true when it clamped.
+    bool ClampForField();
 };
 
 }  // namespace core

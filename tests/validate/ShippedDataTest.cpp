@@ -97,6 +97,26 @@ TEST_F(ShippedDataTest, IdsAndTheirArithmetic) {
     EXPECT_EQ(Configures::track.Find(11)->unlockCost, 0.0) << "the first track is free";
 }
 
+// The file itself, before the loader clamps: lap times above 0, 4 to 14
+// lots and 1 to 12 lanes (the belt adds up to 2 for the science bonus).
+TEST_F(ShippedDataTest, VehicleRowsInTheFileKeepTheFieldRanges) {
+    engine::Json rows = Raw("Config/config_automobile.json");
+    ASSERT_TRUE(rows.is_object());
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        const engine::Json& r = it.value();
+        double speed = 0;
+        int place = 0, lanes = 0;
+        ASSERT_TRUE(r.contains("speed") && engine::json::AsNumber(r["speed"], speed)) << "row " << it.key();
+        ASSERT_TRUE(r.contains("maxPlace") && engine::json::AsInt(r["maxPlace"], place)) << "row " << it.key();
+        ASSERT_TRUE(r.contains("maxTrack") && engine::json::AsInt(r["maxTrack"], lanes)) << "row " << it.key();
+        EXPECT_GT(speed, 0.0) << "row " << it.key() << ": speed";
+        EXPECT_GE(place, 4) << "row " << it.key() << ": maxPlace";
+        EXPECT_LE(place, 14) << "row " << it.key() << ": maxPlace";
+        EXPECT_GE(lanes, 1) << "row " << it.key() << ": maxTrack";
+        EXPECT_LE(lanes, 12) << "row " << it.key() << ": maxTrack";
+    }
+}
+
 TEST_F(ShippedDataTest, VehicleLaddersAreContiguousWithLotAndLaneBounds) {
     LoadIn("en");
     std::map<int, std::map<int, const core::AutomobileCfg*>> ladders;
