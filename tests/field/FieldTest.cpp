@@ -150,10 +150,11 @@ TEST_F(FieldTest, ReleaseRulesMoveMergeSwapOrSendBack) {
         {"own lot", 0, 1, false, -1, Expect::Back},
         {"same level", 1, 1, false, 1, Expect::Merged},
         {"other level", 2, 1, false, 1, Expect::Swapped},
-        {"max level", maxLevel, maxLevel, false, 1, Expect::Swapped},
         {"target running", 1, 1, true, 1, Expect::Back},
         {"recycle box", 0, 1, false, -2, Expect::Recycled},
         {"start band", 0, 1, false, -3, Expect::Running},
+        // Last: reaching the top level opens the level-up panel and its ad.
+        {"max level", maxLevel, maxLevel, false, 1, Expect::Swapped},
     };
     for (const Case& c : cases) {
         ClearField();
