@@ -66,7 +66,21 @@ engine::GameObject* UIAds::BuildTemplate(engine::GameObject* parent) {
         UIFactory::CreateButton("BtnWatchAds", panel, {0, -230}, {520, 150}, Color::FromRgb(0x27AE60), "", 46);
     w->_btnWatchAds = watch;
     if (engine::GameObject* cap = watch->gameObject()->Find("Text")) w->_txtBtnWatch = cap->GetComponent<engine::Text>();
-    w->_btnClose = UIFactory::CreateButton("BtnClose", panel, {380, 400}, {100, 100}, Color::FromRgb(0x7F8C8D), "X", 50);
+    engine::Button* close =
+        UIFactory::CreateButton("BtnClose", panel, {380, 400}, {100, 100}, Color::FromRgb(0x7F8C8D), "X", 50);
+    w->_btnClose = close;
+    // The common button pictures: purple for an advert, the round close button.
+    auto skin = [](engine::Button* b, const char* path) {
+        if (!engine::Resources::SpriteFileExists(path)) return false;
+        if (auto* img = b->gameObject()->GetComponent<engine::Image>()) {
+            img->SetSprite(engine::Resources::LoadSprite(path));
+            img->m_color = Color::White();
+        }
+        return true;
+    };
+    skin(watch, "Res/Common/button_watch_ads_free");
+    if (skin(close, "Res/Common/btn_close"))
+        if (engine::GameObject* cap = close->gameObject()->Find("Text")) cap->SetActive(false);
     return w->gameObject();
 }
 

@@ -21,6 +21,7 @@
 #include "field/ShopScene.h"
 #include "devtools/Cheat.h"
 #include "monetization/AdsManager.h"
+#include "monetization/GoogleMobileAdsScript.h"
 #include "monetization/UIAds.h"
 #include "monetization/ZelAnalyticsManager.h"
 #include "monetization/ZelIronSourceManager.h"
@@ -81,6 +82,7 @@ void BuildWorldObjects() {
     engine::GameObject::Create("MapManager")->AddComponent<world::MapManager>();
     engine::GameObject::Create("OfflineManager")->AddComponent<world::OfflineManager>();
     engine::GameObject::Create("AdsManager")->AddComponent<monetization::AdsManager>();
+    engine::GameObject::Create("GoogleMobileAdsScript")->AddComponent<monetization::GoogleMobileAdsScript>();
     engine::GameObject::Create("Cheat")->AddComponent<devtools::Cheat>();
 }
 
