@@ -194,7 +194,7 @@ GameObject* BuildPlaneTemplate() {
 GameObject* BuildJinBiTemplate() {
     GameObject* go = GameObject::Create("JinBiTemplate");
     go->SetActive(false);
-    AddSprite(go, nullptr, {0.12f, 0.12f}, kLayerFeedback, 0);
+    AddSprite(go, nullptr, {0.4f, 0.4f}, kLayerFeedback, 0);
     go->AddComponent<TiaoZiJinBi>();
     return go;
 }
@@ -204,12 +204,12 @@ GameObject* BuildRichTiaoZiTemplate() {
     go->SetActive(false);
     go->AddComponent<RichTiaoZi>();
     GameObject* icon = GameObject::Create("Icon", go);
-    icon->GetTransform().SetLocalPosition({-0.14f, 0, 0});
-    AddSprite(icon, nullptr, {0.09f, 0.09f}, kLayerFeedback, 2);
+    icon->GetTransform().SetLocalPosition({-0.16f, 0, 0});
+    AddSprite(icon, nullptr, {0.2f, 0.2f}, kLayerFeedback, 2);
     GameObject* shadow = GameObject::Create("Shadow", go);
-    shadow->GetTransform().SetLocalPosition({0.006f, -0.006f, 0});
+    shadow->GetTransform().SetLocalPosition({0.012f, -0.012f, 0});
     auto* ts = shadow->AddComponent<engine::TextMesh>();
-    ts->m_fCharacterSize = 0.08f;
+    ts->m_fCharacterSize = 0.2f;
     ts->m_color = {0, 0, 0, 0.6f};
     ts->m_bBold = true;
     ts->m_eAnchor = engine::TextAnchor::MiddleLeft;
@@ -217,7 +217,7 @@ GameObject* BuildRichTiaoZiTemplate() {
     ts->m_nSortingOrder = 3;
     GameObject* value = GameObject::Create("Value", go);
     auto* tv = value->AddComponent<engine::TextMesh>();
-    tv->m_fCharacterSize = 0.08f;
+    tv->m_fCharacterSize = 0.2f;
     tv->m_color = engine::Color::FromRgb(0xFFE14D);
     tv->m_bBold = true;
     tv->m_eAnchor = engine::TextAnchor::MiddleLeft;

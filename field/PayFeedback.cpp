@@ -11,6 +11,8 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "field/QuorvSceneManager.h"
+#include "world/District.h"
+#include "world/MapManager.h"
 
 namespace field {
 
@@ -186,6 +188,19 @@ void TrackEffectManager::Start() {
     m_arySpeedEffects.assign(m_nSpeedSectionNum, nullptr);
     InitEffects(eTrackEffectType::coin);
     InitEffects(eTrackEffectType::speed);
+}
+
+void TrackEffectManager::Update() {
+    if (!m_bSelfDriven) return;
+    m_fDriveElapse += engine::Time::DeltaTime();
+    if (m_fDriveElapse < 1.0f) return;
+    m_fDriveElapse = 0;
+    auto* map = world::MapManager::GetInstance();
+    world::District* d = map ? map->GetCurDistrict() : nullptr;
+    if (!d) return;
+    float coin = d->GetShortTermCoinPromote(), speed = d->GetShortTermSpeedPromote();
+    ShowTrackEffect(eTrackEffectType::coin, coin > 1 ? coin : 0);
+    ShowTrackEffect(eTrackEffectType::speed, speed > 1 ? speed : 0);
 }
 
 void TrackEffectManager::InitEffects(eTrackEffectType eType) {

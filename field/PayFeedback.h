@@ -83,7 +83,12 @@ public:
     TrackEffect* m_CurShowingCoinEffect = nullptr;
     std::map<eTrackEffectType, int> m_dicLastPromote;
 
+    // Until the boost display drives the effects, the manager shows the
+    // current track's short-term multipliers itself once a second.
+    bool m_bSelfDriven = true;
+
     void Start() override;
+    void Update() override;
     void InitEffects(eTrackEffectType eType);
     void ShowTrackEffect(eTrackEffectType eType, float fPromote);
     void TriggerScale();
@@ -91,6 +96,9 @@ public:
     void SetLv(eTrackEffectType eType, int nLv) { m_dicLastPromote[eType] = nLv; }
     // Level visuals and templates the effects use (registered once).
     static void RegisterTemplates();
+
+private:
+    float m_fDriveElapse = 0;
 };
 
 }  // namespace field

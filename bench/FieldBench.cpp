@@ -1,0 +1,96 @@
+// One frame of a full playfield: 14 lots taken, 12 vehicles running the loop,
+// the loop effects shown and coins flying; once without drawing (the null
+// backend) and once drawn by the offscreen software renderer.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/boot/GameHooks.h"
+#include "core/boot/MainController.h"
+#include "core/config/Configures.h"
+#include "core/model/TrackInfo.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "field/BoxManager.h"
+#include "field/Lot.h"
+#include "field/Main.h"
+#include "field/PayFeedback.h"
+#include "field/Plane.h"
+#include "field/VuvArIru.h"
+#include "game/GameScenes.h"
+#include "world/District.h"
+#include "world/MapManager.h"
+
+namespace {
+
+bool BootFullField(bool offscreen, const std::filesystem::path& dir) {
+    engine::Log::SetConsoleEnabled(false);
+    std::filesystem::create_directories(dir);
+    engine::Files::SetAssetPath(LOOPLINE_ASSET_DIR);
+    engine::Files::SetPersistentDataPath(dir.string());
+    engine::Preferences::Reload();
+    engine::EngineConfig cfg;
+    cfg.m_eMode = engine::EngineConfig::Mode::Headless;
+    cfg.m_bOffscreen = offscreen;
+    cfg.m_bAudio = false;
+    engine::Engine::Get().Init(cfg);
+    game::RegisterScenes();
+    engine::SceneManager::LoadSceneNow("SceneManager");
+    for (int i = 0; i < 600; ++i) {
+        engine::Engine::Get().RunFrame(1.0 / 60);
+        auto* mc = core::MainController::GetInstance();
+        if (mc && !mc->IsTickGated()) break;
+    }
+    auto* map = world::MapManager::GetInstance();
+    world::District* d = map ? map->GetCurDistrict() : nullptr;
+    if (!d) return false;
+    field::BoxManager::GetInstance()->SetDropEnabled(false);
+    // The first level with 14 lots.
+    int level = 1;
+    for (int lv = 1; lv < 99; ++lv) {
+        const core::AutomobileCfg* row = core::Configures::automobile.Find(d->GetId() * 100 + lv);
+        if (!row) break;
+        if (row->maxPlace >= 14) {
+            level = lv;
+            break;
+        }
+    }
+    d->GetModelTrackInfo()->SetLv(level);
+    d->UpdateTrackLevel(level, true);
+    for (int lot = 0; lot < 14; ++lot)
+        if (!d->GetModelTrackInfo()->CheckIfAutoExistAtPos(lot))
+            field::VuvArIru::GetInstance()->AddNewAutomobile(d->GetId() * 100 + 1 + lot % level, core::AddAutomobileSrcType::Count, lot);
+    for (int i = 0; i < 12; ++i)
+        if (field::Plane* p = field::Main::GetInstance()->GetAutoByLotId(i)) p->BeginRun_RandomPos();
+    if (auto* fx = field::TrackEffectManager::GetInstance()) {
+        fx->ShowTrackEffect(core::Def::eTrackEffectType::coin, 3.0f);
+        fx->ShowTrackEffect(core::Def::eTrackEffectType::speed, 2.0f);
+    }
+    if (auto& close = core::GameHooks::UI().CloseAllPopupWindows) close({});
+    for (int i = 0; i < 120; ++i) engine::Engine::Get().RunFrame(1.0 / 60);  // pools and caches warm
+    return true;
+}
+
+void FullFieldFrame(benchmark::State& state, bool offscreen) {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / (offscreen ? "loopline_bench_field_drawn" : "loopline_bench_field");
+    if (!BootFullField(offscreen, dir)) {
+        state.SkipWithError("no current track");
+        return;
+    }
+    for (auto _ : state) engine::Engine::Get().RunFrame(1.0 / 60);
+    state.counters["running"] = (double)world::MapManager::GetInstance()->GetCurDistrict()->GetCurRunningAutoNum();
+    engine::Engine::Get().Shutdown();
+    std::filesystem::remove_all(dir);
+}
+
+void BM_FullFieldFrameLogic(benchmark::State& state) { FullFieldFrame(state, false); }
+void BM_FullFieldFrameDrawn(benchmark::State& state) { FullFieldFrame(state, true); }
+
+BENCHMARK(BM_FullFieldFrameLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullFieldFrameDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
