@@ -457,8 +457,10 @@ int VuvArIru::CalculateFreeLevel() {
 void VuvArIru::FreeAutoLoop() {
     world::District* track = CurTrack();
     bool on = false;
+    // The point's rate is rolled when the offer is to appear; while it stands
+    // only the caps and the readiness are asked again, so it does not flicker.
     if (track && track->GetLevel() >= core::Configures::sys.freeVehicle_upgradeUnlockLevel &&
-        core::Controllers::ads().CheckEnable((int)core::Def::eAdsPointId::free_auto, true)) {
+        core::Controllers::ads().CheckEnable((int)core::Def::eAdsPointId::free_auto, !m_bHasFreeAuto)) {
         auto it = m_dicLastFreeTime.find(track->GetId());
         if (it == m_dicLastFreeTime.end()) it = m_dicLastFreeTime.emplace(track->GetId(), ShopMoney::Now()).first;
         if ((ShopMoney::Now() - it->second).TotalSeconds() >= m_fFreeInterval && CalculateFreeLevel() >= 1) on = true;

@@ -12,6 +12,7 @@
 #include "monetization/AdsManager.h"
 #include "monetization/UIAds.h"
 #include "progression/ScienceTree.h"
+#include "field/VuvArIru.h"
 #include "world/Boosts.h"
 #include "world/District.h"
 #include "world/MapManager.h"
@@ -189,4 +190,34 @@ TEST_F(AdsBoostTest, InterstitialTriggersNeedTheLevelTheIntervalAndTheDraw) {
     EXPECT_GT(shown, 0);
     EXPECT_LE(shown, row->maxTimesPerGame) << "the run cap of point 203 holds";
     EXPECT_EQ(core::Controllers::ads().GetCount(203), shown);
+}
+
+TEST_F(AdsBoostTest, TheFreeVehicleOfferRollsItsPointOnceAndThenStands) {
+    auto* shop = field::VuvArIru::GetInstance();
+    ASSERT_NE(shop, nullptr);
+    world::District* t = m_map->GetCurDistrict();
+    t->UpdateTrackLevel(5, true);  // a level whose free vehicle is above level 0
+    m_h->Step(2);
+    core::Configures::sys.freeVehicle_upgradeUnlockLevel = t->GetLevel();
+    // Point 103 at a rate of 50: a roll on every tick would switch the offer on and off.
+    auto saved = core::Configures::adsPoint;
+    core::Configures::adsPoint.clear();
+    for (const auto& [id, row] : saved) {
+        core::AdsPointCfg r = row;
+        if (id == 103) r.rate = 50;
+        core::Configures::adsPoint.Add(id, r);
+    }
+    shop->SetLastFreeTime(t->GetId(), core::DateTime::Now() - core::TimeSpan::FromSeconds((int64_t)3600));
+    core::VyUtils::SeedRandom(11);
+    int ticks = 0;
+    while (!shop->m_bHasFreeAuto && ticks < 200) {
+        shop->FreeAutoLoop();
+        ++ticks;
+    }
+    ASSERT_TRUE(shop->m_bHasFreeAuto) << "some roll passes";
+    for (int i = 0; i < 100; ++i) {
+        shop->FreeAutoLoop();
+        ASSERT_TRUE(shop->m_bHasFreeAuto) << "tick " << i;
+    }
+    core::Configures::adsPoint = saved;
 }
