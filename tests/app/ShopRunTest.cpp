@@ -74,7 +74,12 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
     ASSERT_EQ(bought.status, 0);
     const engine::Json& shop = bought.report["shop"];
     EXPECT_EQ(shop["bought"], 2) << "the recommended one and the shop's";
-    EXPECT_DOUBLE_EQ(shop["coins_spent"].get<double>(), 25.0 + 25.0 * 1.1);
+    // The second level-1 vehicle costs priceAdd more than the first.
+    auto table = engine::json::Parse(*engine::Files::ReadAll(std::string(LOOPLINE_ASSET_DIR) + "/Config/config_automobile.json"));
+    ASSERT_TRUE(table.has_value());
+    double price = std::stod((*table)["1101"]["price"].get<std::string>());
+    double add = (*table)["1101"]["priceAdd"].get<double>();
+    EXPECT_DOUBLE_EQ(shop["coins_spent"].get<double>(), price + price * (1.0 + add));
     std::vector<const engine::Json*> idle;
     for (const auto& lot : bought.report["field"]["lots"])
         if (lot["vehicle"] == 1101 && lot["status"] == "idle") idle.push_back(&lot);
@@ -92,7 +97,7 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
     EXPECT_GE(field["belt"]["running"].get<int>(), 1);
     EXPECT_GT(field["laps_paid"].get<int>(), 0);
     EXPECT_GE(run.report["shop"]["bought"].get<int>(), 2);
-    EXPECT_GT(run.report["shop"]["coins_spent"].get<double>(), 50.0);
+    EXPECT_GE(run.report["shop"]["coins_spent"].get<double>(), price * (2.0 + add) - 1e-9);
     bool level2Running = false;
     for (const auto& lot : field["lots"])
         if (lot["vehicle"] == 1102 && lot["status"] == "running_on_airline") level2Running = true;

@@ -73,7 +73,7 @@ def ladder_length(track_id):
 
 PRICE_LV1 = 25.0          # coin price of a level-1 vehicle on the first track
 PRICE_GROWTH = 2.25       # price ratio between two neighbouring levels
-PRICE_ADD = 0.1           # price growth per purchase of the same vehicle id
+PRICE_ADD = 0.2           # price growth per purchase of the same vehicle id
 PROFIT_LV1_PER_SEC = 4.0 / 6.0   # coins per second of a level-1 vehicle on the first track
 PROFIT_GROWTH = 2.05      # coins-per-lap ratio between two neighbouring levels
 LAP_SHRINK = 0.99         # lap time ratio between two neighbouring levels
@@ -84,7 +84,7 @@ INIT_COIN_FIRST_PLANET = 100
 START_CASH = 20
 
 LOCK_KEYS = [8, 13, 18, 23, 28, 33, 38]               # energy-lock key levels
-LOCK_TIMES = [60, 300, 900, 2700, 7200, 14400, 28800]  # research seconds by lock index
+LOCK_TIMES = [600, 1800, 2700, 3600, 7200, 14400, 28800]  # research seconds by lock index
 LOCK_COST_FACTOR = 6.0    # lock price = factor x price of the vehicle two levels below the key
 LOCK_TIME_PRESTIGE = 0.85  # research time factor per prestige already done
 
@@ -189,13 +189,13 @@ def lock_cash(seconds):
 
 
 def track_unlock_cost(track_id):
-    """Price of a track in its planet's coins: three times the price of a
+    """Price of a track in its planet's coins: five times the price of a
     mid-ladder vehicle of the track before it."""
     place = track_place(track_id)
     if place == 1:
         return 0.0
     prev = track_id - 1
-    return 3.0 * raw_price(prev, 16 + 2 * (place - 2))
+    return 5.0 * raw_price(prev, 16 + 2 * (place - 2))
 
 
 def planet_unlock_cost(planet):
