@@ -92,7 +92,7 @@ engine::GameObject* UIVehicleCounter::BuildTemplate(engine::GameObject* parent) 
     row->_imgAvatar->m_bRaycastTarget = false;
     row->_txtLevel = UIFactory::CreateText("Level", go, {-390, -80}, {180, 40}, "", 30, TextAnchor::MiddleCenter,
                                            Color::FromRgb(0xFFE27A));
-    engine::GameObject* unlock = UIFactory::CreateRect("UnlockLevelAvatar", go, {-150, 0}, {120, 120});
+    engine::GameObject* unlock = UIFactory::CreateRect("UnlockLevelAvatar", go, {125, 0}, {120, 120});
     row->_containerUnlockLevelAvatar = unlock;
     row->_imgUnlockLevelAvatar = UIFactory::CreateImage("Avatar", unlock, {0, 0}, {110, 110}, Color::Black());
     row->_imgUnlockLevelAvatar->m_bRaycastTarget = false;
@@ -198,6 +198,10 @@ void UIVehicleCounter::SetUnlocked(bool bUnlocked, bool bTrackReachLevel) {
         if (engine::Image* s = _imgProgressBar_Speed.Get()) s->SetFillAmount(cfg ? cfg->speedShow / 100.0f : 0);
         SetText(_txtName, cfg ? cfg->name : "");
     };
+    SetActiveOf(_txtTitleGain, bUnlocked || bTrackReachLevel);
+    SetActiveOf(_txtTitleSpeed, bUnlocked || bTrackReachLevel);
+    SetActiveOf(_imgProgressBar_Gain, bUnlocked || bTrackReachLevel);
+    SetActiveOf(_imgProgressBar_Speed, bUnlocked || bTrackReachLevel);
     if (bUnlocked) {
         SetActiveOf(_txtQuestionMark, false);
         fillBars();
