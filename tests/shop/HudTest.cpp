@@ -1,0 +1,79 @@
+// The HUD's coin panel and the small widgets.
+#include "core/ui/UIHud.h"
+#include "core/ui/UIWidgets.h"
+#include "engine/UI.h"
+#include "shop/ShopFixture.h"
+
+namespace shop_test {
+
+class HudTest : public ShopFixture {};
+
+TEST_F(HudTest, CoinPanelShowsTheCurrentPlanetOnlyAndTheIncomePerSecond) {
+    auto* dps = Window<core::UIDpsMain>(core::eUIId::dps_panel);
+    ASSERT_NE(dps, nullptr);
+    SetCoins(1234);
+    EXPECT_EQ(dps->_txtCurTotalCoin->GetText(), "1,234");
+    core::AccountSystem::GetInstance()->SetCoin(2, 999);  // another planet's coins
+    EXPECT_EQ(dps->_txtCurTotalCoin->GetText(), "1,234");
+    dps->HandleEvent_DpsChanged(12.5);
+    EXPECT_EQ(dps->_txtDPS->GetText().substr(dps->_txtDPS->GetText().size() - 3), " /s");
+    // A payment during the special pulse does not pulse the coin text.
+    dps->BeginCoinSpecialScale();
+    EXPECT_TRUE(dps->m_bSpecialScale);
+    dps->HandleEvent_TriggerMoney();
+    dps->EndCoinSpecialScale();
+    EXPECT_FALSE(dps->m_bSpecialScale);
+}
+
+TEST_F(HudTest, ProgressCaptionZeroIsEmptyAndVyButtonStaysGrownUntilThePointerLeaves) {
+    engine::GameObject* root = engine::UIFactory::CreateCanvas("TestCanvas", 50);
+    auto* bar = core::UIProgressBar::Create("Bar", root, {0, 0}, {300, 30}, engine::Color::White());
+    bar->SetTextContent("0");
+    EXPECT_EQ(bar->_txtContent->GetText(), "");
+    bar->SetTextContent("00");
+    EXPECT_EQ(bar->_txtContent->GetText(), "00");
+    bar->SetPercent(0.25f);
+    EXPECT_FLOAT_EQ(bar->GetPercent(), 0.25f);
+
+    engine::GameObject* go = engine::UIFactory::CreateImage("Btn", root, {540, 960}, {200, 200}, engine::Color::White())->gameObject();
+    if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
+    auto* btn = go->AddComponent<core::VyButton>();
+    h->Step(2);
+    engine::Vec2 centre{540, 960};
+    h->Press(centre);
+    EXPECT_FLOAT_EQ(go->GetTransform().LocalScale().x, 1.1f);
+    h->Release(centre);
+    EXPECT_FLOAT_EQ(go->GetTransform().LocalScale().x, 1.1f) << "released without leaving it";
+    engine::PointerEventData e;
+    btn->OnPointerExit(e);
+    EXPECT_FLOAT_EQ(go->GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(HudTest, PagerMovesOnePageAtMostAndOutOfRangeLogs) {
+    engine::GameObject* root = engine::UIFactory::CreateCanvas("PagerCanvas", 50);
+    engine::ScrollRect* sr = engine::UIFactory::CreateScrollView("Pager", root, {0, 0}, {1000, 400}, false);
+    engine::RectTransform* content = sr->Content();
+    content->SetSize({4000, 400});
+    for (int i = 0; i < 4; ++i) engine::UIFactory::CreateRect("Page" + std::to_string(i), content->Owner(), {0, 0}, {1000, 400});
+    auto* pv = sr->gameObject()->AddComponent<core::PageView>();
+    pv->InitPages();
+    ASSERT_EQ(pv->getPageCount(), 4);
+    int changed = -1;
+    pv->OnPageChanged = [&](int i) { changed = i; };
+    pv->pageTo(0);
+    EXPECT_EQ(pv->getCurrentPageIndex(), 0);
+    // A flick whose projection lies two pages away moves one.
+    pv->sensitivity = 3;
+    engine::PointerEventData e;
+    pv->OnBeginDrag(e);
+    sr->SetHorizontalNormalizedPosition(pv->posList[1] * 0.9f);
+    pv->OnEndDrag(e);
+    EXPECT_EQ(pv->getCurrentPageIndex(), 1);
+    EXPECT_EQ(changed, 1);
+    h->Logs().Clear();
+    pv->pageTo(7);
+    EXPECT_TRUE(h->Logs().ContainsSubstring("no page"));
+    EXPECT_EQ(pv->getCurrentPageIndex(), 1);
+}
+
+}  // namespace shop_test
