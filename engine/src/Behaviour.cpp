@@ -30,6 +30,7 @@ RuntimeState& S() {
 
 void Behaviour::SetEnabled(bool enabled) {
     if (m_bEnabled == enabled) return;
+    GameObject::NoteUiChange();
     m_bEnabled = enabled;
     Runtime::OnEnabledChanged(this);
 }
@@ -193,6 +194,7 @@ void Runtime::BroadcastQuit() {
 void Runtime::QueueDestroy(GameObject* go) { S().m_lstDestroy.push_back(go); }
 
 void Runtime::TearDown(GameObject* go) {
+    GameObject::NoteUiChange();
     go->m_bPendingDestroy = true;
     for (auto& c : go->m_lstComponents) {
         if (c->m_bDestroyed) continue;

@@ -27,7 +27,7 @@ void Collect(GameObject& go, std::vector<Renderer::WorldItem>& out) {
     if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
     for (auto& c : go.Components()) {
         Component* comp = c.get();
-        if (auto* t = dynamic_cast<TextMesh*>(comp)) {
+        if (auto* t = ComponentCast<TextMesh>(comp)) {
             if (!t->Enabled() || t->m_strText.empty()) continue;
             Renderer::WorldItem it;
             it.m_nLayer = t->m_nSortingLayer;
@@ -35,7 +35,7 @@ void Collect(GameObject& go, std::vector<Renderer::WorldItem>& out) {
             TextDrawParams p = t->Params();
             it.m_fnDraw = [p](IRenderBackend& be) { be.DrawText(p); };
             out.push_back(std::move(it));
-        } else if (auto* s = dynamic_cast<SkeletonAnimation*>(comp)) {
+        } else if (auto* s = ComponentCast<SkeletonAnimation>(comp)) {
             if (!s->Enabled() || !s->m_bVisible) continue;
             Renderer::WorldItem it;
             it.m_nLayer = s->m_nSortingLayer;
@@ -62,7 +62,7 @@ void Collect(GameObject& go, std::vector<Renderer::WorldItem>& out) {
                 be.DrawText(tp);
             };
             out.push_back(std::move(it));
-        } else if (auto* lr = dynamic_cast<LineRenderer*>(comp)) {
+        } else if (auto* lr = ComponentCast<LineRenderer>(comp)) {
             if (!lr->Enabled() || lr->m_lstPoints.size() < 2) continue;
             Renderer::WorldItem it;
             it.m_nLayer = lr->m_nSortingLayer;
@@ -72,7 +72,7 @@ void Collect(GameObject& go, std::vector<Renderer::WorldItem>& out) {
                 if (LineRenderer* l = ref.Get()) l->Draw(be);
             };
             out.push_back(std::move(it));
-        } else if (auto* tr = dynamic_cast<TrailRenderer*>(comp)) {
+        } else if (auto* tr = ComponentCast<TrailRenderer>(comp)) {
             if (!tr->Enabled() || tr->PointCount() < 2) continue;
             Renderer::WorldItem it;
             it.m_nLayer = tr->m_nSortingLayer;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
+#include <unordered_map>
 
 #include "Runtime.h"
 #include "engine/Log.h"
@@ -10,7 +12,11 @@
 namespace engine {
 namespace {
 uint64_t g_nNextObjectId = 1;
+uint64_t g_nUiChanges = 0;
 }
+
+uint64_t GameObject::UiChangeCount() { return g_nUiChanges; }
+void GameObject::NoteUiChange() { ++g_nUiChanges; }
 
 // ---- Transform -------------------------------------------------------------
 
@@ -70,17 +76,27 @@ Transform::Affine Transform::WorldMatrix() const {
     return m;
 }
 
+void Transform::Changed() {
+    if (m_bUiRelevant) ++g_nUiChanges;
+    if (m_fnOnChanged) m_fnOnChanged();
+}
+
+void Transform::MarkUiRelevant() {
+    ++g_nUiChanges;
+    for (GameObject* g = m_pOwner; g && !g->m_transform.m_bUiRelevant; g = g->Parent()) g->m_transform.m_bUiRelevant = true;
+}
+
 void Transform::SetLocalPosition(Vec3 p) {
     m_vLocalPosition = p;
-    if (m_fnOnChanged) m_fnOnChanged();
+    Changed();
 }
 void Transform::SetLocalScale(Vec3 s) {
     m_vLocalScale = s;
-    if (m_fnOnChanged) m_fnOnChanged();
+    Changed();
 }
 void Transform::SetLocalEulerZ(float degrees) {
     m_fLocalEulerZ = degrees;
-    if (m_fnOnChanged) m_fnOnChanged();
+    Changed();
 }
 
 Vec3 Transform::Position() const {
@@ -143,6 +159,7 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
     GameObject* raw = go.get();
+    ++g_nUiChanges;
     if (parent) {
         raw->m_pParent = parent;
         raw->m_pScene = parent->m_pScene;
@@ -157,12 +174,14 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 void GameObject::Destroy(GameObject* go) {
     if (!go || go->m_bPendingDestroy) return;
+    ++g_nUiChanges;
     go->MarkDestroyRecursive();
     Runtime::QueueDestroy(go);
 }
 
 void GameObject::DestroyImmediate(GameObject* go) {
     if (!go) return;
+    ++g_nUiChanges;
     Runtime::TearDown(go);
     if (go->m_pParent) {
         go->DetachFromParent();  // unique_ptr dies here
@@ -198,6 +217,7 @@ bool GameObject::SurvivesSceneLoad() const {
 }
 
 void GameObject::SetSceneRecursive(Scene* s) {
+    ++g_nUiChanges;
     m_pScene = s;
     for (auto& c : m_lstChildren) c->SetSceneRecursive(s);
 }
@@ -210,6 +230,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (m_bActiveSelf == active) return;
+    ++g_nUiChanges;
     bool was = ActiveInHierarchy();
     m_bActiveSelf = active;
     bool now = ActiveInHierarchy();
@@ -266,6 +287,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         m_pParent = parent;
         SetSceneRecursive(parent->m_pScene);
         parent->m_lstChildren.push_back(std::move(owned));
+        if (m_transform.m_bUiRelevant) {
+            m_transform.m_bUiRelevant = false;
+            m_transform.MarkUiRelevant();
+        }
     } else {
         Scene* s = SurvivesSceneLoad() || (m_pScene == &SceneManager::PersistentScene())
                        ? &SceneManager::PersistentScene()
@@ -303,6 +328,7 @@ void GameObject::SetSiblingIndex(int index) {
     int cur = SiblingIndex();
     index = std::clamp(index, 0, (int)list->size() - 1);
     if (cur == index) return;
+    ++g_nUiChanges;
     std::unique_ptr<GameObject> owned = std::move((*list)[(size_t)cur]);
     list->erase(list->begin() + cur);
     list->insert(list->begin() + index, std::move(owned));
@@ -350,15 +376,24 @@ std::string GameObject::Path() const {
     return m_pParent->Path() + "/" + m_strName;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+uint32_t detail::ComponentTypeIndex(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint32_t> s_indices;
+    auto [it, added] = s_indices.try_emplace(std::type_index(type), (uint32_t)s_indices.size());
+    return it->second;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t typeIndex) {
     Component* raw = c.get();
     raw->m_pGameObject = this;
+    raw->m_nTypeIndex = typeIndex != Component::kNoTypeIndex ? typeIndex : detail::ComponentTypeIndex(typeid(*raw));
+    ++g_nUiChanges;
     m_lstComponents.push_back(std::move(c));
     raw->OnAttach();
 }
 
 void GameObject::RemoveComponent(Component* c) {
     if (!c || c->m_pGameObject != this || c->m_bDestroyed) return;
+    ++g_nUiChanges;
     c->OnDetach();
     c->m_bDestroyed = true;
     c->m_pAlive.reset();

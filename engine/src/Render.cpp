@@ -63,6 +63,11 @@ void Collect(GameObject& go, std::vector<SortItem>& out, uint64_t& seq, const So
 // ---- Camera ----------------------------------------------------------------
 
 Camera* Camera::Main() { return g_pMainCamera; }
+void Camera::OnAttach() {
+    Behaviour::OnAttach();
+    // Camera canvases follow the camera, so its moves change what the pointer hits.
+    if (Owner()) GetTransform().MarkUiRelevant();
+}
 void Camera::Awake() {
     if (!g_pMainCamera) g_pMainCamera = this;
 }

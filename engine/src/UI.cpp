@@ -33,22 +33,54 @@ Rect QuadBounds(const Quad& q) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Every attached layout group and content size fitter: the layout pass visits
+// only the objects on the way to one of them.
+std::vector<Component*>& LayoutRegistry() {
+    static std::vector<Component*> s_layouts;
+    return s_layouts;
+}
+void RegisterLayout(Component* c) {
+    auto& reg = LayoutRegistry();
+    if (std::find(reg.begin(), reg.end(), c) == reg.end()) reg.push_back(c);
+}
+void UnregisterLayout(Component* c) {
+    auto& reg = LayoutRegistry();
+    auto it = std::find(reg.begin(), reg.end(), c);
+    if (it != reg.end()) reg.erase(it);
+}
+
+// Every attached canvas, in no particular order; RootCanvases picks the root
+// ones of the loaded scenes from it instead of walking every object.
+std::vector<Canvas*>& CanvasRegistry() {
+    static std::vector<Canvas*> s_canvases;
+    return s_canvases;
+}
+
+// Whether the tree walk from the scene roots would reach `c` as a root canvas:
+// every object from its root down to its owner active and not being
+// destroyed, no canvas above it, and `c` the owner's first canvas.
+bool ReachableRootCanvas(Canvas* c, const Scene* active, const Scene* persistent) {
+    GameObject* owner = c->Owner();
+    if (!owner || !c->IsAlive() || owner->GetComponent<Canvas>() != c) return false;
+    const GameObject* root = owner;
+    for (const GameObject* g = owner; g; g = g->Parent()) {
+        if (!g->ActiveSelf() || g->IsPendingDestroy()) return false;
+        if (g != owner && g->GetComponent<Canvas>()) return false;  // nested canvases draw with their parent
+        root = g;
+    }
+    const Scene* sc = root->GetScene();
+    return sc && (sc == active || sc == persistent);
+}
+
 // Root canvases of the loaded scenes, in draw order (camera canvases first,
 // then overlays; each by sorting layer, order and creation).
 std::vector<Canvas*> RootCanvases() {
     std::vector<Canvas*> out;
-    std::function<void(GameObject&)> walk = [&](GameObject& go) {
-        if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
-        if (auto* c = go.GetComponent<Canvas>()) {
-            if (c->Enabled()) out.push_back(c);
-            return;  // nested canvases draw with their parent
-        }
-        for (auto& ch : go.Children()) walk(*ch);
-    };
-    for (Scene* sc : {SceneManager::ActiveScene(), &SceneManager::PersistentScene()})
-        if (sc)
-            for (auto& r : sc->Roots()) walk(*r);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    const Scene* active = SceneManager::ActiveScene();
+    const Scene* persistent = &SceneManager::PersistentScene();
+    for (Canvas* c : CanvasRegistry())
+        if (c->Enabled() && ReachableRootCanvas(c, active, persistent)) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         int ma = a->m_eRenderMode == RenderMode::ScreenSpaceOverlay, mb = b->m_eRenderMode == RenderMode::ScreenSpaceOverlay;
         return std::make_tuple(ma, a->m_nSortingLayer, a->m_nSortingOrder, a->Sequence()) <
                std::make_tuple(mb, b->m_nSortingLayer, b->m_nSortingOrder, b->Sequence());
@@ -144,6 +176,41 @@ void InstallRendering() {
 
 // ---- Pointer routing state ----
 
+// What the hit test under a still pointer depends on beyond the objects
+// themselves (whose changes GameObject::UiChangeCount counts): the screen, the
+// main camera's zoom and each root canvas's drawing order and placement.
+struct HitKey {
+    Vec2 m_vPointer{0, 0};
+    uint64_t m_nUiChanges = 0;
+    int m_nScreenW = 0, m_nScreenH = 0;
+    const Camera* m_pMainCamera = nullptr;
+    float m_fOrthoSize = 0;
+    struct CanvasKey {
+        const Canvas* m_pCanvas;
+        RenderMode m_eMode;
+        int m_nLayer, m_nOrder;
+        float m_fPlane;
+        const Camera* m_pCamera;
+        bool operator==(const CanvasKey&) const = default;
+    };
+    std::vector<CanvasKey> m_lstCanvases;
+    bool operator==(const HitKey&) const = default;
+};
+
+HitKey CurrentHitKey(Vec2 pointer) {
+    HitKey k;
+    k.m_vPointer = pointer;
+    k.m_nUiChanges = GameObject::UiChangeCount();
+    k.m_nScreenW = Screen::Width();
+    k.m_nScreenH = Screen::Height();
+    k.m_pMainCamera = Camera::Main();
+    k.m_fOrthoSize = k.m_pMainCamera ? k.m_pMainCamera->m_fOrthographicSize : 0;
+    for (Canvas* c : RootCanvases())
+        k.m_lstCanvases.push_back({c, c->m_eRenderMode, c->m_nSortingLayer, c->m_nSortingOrder, c->m_fPlaneDistance,
+                                   c->CanvasCamera()});
+    return k;
+}
+
 struct RoutingState {
     int m_nInstalledGen = -1;
     int m_nInputHook = -1, m_nFrameHook = -1;
@@ -152,6 +219,10 @@ struct RoutingState {
     std::vector<ObjectRef<GameObject>> m_lstHovered;
     ObjectRef<GameObject> m_press, m_drag, m_rawPress;
     Vec2 m_vLast{0, 0};
+    // The state of the last hit test; while it holds and no button goes down
+    // or up, the hovered chain cannot have changed.
+    bool m_bHitValid = false;
+    HitKey m_lastHit;
 };
 
 RoutingState& R() {
@@ -164,9 +235,9 @@ GameObject* FindHandler(GameObject* go) {
     for (GameObject* g = go; g; g = g->Parent()) {
         if (!g->ActiveInHierarchy()) continue;
         for (auto& c : g->Components()) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            auto* b = ComponentCast<Behaviour>(c.get());
             if (b && !b->IsActiveAndEnabled()) continue;
-            if (dynamic_cast<I*>(c.get())) return g;
+            if (ComponentCast<I>(c.get())) return g;
         }
     }
     return nullptr;
@@ -178,9 +249,9 @@ bool Execute(GameObject* go, F call) {
     bool any = false;
     std::vector<I*> handlers;
     for (auto& c : go->Components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = ComponentCast<Behaviour>(c.get());
         if (b && !b->IsActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<I*>(c.get())) handlers.push_back(h);
+        if (auto* h = ComponentCast<I>(c.get())) handlers.push_back(h);
     }
     for (I* h : handlers) {
         call(h);
@@ -211,7 +282,9 @@ void HandleEnterExit(GameObject* top) {
 
 // ---- RectTransform ---------------------------------------------------------------
 
-void RectTransform::OnAttach() {}
+void RectTransform::OnAttach() {
+    if (Owner()) GetTransform().MarkUiRelevant();
+}
 
 Rect RectTransform::ParentRect() const {
     GameObject* p = Owner() ? Owner()->Parent() : nullptr;
@@ -412,9 +485,24 @@ void RectTransform::Refresh() { SetAnchoredPosition(AnchoredPosition()); }
 
 // ---- Canvas ------------------------------------------------------------------------
 
+Canvas::~Canvas() { Unregister(); }
+
+void Canvas::Unregister() {
+    auto& reg = CanvasRegistry();
+    auto it = std::find(reg.begin(), reg.end(), this);
+    if (it != reg.end()) reg.erase(it);
+}
+
+void Canvas::OnDetach() {
+    Behaviour::OnDetach();
+    Unregister();
+}
+
 void Canvas::OnAttach() {
     Behaviour::OnAttach();
     m_nSeq = ++g_nCanvasSeq;
+    if (std::find(CanvasRegistry().begin(), CanvasRegistry().end(), this) == CanvasRegistry().end())
+        CanvasRegistry().push_back(this);
     if (Owner() && !Owner()->GetComponent<RectTransform>()) Owner()->AddComponent<RectTransform>();
     EventSystem::Ensure();
 }
@@ -760,6 +848,7 @@ void EventSystem::Reset() {
     RoutingState& s = R();
     s.m_data = PointerEventData{};
     s.m_lstHovered.clear();
+    s.m_bHitValid = false;
     s.m_press = s.m_drag = s.m_rawPress = ObjectRef<GameObject>();
 }
 
@@ -790,9 +879,21 @@ void EventSystem::Process() {
     d.m_vPosition = pos;
     s.m_vLast = pos;
     d.m_bUsed = false;
-    auto hits = RaycastAll(pos);
-    GameObject* top = hits.empty() ? nullptr : hits.front().m_pObject;
-    HandleEnterExit(top);
+    // The top-most hit matters for enter and exit, and for presses and
+    // releases; with neither the pointer nor the interface changed and no
+    // button going down or up, the last answer stands.
+    const bool edge = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+    HitKey key = CurrentHitKey(pos);
+    GameObject* top = nullptr;
+    if (edge || !s.m_bHitValid || !(key == s.m_lastHit)) {
+        auto hits = RaycastAll(pos);
+        top = hits.empty() ? nullptr : hits.front().m_pObject;
+        HandleEnterExit(top);
+        // Enter and exit handlers may change the interface: compare against
+        // the state after them.
+        s.m_lastHit = CurrentHitKey(pos);
+        s.m_bHitValid = key == s.m_lastHit;
+    }
 
     if (Input::GetMouseButtonDown(0)) {
         d.m_vPressPosition = pos;
@@ -1147,6 +1248,13 @@ std::unique_ptr<Component> ScrollRect::CloneComponent() const {
 
 // ---- Layout ---------------------------------------------------------------------------------------
 
+LayoutGroup::~LayoutGroup() { UnregisterLayout(this); }
+void LayoutGroup::OnAttach() { RegisterLayout(this); }
+void LayoutGroup::OnDetach() { UnregisterLayout(this); }
+ContentSizeFitter::~ContentSizeFitter() { UnregisterLayout(this); }
+void ContentSizeFitter::OnAttach() { RegisterLayout(this); }
+void ContentSizeFitter::OnDetach() { UnregisterLayout(this); }
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     if (!Owner()) return out;
@@ -1313,9 +1421,7 @@ Vec2 LayoutRebuilder::PreferredSize(const RectTransform* rt) {
 }
 
 namespace {
-void RebuildNode(GameObject& go) {
-    if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
-    for (auto& ch : go.Children()) RebuildNode(*ch);
+void ApplyLayoutsOf(GameObject& go) {
     auto* g = go.GetComponent<LayoutGroup>();
     auto* f = go.GetComponent<ContentSizeFitter>();
     if (g) g->Apply();
@@ -1323,6 +1429,25 @@ void RebuildNode(GameObject& go) {
         f->Apply();
         if (g) g->Apply();
     }
+}
+
+void RebuildNode(GameObject& go) {
+    if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+    for (auto& ch : go.Children()) RebuildNode(*ch);
+    ApplyLayoutsOf(go);
+}
+
+// RebuildNode restricted to the objects in `path` (those holding a layout
+// component and their parents): everything else holds no layout, so the
+// order of the layouts applied is the same.
+using ObjectSet = std::vector<const GameObject*>;  // sorted
+bool Holds(const ObjectSet& set, const GameObject* g) { return std::binary_search(set.begin(), set.end(), g); }
+
+void RebuildPaths(GameObject& go, const ObjectSet& path) {
+    if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+    for (auto& ch : go.Children())
+        if (Holds(path, ch.get())) RebuildPaths(*ch, path);
+    ApplyLayoutsOf(go);
 }
 }  // namespace
 
@@ -1342,10 +1467,20 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) {
 }
 
 void LayoutRebuilder::RebuildAll() {
+    static ObjectSet s_path;  // reused: no allocation per frame
+    s_path.clear();
+    for (Component* c : LayoutRegistry())
+        if (c->IsAlive())
+            for (const GameObject* g = c->Owner(); g; g = g->Parent()) s_path.push_back(g);
+    std::sort(s_path.begin(), s_path.end());
+    s_path.erase(std::unique(s_path.begin(), s_path.end()), s_path.end());
+    ObjectSet path;
+    path.swap(s_path);  // a layout may rebuild layouts again through ForceRebuildLayoutImmediate
     for (Canvas* c : RootCanvases()) {
         c->UpdateRootRect();
-        RebuildNode(*c->Owner());
+        if (Holds(path, c->Owner())) RebuildPaths(*c->Owner(), path);
     }
+    path.swap(s_path);
 }
 
 // ---- Factory ---------------------------------------------------------------------------------------

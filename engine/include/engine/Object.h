@@ -5,6 +5,8 @@
 // its components. Destroy() is deferred to the end of the frame, so objects
 // and behaviours can be destroyed while the frame loop walks them. ObjectRef
 // is a weak handle that turns null once its target is gone.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +64,12 @@ public:
     // Raised after this transform's local values changed (not on parent moves).
     std::function<void()> m_fnOnChanged;
 
+    // Marks this object and its parents as holding interface elements: their
+    // moves then count in GameObject::UiChangeCount. Rect transforms,
+    // canvases and cameras mark their objects; the mark is never removed.
+    void MarkUiRelevant();
+    bool IsUiRelevant() const { return m_bUiRelevant; }
+
 private:
     // 2D affine (a c tx / b d ty) plus z translation.
     struct Affine {
@@ -77,6 +85,9 @@ private:
     Vec3 m_vLocalPosition{};
     Vec3 m_vLocalScale{1, 1, 1};
     float m_fLocalEulerZ = 0;
+    bool m_bUiRelevant = false;
+    void Changed();
+    friend class GameObject;
 };
 
 class Component {
@@ -91,6 +102,9 @@ public:
     Transform& GetTransform() const;
     bool IsAlive() const { return m_pGameObject != nullptr && !m_bDestroyed; }
     const std::shared_ptr<int>& AliveToken() const { return m_pAlive; }
+    // Dense number of this component's concrete class, given when it is
+    // attached (ComponentCast keys its cache on it).
+    uint32_t TypeIndex() const { return m_nTypeIndex; }
 
     // Copy of this component for GameObject::Clone; components that cannot be
     // copied return nullptr and are left out of the clone.
@@ -106,7 +120,55 @@ protected:
     GameObject* m_pGameObject = nullptr;
     bool m_bDestroyed = false;
     std::shared_ptr<int> m_pAlive = std::make_shared<int>(0);
+    uint32_t m_nTypeIndex = kNoTypeIndex;
+
+public:
+    static constexpr uint32_t kNoTypeIndex = UINT32_MAX;
 };
+
+namespace detail {
+// The dense number of a concrete component class (one per class, handed out
+// on first use).
+uint32_t ComponentTypeIndex(const std::type_info& type);
+
+// Per target class T: for each concrete component class, the offset that
+// turns a Component* into a T* (found once with dynamic_cast), or kNoCast.
+inline constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MAX;
+inline constexpr std::ptrdiff_t kNoCast = PTRDIFF_MIN;
+template <class T>
+std::vector<std::ptrdiff_t>& CastOffsets() {
+    static std::vector<std::ptrdiff_t> s_offsets;
+    return s_offsets;
+}
+template <class T>
+T* SlowComponentCast(Component* c, std::vector<std::ptrdiff_t>& offsets, uint32_t index) {
+    T* t = dynamic_cast<T*>(c);
+    if (index == Component::kNoTypeIndex) return t;
+    if (index >= offsets.size()) offsets.resize((size_t)index + 1, kCastUnknown);
+    offsets[index] = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNoCast;
+    return t;
+}
+}  // namespace detail
+
+// dynamic_cast<T*>(c) for attached components, answered from a table after
+// the first cast of each concrete class: the offset of a base inside one
+// concrete class never changes.
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    std::vector<std::ptrdiff_t>& offsets = detail::CastOffsets<T>();
+    const uint32_t index = c->TypeIndex();
+    if (index < offsets.size()) {
+        const std::ptrdiff_t off = offsets[index];
+        if (off == detail::kNoCast) return nullptr;
+        if (off != detail::kCastUnknown) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + off);
+    }
+    return detail::SlowComponentCast<T>(c, offsets, index);
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 // Helper for components with plain copyable state.
 template <class T, class Base = Component>
@@ -173,16 +235,17 @@ public:
 
     template <class T, class... A>
     T* AddComponent(A&&... args) {
+        static const uint32_t s_nTypeIndex = detail::ComponentTypeIndex(typeid(T));
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        AttachComponent(std::move(c));
+        AttachComponent(std::move(c), s_nTypeIndex);
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : m_lstComponents)
             if (!c->m_bDestroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -190,7 +253,7 @@ public:
         std::vector<T*> out;
         for (auto& c : m_lstComponents)
             if (!c->m_bDestroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -219,12 +282,21 @@ public:
     const std::shared_ptr<int>& AliveToken() const { return m_pAlive; }
     uint64_t Id() const { return m_nId; }
 
+    // Rises with every change that can move what a pointer hits: objects
+    // created, destroyed, activated, re-parented or re-ordered, components
+    // added or removed, behaviours enabled or disabled, and moves of objects
+    // marked as interface (Transform::MarkUiRelevant). The pointer routing
+    // skips its hit test while neither this nor the pointer changed.
+    static uint64_t UiChangeCount();
+    static void NoteUiChange();
+
 private:
     friend class Scene;
     friend class Runtime;
     friend class Transform;
     GameObject(std::string name);
-    void AttachComponent(std::unique_ptr<Component> c);
+    // typeIndex: the concrete class's number when the caller knows it.
+    void AttachComponent(std::unique_ptr<Component> c, uint32_t typeIndex = Component::kNoTypeIndex);
     void PropagateActive(bool wasActive);
     void MarkDestroyRecursive();
     std::unique_ptr<GameObject> DetachFromParent();

@@ -69,6 +69,9 @@ public:
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
     void Awake() override;
     void OnDestroy() override;
+
+protected:
+    void OnAttach() override;
 };
 
 class SpriteRenderer : public CloneableComponent<SpriteRenderer> {

@@ -109,12 +109,17 @@ public:
     void UpdateRootRect();
     uint64_t Sequence() const { return m_nSeq; }
 
+    Canvas() = default;
+    Canvas(const Canvas&) = default;
+    ~Canvas() override;
     void Awake() override;
 
 protected:
     void OnAttach() override;
+    void OnDetach() override;
 
 private:
+    void Unregister();
     uint64_t m_nSeq = 0;
 };
 
@@ -465,12 +470,19 @@ struct Padding {
 
 class LayoutGroup : public Component {
 public:
+    LayoutGroup() = default;
+    LayoutGroup(const LayoutGroup&) = default;
+    ~LayoutGroup() override;
     Padding m_padding;
     TextAnchor m_eChildAlignment = TextAnchor::UpperLeft;
     virtual void Apply() = 0;
     virtual Vec2 PreferredSize() const = 0;
     // Active children that take part in the layout.
     std::vector<RectTransform*> LayoutChildren() const;
+
+protected:
+    void OnAttach() override;
+    void OnDetach() override;
 };
 
 // One column (or row, when m_bHorizontal) of children.
@@ -512,8 +524,15 @@ public:
 // Resizes its rect to the preferred size of its layout group or graphic.
 class ContentSizeFitter : public CloneableComponent<ContentSizeFitter> {
 public:
+    ContentSizeFitter() = default;
+    ContentSizeFitter(const ContentSizeFitter&) = default;
+    ~ContentSizeFitter() override;
     bool m_bHorizontalFit = false, m_bVerticalFit = true;
     void Apply();
+
+protected:
+    void OnAttach() override;
+    void OnDetach() override;
 };
 
 class LayoutRebuilder {
