@@ -2,8 +2,113 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine::json {
+
+namespace {
+
+// Builds the document from parser events in linear time. The library's own
+// builder inserts every member through a lookup in the ordered object (linear
+// in the members so far, so a table of a few hundred rows parses in quadratic
+// time) and copies whole subtrees when an object's storage grows. Here each
+// object's members are gathered first (a key seen again keeps its first place
+// and takes the later value, as the library does) and moved into storage of
+// the exact size at the end. Nesting deeper than `maxDepth` stops the parse.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(int maxDepth) : m_nMaxDepth(maxDepth) {}
+
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool v) { return Put(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return Put(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Put(Json(v)); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return Put(Json(v)); }
+    bool string(Json::string_t& v) { return Put(Json(std::move(v))); }
+    bool binary(Json::binary_t& v) { return Put(Json::binary(std::move(v))); }
+
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool key(Json::string_t& k) {
+        Frame& f = m_lstStack.back();
+        f.m_nSlot = f.Slot(k);
+        return true;
+    }
+    bool end_object() {
+        Frame f = std::move(m_lstStack.back());
+        m_lstStack.pop_back();
+        Json obj(Json::value_t::object);
+        auto& members = obj.get_ref<Json::object_t&>();
+        members.reserve(f.m_lstMembers.size());
+        for (auto& [k, v] : f.m_lstMembers) members.emplace_back(std::move(k), std::move(v));
+        return Put(std::move(obj));
+    }
+    bool end_array() {
+        Frame f = std::move(m_lstStack.back());
+        m_lstStack.pop_back();
+        Json arr(Json::value_t::array);
+        arr.get_ref<Json::array_t&>() = std::move(f.m_lstElements);
+        return Put(std::move(arr));
+    }
+    template <class E>
+    bool parse_error(std::size_t, const std::string&, const E&) {
+        return false;
+    }
+
+    Json& Result() { return m_root; }
+
+private:
+    struct Frame {
+        bool m_bObject = false;
+        std::vector<std::pair<std::string, Json>> m_lstMembers;
+        std::vector<Json> m_lstElements;
+        size_t m_nSlot = 0;  // member the next value goes to
+        // Key -> member index, built once an object grows past a few members.
+        std::unordered_map<std::string, size_t> m_dicIndex;
+
+        size_t Slot(Json::string_t& k) {
+            constexpr size_t kIndexFrom = 16;
+            if (m_lstMembers.size() < kIndexFrom) {
+                for (size_t i = 0; i < m_lstMembers.size(); ++i)
+                    if (m_lstMembers[i].first == k) return i;
+            } else {
+                if (m_dicIndex.empty())
+                    for (size_t i = 0; i < m_lstMembers.size(); ++i) m_dicIndex.emplace(m_lstMembers[i].first, i);
+                if (auto it = m_dicIndex.find(k); it != m_dicIndex.end()) return it->second;
+                m_dicIndex.emplace(k, m_lstMembers.size());
+            }
+            m_lstMembers.emplace_back(std::move(k), Json());
+            return m_lstMembers.size() - 1;
+        }
+    };
+
+    bool Open(bool object) {
+        if ((int)m_lstStack.size() >= m_nMaxDepth) return false;
+        m_lstStack.emplace_back();
+        m_lstStack.back().m_bObject = object;
+        return true;
+    }
+    bool Put(Json v) {
+        if (m_lstStack.empty()) {
+            m_root = std::move(v);
+            return true;
+        }
+        Frame& f = m_lstStack.back();
+        if (f.m_bObject)
+            f.m_lstMembers[f.m_nSlot].second = std::move(v);
+        else
+            f.m_lstElements.push_back(std::move(v));
+        return true;
+    }
+
+    int m_nMaxDepth;
+    std::vector<Frame> m_lstStack;
+    Json m_root;
+};
+
+}  // namespace
 
 bool NestingWithin(std::string_view text, int maxDepth) {
     int depth = 0;
@@ -37,10 +142,15 @@ std::optional<Json> Parse(std::string_view text) {
     if (text.size() >= 3 && (unsigned char)text[0] == 0xEF && (unsigned char)text[1] == 0xBB &&
         (unsigned char)text[2] == 0xBF)
         text.remove_prefix(3);
-    if (!NestingWithin(text)) return std::nullopt;
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) return std::nullopt;
-    return j;
+    DocumentBuilder builder(kMaxDepth);
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) return std::nullopt;
+    return std::move(builder.Result());
 }
 
 std::string Dump(const Json& value) {
