@@ -146,14 +146,16 @@ bool GameDataController::SaveToFile(bool force) {
     const std::string savePath = GetSaveFilePath();
     const std::string bakPath = GetBakSaveFilePath();
 
-    // Keep the previous save as the backup; a save file that could not be
-    // read at start-up would only replace a good backup with a bad one.
-    if (!m_bSaveFileUnreadable && engine::Files::Exists(savePath)) {
-        if (!engine::Files::Copy(savePath, bakPath)) engine::Log::Info("Save Bak Error:copy to " + bakPath + " failed");
-    }
-
+    // The previous save becomes the backup: it is renamed to the backup's
+    // name once the new save is on disk, so a failed write changes neither
+    // file. A save file that could not be read at start-up would only replace
+    // a good backup with a bad one, so it is overwritten instead.
     engine::Json doc = Models::GetInstance()->GetJsonData();
-    if (!VyUtils::SaveJsonToFile(doc, savePath, SAVE_ENCODE)) {
+    std::string bakError;
+    const bool written =
+        VyUtils::SaveJsonToFile(doc, savePath, SAVE_ENCODE, m_bSaveFileUnreadable ? std::string() : bakPath, &bakError);
+    if (!bakError.empty()) engine::Log::Info("Save Bak Error:" + bakError);
+    if (!written) {
         engine::Log::Error("Save Error: " + savePath);
         return false;
     }

@@ -40,6 +40,11 @@ std::optional<std::string> VyUtils::AESDecrypt(const std::string& base64, const 
 }
 
 bool VyUtils::SaveJsonToFile(const engine::Json& document, const std::string& path, bool encode) {
+    return SaveJsonToFile(document, path, encode, {}, nullptr);
+}
+
+bool VyUtils::SaveJsonToFile(const engine::Json& document, const std::string& path, bool encode,
+                             const std::string& previous, std::string* previousError) {
     if (document.is_null()) return false;
     std::string text = engine::json::Dump(document);
     if (text.empty()) return false;
@@ -55,7 +60,7 @@ bool VyUtils::SaveJsonToFile(const engine::Json& document, const std::string& pa
     bytes.reserve(text.size() + 3);
     bytes += BOM;
     bytes += text;
-    if (!engine::Files::WriteAllAtomic(path, bytes)) {
+    if (!engine::Files::WriteAllAtomicKeepingPrevious(path, bytes, previous, previousError)) {
         engine::Log::Error("Save Write Error: " + path);
         return false;
     }

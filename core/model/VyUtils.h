@@ -26,6 +26,11 @@ public:
     // byte-order mark, replacing the file atomically. False when the document
     // is missing (null) or empty, or when encryption or the write failed.
     static bool SaveJsonToFile(const engine::Json& document, const std::string& path, bool encode);
+    // The same, keeping the replaced file as `previous` (see
+    // Files::WriteAllAtomicKeepingPrevious; a failed move is described in
+    // `previousError` and the save goes on).
+    static bool SaveJsonToFile(const engine::Json& document, const std::string& path, bool encode,
+                               const std::string& previous, std::string* previousError);
     // Reads a file written by SaveJsonToFile (or a plain JSON file with
     // `decode` false). nullopt, with the error logged, when it is missing or
     // cannot be read, decoded or parsed.

@@ -1,6 +1,8 @@
 #include "engine/Files.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -58,7 +60,10 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
     return ss.str();
 }
 
-bool Files::WriteAllAtomic(const std::string& path, std::string_view bytes) {
+namespace {
+// Writes `bytes` to a fresh temporary file beside `path`, flushed to disk;
+// its path, or empty on failure (nothing left behind).
+std::string WriteTemporaryBeside(const std::string& path, std::string_view bytes) {
     fs::path target(path);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
@@ -66,21 +71,37 @@ bool Files::WriteAllAtomic(const std::string& path, std::string_view bytes) {
                                  std::to_string(++g_nTempCounter)))
                           .string();
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return {};
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n <= 0) {
             ::close(fd);
             ::unlink(tmp.c_str());
-            return false;
+            return {};
         }
         done += (size_t)n;
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         ::unlink(tmp.c_str());
-        return false;
+        return {};
     }
+    return tmp;
+}
+}  // namespace
+
+bool Files::WriteAllAtomic(const std::string& path, std::string_view bytes) {
+    return WriteAllAtomicKeepingPrevious(path, bytes, {});
+}
+
+bool Files::WriteAllAtomicKeepingPrevious(const std::string& path, std::string_view bytes, const std::string& previous,
+                                          std::string* previousError) {
+    const std::string tmp = WriteTemporaryBeside(path, bytes);
+    if (tmp.empty()) return false;
+    // The new text is safely on disk before anything moves: a failed write
+    // leaves both files as they were.
+    if (!previous.empty() && Exists(path) && ::rename(path.c_str(), previous.c_str()) != 0 && previousError)
+        *previousError = "rename to " + previous + " failed: " + std::strerror(errno);
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;

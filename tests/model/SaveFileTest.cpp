@@ -314,6 +314,27 @@ TEST_F(ModelFixture, BackupHoldsThePreviousSave) {
     EXPECT_EQ(M().GetSaveFileId(), id);
 }
 
+// A backup that cannot be replaced is logged and the save still goes on.
+TEST_F(ModelFixture, BackupThatCannotBeReplacedIsLoggedAndTheSaveGoesOn) {
+    ASSERT_TRUE(Ctl().LoadSave());
+    User().SetCash(80);
+    ASSERT_TRUE(Ctl().SaveToFile(false));
+    // A non-empty folder where the backup should go.
+    ASSERT_EQ(::mkdir(BakPath().c_str(), 0700), 0);
+    WriteBytes(BakPath() + "/keep", "x");
+    User().SetCash(81);
+    EXPECT_TRUE(Ctl().SaveToFile(false));
+    EXPECT_FALSE(core::ModelInfoBase::Dirty());
+    bool logged = false;
+    for (const std::string& t : m_pLog->Texts(engine::LogLevel::Info)) logged |= t.rfind("Save Bak Error:", 0) == 0;
+    EXPECT_TRUE(logged);
+    engine::Files::Delete(BakPath() + "/keep");
+    ::rmdir(BakPath().c_str());
+    M().InitWithJson(engine::Json::object());
+    ASSERT_TRUE(Ctl().LoadSave());
+    EXPECT_EQ(User().GetCash(), 81);
+}
+
 // A failed write reports failure, logs an error and keeps the dirty flag.
 TEST_F(ModelFixture, FailedWriteKeepsDirtyAndLogs) {
     ASSERT_TRUE(Ctl().LoadSave());

@@ -25,6 +25,14 @@ public:
     static bool Exists(const std::string& path);
     static std::optional<std::string> ReadAll(const std::string& path);
     static bool WriteAllAtomic(const std::string& path, std::string_view bytes);
+    // WriteAllAtomic that keeps the file it replaces: once the new bytes are
+    // on disk, an existing file at `path` is renamed to `previous` (replacing
+    // it; no copy), then the new file takes its place. An empty `previous`
+    // keeps nothing. A failed rename of the old file is described in
+    // `previousError` and the write goes on; false only when the new file
+    // could not be written.
+    static bool WriteAllAtomicKeepingPrevious(const std::string& path, std::string_view bytes,
+                                              const std::string& previous, std::string* previousError = nullptr);
     static bool Copy(const std::string& from, const std::string& to);  // atomic replace
     static bool Delete(const std::string& path);
     static bool EnsureFolder(const std::string& path);
