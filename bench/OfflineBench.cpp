@@ -65,7 +65,21 @@ struct OfflineWorld {
     }
 };
 
+// As a player's resume computes it (no developer trace).
 void BM_OfflineGain30DaysAllTracks(benchmark::State& state) {
+    OfflineWorld w;
+    for (auto _ : state) {
+        double total = 0;
+        for (auto& t : w.tracks) total += t->CalculateOfflineGain(w.start, nullptr);
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["tracks"] = (double)w.tracks.size();
+    state.counters["segments"] = (double)w.tracks.front()->GetTimeStamps().size();
+}
+BENCHMARK(BM_OfflineGain30DaysAllTracks)->Unit(benchmark::kMicrosecond);
+
+// With the developer panel's trace written as well.
+void BM_OfflineGain30DaysAllTracksWithTrace(benchmark::State& state) {
     OfflineWorld w;
     std::string desc;
     for (auto _ : state) {
@@ -73,9 +87,7 @@ void BM_OfflineGain30DaysAllTracks(benchmark::State& state) {
         for (auto& t : w.tracks) total += t->CalculateOfflineGain(w.start, desc);
         benchmark::DoNotOptimize(total);
     }
-    state.counters["tracks"] = (double)w.tracks.size();
-    state.counters["segments"] = (double)w.tracks.front()->GetTimeStamps().size();
 }
-BENCHMARK(BM_OfflineGain30DaysAllTracks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OfflineGain30DaysAllTracksWithTrace)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

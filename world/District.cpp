@@ -384,6 +384,10 @@ DateTime District::GetOfflineSettleStart(const DateTime& now) const {
 }
 
 double District::CalculateOfflineGain(const DateTime& dtStartTime, std::string& desc) {
+    return CalculateOfflineGain(dtStartTime, &desc);
+}
+
+double District::CalculateOfflineGain(const DateTime& dtStartTime, std::string* desc) {
     DateTime now = GetSystemTime();
     lstTimeStamps.clear();
     auto& progression = core::GameHooks::Progression();
@@ -393,7 +397,7 @@ double District::CalculateOfflineGain(const DateTime& dtStartTime, std::string& 
         Boosts::SelectItemTimeStamps(lstTimeStamps);
     monetization::AdsManager::SelectTimeStamps(lstTimeStamps, this);
 
-    desc = "track " + std::to_string(m_nId) + " from " + Stamp(dtStartTime) + "\n";
+    if (desc) *desc = "track " + std::to_string(m_nId) + " from " + Stamp(dtStartTime) + "\n";
     if (!m_modelTrackInfo || m_modelTrackInfo->GetLastOnlineTimestamp() == 0) return 0.0;
 
     Def::sTimeStamp nowStamp;
@@ -407,25 +411,27 @@ double District::CalculateOfflineGain(const DateTime& dtStartTime, std::string& 
     int index = 0;
     for (const auto& stamp : lstTimeStamps) {
         ++index;
-        desc += "#" + std::to_string(index) + "\n";
+        if (desc) *desc += "#" + std::to_string(index) + "\n";
         double length = (stamp.dt - prev_time_stamp.dt).TotalSeconds();
         if (length > 0) {
             double cps = CalculateDPS(stamp.dt);
             // The offline items count for the part of the absence they ran.
             double rate = Boosts::OfflineRateAt(stamp.dt);
             double gain = cps * rate * length;
-            desc += "  " + Stamp(prev_time_stamp.dt) + " - " + Stamp(stamp.dt) + "\n";
-            for (const auto& [type, d] : m_dicPromoteDetail)
-                desc += "  promote " + std::to_string((int)type) + ": x" + Num(d.fPromote) +
-                        (d.szIdList.empty() ? "" : " (" + d.szIdList + ")") + "\n";
-            desc += "  total x" + Num(GetRealtimeTotalPromote()) + ", " + Num(length) + " s, base " + Num(m_dBaseCps) +
-                    ", cps " + Num(cps) + ", rate " + Num(rate) + ", offline cps " + Num(cps * rate) + ", gain " +
-                    Num(gain) + "\n";
+            if (desc) {
+                *desc += "  " + Stamp(prev_time_stamp.dt) + " - " + Stamp(stamp.dt) + "\n";
+                for (const auto& [type, d] : m_dicPromoteDetail)
+                    *desc += "  promote " + std::to_string((int)type) + ": x" + Num(d.fPromote) +
+                             (d.szIdList.empty() ? "" : " (" + d.szIdList + ")") + "\n";
+                *desc += "  total x" + Num(GetRealtimeTotalPromote()) + ", " + Num(length) + " s, base " +
+                         Num(m_dBaseCps) + ", cps " + Num(cps) + ", rate " + Num(rate) + ", offline cps " +
+                         Num(cps * rate) + ", gain " + Num(gain) + "\n";
+            }
             if (gain > 0 && Finite(gain)) total += gain;
         }
         prev_time_stamp = stamp;
     }
-    desc += "track " + std::to_string(m_nId) + " total " + Num(total) + "\n";
+    if (desc) *desc += "track " + std::to_string(m_nId) + " total " + Num(total) + "\n";
     return total;
 }
 

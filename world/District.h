@@ -114,6 +114,10 @@ public:
     // Offline gain from dtStartTime until now, segment by segment between the
     // end moments of the multipliers; the developer description goes to desc.
     double CalculateOfflineGain(const DateTime& dtStartTime, std::string& szDescOfThisTrack);
+    // The same gain; the description is written only when `desc` is given
+    // (the developer panel is its only reader, and writing it costs more than
+    // the computation itself).
+    double CalculateOfflineGain(const DateTime& dtStartTime, std::string* desc);
     // Where the settlement of an absence starts: the saved online stamp, or
     // later when idle gain or laps have already paid past it; now when the
     // track has been online for the whole span.

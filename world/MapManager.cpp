@@ -356,17 +356,20 @@ void MapManager::RecordHardOfflineStartTime() {
 void MapManager::CalculateHardOfflineGain() {
     DateTime now = GetSystemTime();
     m_strOfflineDetail.clear();
+    // The trace is for the developer panel only: written when the panel can open.
+    auto* cheat = devtools::Cheat::GetInstance();
+    const bool describe = cheat && cheat->_isCanShowPanel;
     for (const auto& [id, track] : m_dicTracks) {
         if (!track->IsUnlocked()) continue;
         std::string desc;
-        double gain = track->CalculateOfflineGain(track->GetOfflineSettleStart(now), desc);
+        double gain = track->CalculateOfflineGain(track->GetOfflineSettleStart(now), describe ? &desc : nullptr);
         if (gain > 0) track->IncCurGainToCollect(gain);
         track->SetLastTime(now);
         track->MarkSettled(now);
         m_strOfflineDetail += desc;
     }
     m_bAway = false;
-    if (auto* cheat = devtools::Cheat::GetInstance()) cheat->_txtOfflineDetail = m_strOfflineDetail;
+    if (cheat) cheat->_txtOfflineDetail = m_strOfflineDetail;
 }
 
 void MapManager::RefreshLastCalculateTime() {

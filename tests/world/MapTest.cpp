@@ -1,6 +1,8 @@
 // The map in the running main scene (headless, fake clock, save fixtures):
 // start-up offline offer and its collection, settling the time away exactly
 // once across pauses and restarts, unlocking, prestige and money events.
+#include <cstdlib>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "field/MoneyTrigger.h"
@@ -357,23 +359,49 @@ TEST(MapTest, BoostAdOnAPlanetWithALockedTrackExtendsOnlyTheCurrentTrack) {
     EXPECT_FALSE(g.Track(11)->HasAdsEffect());
 }
 
-TEST(MapTest, ResumeWritesTheOfflineTraceAndThePanelStaysClosedByDefault) {
+// The offline trace is written for the developer panel when it can open, and
+// not at all in a player's game, where the panel stays closed.
+TEST(MapTest, ResumeWritesTheOfflineTraceOnlyForTheDeveloperPanel) {
     LoadTables();
-    Game g;
+    struct EnvFlag {
+        std::optional<std::string> old;
+        explicit EnvFlag(const char* value) {
+            if (const char* v = std::getenv("LOOPLINE_DEV_PANEL")) old = v;
+            if (value)
+                ::setenv("LOOPLINE_DEV_PANEL", value, 1);
+            else
+                ::unsetenv("LOOPLINE_DEV_PANEL");
+        }
+        ~EnvFlag() {
+            if (old)
+                ::setenv("LOOPLINE_DEV_PANEL", old->c_str(), 1);
+            else
+                ::unsetenv("LOOPLINE_DEV_PANEL");
+        }
+    };
     engine::Json save = FixtureSave(0.0, kT - 600);
+    {
+        EnvFlag on("1");
+        Game g;
+        g.Boot(kT, &save);
+        auto* cheat = devtools::Cheat::GetInstance();
+        ASSERT_NE(cheat, nullptr);
+        EXPECT_TRUE(cheat->_isCanShowPanel);
+        EXPECT_NE(cheat->_txtOfflineDetail.find("track 11"), std::string::npos);
+        EXPECT_NE(cheat->_txtOfflineDetail.find("track 12"), std::string::npos);
+        cheat->OnClick_Open();
+        EXPECT_TRUE(cheat->IsPanelShowing());
+        EXPECT_EQ(cheat->GetUidText().rfind("UID: ", 0), 0u);
+    }
+    EnvFlag off(nullptr);
+    Game g;
     g.Boot(kT, &save);
     auto* cheat = devtools::Cheat::GetInstance();
     ASSERT_NE(cheat, nullptr);
-    EXPECT_NE(cheat->_txtOfflineDetail.find("track 11"), std::string::npos);
-    EXPECT_NE(cheat->_txtOfflineDetail.find("track 12"), std::string::npos);
-    if (!devtools::Cheat::DeveloperSettingOn()) {
-        EXPECT_FALSE(cheat->_isCanShowPanel);
-        cheat->OnClick_Open();
-        EXPECT_FALSE(cheat->IsPanelShowing());
-    }
-    cheat->_isCanShowPanel = true;
+    EXPECT_FALSE(cheat->_isCanShowPanel);
+    EXPECT_TRUE(cheat->_txtOfflineDetail.empty());
     cheat->OnClick_Open();
-    EXPECT_EQ(cheat->GetUidText().rfind("UID: ", 0), 0u);
+    EXPECT_FALSE(cheat->IsPanelShowing());
 }
 
 TEST(MapTest, OfflineProfitWindowShowsTheOfferAndCollectsForCash) {
