@@ -1,5 +1,6 @@
 #include "progression/ItemSystem.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -201,6 +202,18 @@ void ItemSystem::GetItemPromote(const core::DateTime& dtSpecificTime, float& fCo
     core::UserInfo* user = User();
     if (!user) return;
     const ItemList& items = user->GetItems();
+    // The id list is gathered in a local buffer and appended in pieces: this
+    // runs for every item at every segment of an offline computation.
+    char ids[512];
+    size_t len = 0;
+    auto appendId = [&](int id) {
+        if (len + 16 > sizeof ids) {
+            szIdList.append(ids, len);
+            len = 0;
+        }
+        len = (size_t)(std::to_chars(ids + len, ids + sizeof ids, id).ptr - ids);
+        ids[len++] = '|';
+    };
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const core::ItemInfo& item = **it;
         if (item.GetStatus() != ItemStaus::Working) continue;
@@ -211,10 +224,10 @@ void ItemSystem::GetItemPromote(const core::DateTime& dtSpecificTime, float& fCo
         float fFactor = (float)cfg->para + 1.0f;
         if (IsCoinPromote(*cfg)) {
             fCoinPromote += fFactor;
-            szIdList += std::to_string(item.GetId()) + "|";
+            appendId(item.GetId());
         } else if (cfg->type == ItemType::SpeedMultiplier) {
             fSpeedPromote += fFactor;
-            szIdList += std::to_string(item.GetId()) + "|";
+            appendId(item.GetId());
         }
         if (addDetail) {
             core::Def::PromoteBuffDetail detail;
@@ -225,6 +238,7 @@ void ItemSystem::GetItemPromote(const core::DateTime& dtSpecificTime, float& fCo
             addDetail(detail);
         }
     }
+    szIdList.append(ids, len);
 }
 
 float ItemSystem::GetOfflineCpsPromote() const {
