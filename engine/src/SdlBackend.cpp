@@ -60,7 +60,7 @@ public:
         if (!surf) {
             Log::Error("Image load failed: " + s.m_strFile);
         } else {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(surf);
             if (rgba && grey) {
                 SDL_LockSurface(rgba);
@@ -85,8 +85,27 @@ public:
 
     SDL_FPoint ToPx(Vec2 p) const { return {p.x, (float)Screen::Height() - p.y}; }
 
+    // The quad as a pixel rect when it is an upright, unflipped rectangle (the
+    // usual interface case): the software renderer fills such rects many
+    // times faster than it rasterises two triangles.
+    bool UprightRect(const Quad& q, SDL_FRect& r) const {
+        if (q.p[0].y != q.p[1].y || q.p[2].y != q.p[3].y || q.p[0].x != q.p[3].x || q.p[1].x != q.p[2].x) return false;
+        if (!(q.p[1].x > q.p[0].x) || !(q.p[3].y > q.p[0].y)) return false;
+        r = {q.p[0].x, (float)Screen::Height() - q.p[3].y, q.p[1].x - q.p[0].x, q.p[3].y - q.p[0].y};
+        return true;
+    }
+
     void Geometry(SDL_Texture* tex, const Quad& q, Color tint, Vec2 uvMin, Vec2 uvMax) {
         SDL_Color c = ToSdl(tint);
+        SDL_FRect rect;
+        if (!tex && UprightRect(q, rect)) {
+            // An opaque colour blends to itself: it is simply written.
+            SDL_SetRenderDrawBlendMode(m_pRenderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(m_pRenderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(m_pRenderer, &rect);
+            SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
+            return;
+        }
         // An upright textured quad is copied as a rectangle: SDL's software
         // triangle filler maps large textures (about 1000 pixels and more)
         // wrongly in one of the two triangles, which tore backgrounds apart.
@@ -170,7 +189,7 @@ public:
     };
 
     SDL_Texture* ComposeText(const TextLayout& l, const TextDrawParams& p, bool white, int w, int h) {
-        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!dst) return nullptr;
         SDL_FillRect(dst, nullptr, SDL_MapRGBA(dst->format, 255, 255, 255, 0));
         float lineTop = 0;
@@ -326,7 +345,9 @@ private:
 }  // namespace
 
 std::unique_ptr<IRenderBackend> CreateOffscreenBackend() {
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888, the software renderer's own texture format: its blits from
+    // textures into the canvas then take the fast paths (tinted and blended).
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) {
         Log::Error(std::string("Offscreen surface failed: ") + SDL_GetError());
         return CreateNullBackend();
