@@ -1,11 +1,19 @@
 // The once-a-second save of a late-game model: build the document, encrypt it
-// and write it (with the backup copy), and the parts of that step alone.
+// and write it (keeping the previous save as the backup), side by side with a
+// yardstick doing the same encryption, Base64 and durable write directly with
+// OpenSSL; load and save of saves ten and a hundred times larger; and the
+// parts of the save step alone. The data folder is removed at exit.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/model/GameDataController.h"
 #include "core/model/Models.h"
@@ -15,16 +23,35 @@
 
 namespace {
 
+// The benchmark's data folder, made on first use and removed at exit.
+struct BenchFolder {
+    std::string m_strPath;
+    BenchFolder() {
+        char pattern[] = "/tmp/loopline_savebench_XXXXXX";
+        const char* dir = ::mkdtemp(pattern);
+        m_strPath = dir ? dir : "";
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        if (!m_strPath.empty()) std::filesystem::remove_all(m_strPath, ec);
+    }
+};
+const std::string& Folder() {
+    static BenchFolder s_folder;
+    return s_folder.m_strPath;
+}
+
+int g_nBuiltScale = 0;
+
 // Every planet and track of the default save unlocked, 14 vehicles, workers,
-// buy counts and energy locks per track, items and tasks.
-void BuildLateGameModel() {
-    static bool s_built = false;
-    if (s_built) return;
-    s_built = true;
+// buy counts and energy locks per track, items and tasks; a larger scale adds
+// items and daily-task records until the save text is about `scale` times as
+// long (arrays and keyed records both grow).
+void BuildLateGameModel(int scale = 1) {
+    if (g_nBuiltScale == scale) return;
+    g_nBuiltScale = scale;
     engine::Log::SetConsoleEnabled(false);
-    char pattern[] = "/tmp/loopline_savebench_XXXXXX";
-    const char* dir = ::mkdtemp(pattern);
-    engine::Files::SetPersistentDataPath(dir ? dir : "/tmp");
+    engine::Files::SetPersistentDataPath(Folder());
     engine::Files::SetAssetPath(LOOPLINE_ASSET_DIR);
     std::optional<engine::Json> def =
         core::VyUtils::LoadJsonFromFileWithStreamingAssets("Config/config_default.json", false);
@@ -67,7 +94,117 @@ void BuildLateGameModel() {
     for (int i = 0; i < 20; ++i) user.AddItem(std::make_shared<core::ItemInfo>(1001 + i));
     for (int t : {101, 102, 103, 104}) user.GetTask(t);
     user.GetUFO().AddCount(250);
+    if (scale <= 1) return;
+    const size_t base = engine::json::Dump(models->GetJsonData()).size();
+    auto grow = [&](int from, int n) {
+        for (int i = from; i < from + n; ++i) {
+            user.AddItem(std::make_shared<core::ItemInfo>(1001 + i % 20));
+            user.GetTask(1000 + i);
+        }
+    };
+    grow(0, 100);
+    const size_t step = engine::json::Dump(models->GetJsonData()).size() - base;
+    const int more = step ? (int)((double)base * (scale - 1) / (double)step * 100.0) - 100 : 0;
+    if (more > 0) grow(100, more);
 }
+
+std::string SavedBytesLabel() {
+    return std::to_string(engine::Files::ReadAll(core::GameDataController::GetInstance()->GetSaveFilePath())
+                              .value_or("")
+                              .size()) +
+           " bytes";
+}
+
+// The yardstick: AES-128-CBC with PKCS#7, Base64 and a durable write of the
+// same plaintext, directly with OpenSSL and POSIX calls.
+bool YardstickWrite(const std::string& plain, const std::string& path) {
+    static const unsigned char key[16] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    std::vector<unsigned char> cipher(plain.size() + 16);
+    int n1 = 0, n2 = 0;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, key, key);
+    EVP_EncryptUpdate(ctx, cipher.data(), &n1, (const unsigned char*)plain.data(), (int)plain.size());
+    EVP_EncryptFinal_ex(ctx, cipher.data() + n1, &n2);
+    EVP_CIPHER_CTX_free(ctx);
+    std::vector<unsigned char> b64(4 * ((size_t)(n1 + n2) + 2) / 3 + 4);
+    int len = EVP_EncodeBlock(b64.data(), cipher.data(), n1 + n2);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, b64.data(), (size_t)len) == len && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+}  // namespace
+
+// The save tick and the yardstick in turn on the same plaintext: the time of
+// each and their ratio (the time shown is the save tick's).
+static void BM_SaveTickBesideYardstick(benchmark::State& state) {
+    BuildLateGameModel(1);
+    core::GameDataController* ctl = core::GameDataController::GetInstance();
+    const std::string plain = engine::json::Dump(core::Models::GetInstance()->GetJsonData());
+    const std::string yardPath = engine::Files::DataFile("/yardstick.txt");
+    double save = 0, yard = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        core::ModelInfoBase::SetDirty();
+        benchmark::DoNotOptimize(ctl->SaveToFile(false));
+        auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(YardstickWrite(plain, yardPath));
+        auto t2 = std::chrono::steady_clock::now();
+        save += Seconds(t1 - t0);
+        yard += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    const double n = (double)state.iterations();
+    state.counters["save_us"] = save / n * 1e6;
+    state.counters["yardstick_us"] = yard / n * 1e6;
+    state.counters["ratio"] = yard > 0 ? save / yard : 0;
+    state.SetLabel(SavedBytesLabel());
+}
+BENCHMARK(BM_SaveTickBesideYardstick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Save and load of the late-game save and of one ten and a hundred times
+// larger, in turn in one run: each size's times and their ratio to the first.
+static void BM_SaveAndLoadGrowth(benchmark::State& state) {
+    core::GameDataController* ctl = core::GameDataController::GetInstance();
+    const int scales[] = {1, 10, 100};
+    double save[3] = {}, load[3] = {};
+    size_t bytes[3] = {};
+    int rounds = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k) {
+            g_nBuiltScale = 0;
+            BuildLateGameModel(scales[k]);
+            auto t0 = std::chrono::steady_clock::now();
+            core::ModelInfoBase::SetDirty();
+            ctl->SaveToFile(false);
+            auto t1 = std::chrono::steady_clock::now();
+            ctl->LoadFromFile();
+            auto t2 = std::chrono::steady_clock::now();
+            save[k] += Seconds(t1 - t0);
+            load[k] += Seconds(t2 - t1);
+            bytes[k] = engine::Files::ReadAll(ctl->GetSaveFilePath()).value_or("").size();
+        }
+        ++rounds;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const std::string s = std::to_string(scales[k]);
+        state.counters["bytes_x" + s] = (double)bytes[k];
+        state.counters["save_ms_x" + s] = save[k] / rounds * 1e3;
+        state.counters["load_ms_x" + s] = load[k] / rounds * 1e3;
+        if (k > 0) {
+            state.counters["save_ratio_x" + s] = save[0] > 0 ? save[k] / save[0] : 0;
+            state.counters["load_ratio_x" + s] = load[0] > 0 ? load[k] / load[0] : 0;
+            state.counters["size_ratio_x" + s] = bytes[0] ? (double)bytes[k] / (double)bytes[0] : 0;
+        }
+    }
+    g_nBuiltScale = 0;
+    BuildLateGameModel(1);
+}
+BENCHMARK(BM_SaveAndLoadGrowth)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
 
 void BM_SaveTick(benchmark::State& state) {
     BuildLateGameModel();
@@ -76,7 +213,7 @@ void BM_SaveTick(benchmark::State& state) {
         core::ModelInfoBase::SetDirty();
         benchmark::DoNotOptimize(ctl->SaveToFile(false));
     }
-    state.SetLabel(std::to_string(engine::Files::ReadAll(ctl->GetSaveFilePath()).value_or("").size()) + " bytes");
+    state.SetLabel(SavedBytesLabel());
 }
 BENCHMARK(BM_SaveTick)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,8 @@
 // one-second game tick has run.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 
 #include "core/boot/MainController.h"
@@ -17,8 +19,9 @@ namespace {
 
 void BM_StartupToFirstGameTick(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "loopline_bench_startup";
-    std::filesystem::create_directories(dir);
+    char pattern[] = "/tmp/loopline_bench_startup_XXXXXX";
+    const char* made = ::mkdtemp(pattern);
+    std::filesystem::path dir = made ? made : "/tmp";
     engine::Files::SetAssetPath(LOOPLINE_ASSET_DIR);
     engine::Files::SetPersistentDataPath(dir.string());
     engine::Preferences::Reload();
@@ -39,7 +42,8 @@ void BM_StartupToFirstGameTick(benchmark::State& state) {
         state.counters["frames"] = frames;
         engine::Engine::Get().Shutdown();
     }
-    std::filesystem::remove_all(dir);
+    std::error_code ec;
+    if (made) std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_StartupToFirstGameTick)->Unit(benchmark::kMillisecond);
 
