@@ -474,7 +474,7 @@ void UIManager::OnFlyingCoinEnd() {
 // ---- helpers ------------------------------------------------------------------
 
 bool UIManager::IsPointerOverUI(bool& isRecycle) {
-    std::vector<engine::UIHit> hits = engine::EventSystem::RaycastAll(engine::Input::MousePosition());
+    const std::vector<engine::UIHit>& hits = engine::EventSystem::HitsAtPointer();
     for (const engine::UIHit& h : hits)
         if (h.m_strTag == "Recycle" || (h.m_pObject && h.m_pObject->Tag() == "Recycle")) isRecycle = true;
     return !hits.empty();

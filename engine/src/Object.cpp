@@ -21,8 +21,13 @@ void GameObject::NoteUiChange() { ++g_nUiChanges; }
 // ---- Transform -------------------------------------------------------------
 
 Transform::Affine Transform::LocalMatrix() const {
-    float r = m_fLocalEulerZ * kDegToRad;
-    float cs = std::cos(r), sn = std::sin(r);
+    // Unrotated (the usual case): the same values without the trigonometry.
+    float cs = 1, sn = 0;
+    if (m_fLocalEulerZ != 0) {
+        float r = m_fLocalEulerZ * kDegToRad;
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
     Affine m;
     m.a = cs * m_vLocalScale.x;
     m.b = sn * m_vLocalScale.x;

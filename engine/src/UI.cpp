@@ -96,19 +96,30 @@ struct Candidate {
 
 void CollectTargets(GameObject& go, std::vector<Candidate>& out, Rect clip, bool clipped, bool blocked) {
     if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
-    if (auto* g = go.GetComponent<CanvasGroup>()) {
-        if (g->m_bIgnoreParentGroups) blocked = false;
-        if (!g->m_bBlocksRaycasts) blocked = true;
+    // One pass over the components finds the first group, mask and rect.
+    CanvasGroup* group = nullptr;
+    RectMask2D* mask = nullptr;
+    RectTransform* rect = nullptr;
+    for (auto& c : go.Components()) {
+        if (!c->IsAlive()) continue;
+        if (!group) group = ComponentCast<CanvasGroup>(c.get());
+        if (!mask) mask = ComponentCast<RectMask2D>(c.get());
+        if (!rect) rect = ComponentCast<RectTransform>(c.get());
     }
-    if (auto* m = go.GetComponent<RectMask2D>(); m && m->m_bEnabled)
-        if (auto* rt = go.GetComponent<RectTransform>()) {
-            Rect r = rt->ScreenRect();
-            clip = clipped ? Intersect(clip, r) : r;
-            clipped = true;
-        }
+    if (group) {
+        if (group->m_bIgnoreParentGroups) blocked = false;
+        if (!group->m_bBlocksRaycasts) blocked = true;
+    }
+    if (mask && mask->m_bEnabled && rect) {
+        Rect r = rect->ScreenRect();
+        clip = clipped ? Intersect(clip, r) : r;
+        clipped = true;
+    }
     if (!blocked)
-        for (auto* gr : go.GetComponents<Graphic>())
-            if (gr->Enabled() && gr->m_bRaycastTarget) out.push_back({gr, clip, clipped});
+        for (auto& c : go.Components())
+            if (c->IsAlive())
+                if (auto* gr = ComponentCast<Graphic>(c.get()); gr && gr->Enabled() && gr->m_bRaycastTarget)
+                    out.push_back({gr, clip, clipped});
     for (auto& ch : go.Children()) CollectTargets(*ch, out, clip, clipped, blocked);
 }
 
@@ -223,6 +234,10 @@ struct RoutingState {
     // or up, the hovered chain cannot have changed.
     bool m_bHitValid = false;
     HitKey m_lastHit;
+    // HitsAtPointer's answer and the state it was found in.
+    bool m_bPointerHitsValid = false;
+    HitKey m_pointerHitsKey;
+    std::vector<UIHit> m_lstPointerHits;
 };
 
 RoutingState& R() {
@@ -839,7 +854,19 @@ std::vector<ButtonSpot> EventSystem::ReachableButtons() {
 }
 bool EventSystem::IsPointerOverUI() {
     Ensure();
-    return IsPointerOverUI(Input::MousePosition());
+    return !HitsAtPointer().empty();
+}
+
+const std::vector<UIHit>& EventSystem::HitsAtPointer() {
+    RoutingState& s = R();
+    HitKey key = CurrentHitKey(Input::MousePosition());
+    if (!s.m_bPointerHitsValid || !(key == s.m_pointerHitsKey)) {
+        s.m_lstPointerHits = RaycastAll(key.m_vPointer);
+        // The hit test places root canvases: compare against the state after it.
+        s.m_pointerHitsKey = CurrentHitKey(key.m_vPointer);
+        s.m_bPointerHitsValid = true;
+    }
+    return s.m_lstPointerHits;
 }
 const PointerEventData& EventSystem::Pointer() { return R().m_data; }
 void EventSystem::SetEnabled(bool on) { R().m_bEnabled = on; }
@@ -849,6 +876,8 @@ void EventSystem::Reset() {
     s.m_data = PointerEventData{};
     s.m_lstHovered.clear();
     s.m_bHitValid = false;
+    s.m_bPointerHitsValid = false;
+    s.m_lstPointerHits.clear();
     s.m_press = s.m_drag = s.m_rawPress = ObjectRef<GameObject>();
 }
 
@@ -886,7 +915,8 @@ void EventSystem::Process() {
     HitKey key = CurrentHitKey(pos);
     GameObject* top = nullptr;
     if (edge || !s.m_bHitValid || !(key == s.m_lastHit)) {
-        auto hits = RaycastAll(pos);
+        if (edge) s.m_bPointerHitsValid = false;  // presses and releases test afresh
+        const std::vector<UIHit>& hits = HitsAtPointer();
         top = hits.empty() ? nullptr : hits.front().m_pObject;
         HandleEnterExit(top);
         // Enter and exit handlers may change the interface: compare against

@@ -315,6 +315,10 @@ public:
     static std::vector<ButtonSpot> ReachableButtons();
     // Every raycast target under the point, top-most first.
     static std::vector<UIHit> RaycastAll(Vec2 screen);
+    // RaycastAll at the current pointer, shared by the routing and by callers
+    // that ask every frame: tested again only when the pointer or the
+    // interface changed (the rule of the routing's own hit test).
+    static const std::vector<UIHit>& HitsAtPointer();
     // Whether any element catches the current pointer position.
     static bool IsPointerOverUI();
     static bool IsPointerOverUI(Vec2 screen);
