@@ -9,6 +9,7 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -165,7 +166,8 @@ static void BM_SaveTickBesideYardstick(benchmark::State& state) {
 BENCHMARK(BM_SaveTickBesideYardstick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Save and load of the late-game save and of one ten and a hundred times
-// larger, in turn in one run: each size's times and their ratio to the first.
+// larger, in turn in one run: each size's fastest round (the disk flush makes
+// single saves noisy) and its ratio to the first size's.
 static void BM_SaveAndLoadGrowth(benchmark::State& state) {
     core::GameDataController* ctl = core::GameDataController::GetInstance();
     const int scales[] = {1, 10, 100};
@@ -176,14 +178,15 @@ static void BM_SaveAndLoadGrowth(benchmark::State& state) {
         for (int k = 0; k < 3; ++k) {
             g_nBuiltScale = 0;
             BuildLateGameModel(scales[k]);
+            ::sync();  // earlier writes are flushed outside the timed save
             auto t0 = std::chrono::steady_clock::now();
             core::ModelInfoBase::SetDirty();
             ctl->SaveToFile(false);
             auto t1 = std::chrono::steady_clock::now();
             ctl->LoadFromFile();
             auto t2 = std::chrono::steady_clock::now();
-            save[k] += Seconds(t1 - t0);
-            load[k] += Seconds(t2 - t1);
+            save[k] = rounds == 0 ? Seconds(t1 - t0) : std::min(save[k], Seconds(t1 - t0));
+            load[k] = rounds == 0 ? Seconds(t2 - t1) : std::min(load[k], Seconds(t2 - t1));
             bytes[k] = engine::Files::ReadAll(ctl->GetSaveFilePath()).value_or("").size();
         }
         ++rounds;
@@ -191,8 +194,8 @@ static void BM_SaveAndLoadGrowth(benchmark::State& state) {
     for (int k = 0; k < 3; ++k) {
         const std::string s = std::to_string(scales[k]);
         state.counters["bytes_x" + s] = (double)bytes[k];
-        state.counters["save_ms_x" + s] = save[k] / rounds * 1e3;
-        state.counters["load_ms_x" + s] = load[k] / rounds * 1e3;
+        state.counters["save_ms_x" + s] = save[k] * 1e3;
+        state.counters["load_ms_x" + s] = load[k] * 1e3;
         if (k > 0) {
             state.counters["save_ratio_x" + s] = save[0] > 0 ? save[k] / save[0] : 0;
             state.counters["load_ratio_x" + s] = load[0] > 0 ? load[k] / load[0] : 0;
