@@ -507,6 +507,11 @@ void FieldWiring::Awake() {
     };
     engine::Report::Add("field", [](engine::Json& r) { r["field"] = FieldReport(); });
 
+    // New drop values ask the shop for a new recommendation.
+    world::District::Views().SmartRecommend = [] {
+        if (VuvArIru* s = VuvArIru::GetInstance()) s->SmartRecommend();
+    };
+
     // The shop places vehicles and queues boxes on this field.
     auto& shop = VuvArIru::Field();
     shop.GetAvailableLot = [](bool showMsg) {
@@ -545,6 +550,7 @@ void FieldWiring::OnDestroy() {
     f.UpdateRunningPlaneNum = nullptr;
     core::EffectManager::s_fnLoopObject = nullptr;
     VuvArIru::Field() = {};
+    world::District::Views().SmartRecommend = nullptr;
     UIUnlockNewLevel::Field() = {};
 }
 
