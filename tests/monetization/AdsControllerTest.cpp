@@ -267,3 +267,20 @@ TEST_F(AdsControllerTest, ThePeriodicChecksAreScheduledOncePerProcessNotOnEveryS
     // Each start step gives every point a fresh statistics record.
     EXPECT_EQ(Ads().StatsData().size(), core::Configures::adsPoint.size());
 }
+
+TEST_F(DesktopAdsTest, ADirectRewardedAdOfTheWrapperPaysItsActionAfterOneAndAQuarterSeconds) {
+    ASSERT_TRUE(W());
+    EXPECT_FALSE(W()->HasAdNetwork());
+    EXPECT_TRUE(W()->IsRewardedVideoReady());
+    int runs = 0, controller = 0;
+    int sub = AdsController::AdsEvent.Subscribe([&](AdsController*, AdsController::EventData) { ++controller; });
+    W()->ShowRewardedCallback([&] { ++runs; });
+    m_h->StepSeconds(1.2);
+    EXPECT_EQ(runs, 0);
+    m_h->StepSeconds(0.1);
+    EXPECT_EQ(runs, 1);
+    m_h->StepSeconds(8);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(controller, 0) << "the ad controller did not ask for this ad";
+    AdsController::AdsEvent.Unsubscribe(sub);
+}
