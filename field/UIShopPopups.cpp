@@ -156,6 +156,7 @@ engine::GameObject* UIRandomLevelUpMain::BuildTemplate(engine::GameObject* paren
     w->_btnWatchAds = ads;
     if (engine::GameObject* cap = ads->gameObject()->Find("Text")) w->_txtBtnAds = cap->GetComponent<engine::Text>();
     engine::Button* close = UIFactory::CreateButton("BtnClose", panel, {400, 380}, {110, 110}, Color::FromRgb(0xC0392B), "X", 50);
+    core::UIBase::SkinButton(close, "Res/Common/btn_close");
     w->_btnClose = close;
     engine::GameObject* bottom = UIFactory::CreateRect("GroupBottom", c, {0, -600}, {1080, 120});
     w->_groupBottom = bottom;

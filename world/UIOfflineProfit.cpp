@@ -65,16 +65,9 @@ engine::GameObject* UIOfflineProfit::BuildTemplate(engine::GameObject* parent) {
                                                     Color::FromRgb(0x7F8C8D), "OK", 44);
     w->_btnClose = close;
     // The common button pictures: purple for an advert, emerald for cash, blue for OK.
-    auto skin = [](engine::Button* b, const char* path) {
-        if (!engine::Resources::SpriteFileExists(path)) return;
-        if (auto* img = b->gameObject()->GetComponent<engine::Image>()) {
-            img->SetSprite(engine::Resources::LoadSprite(path));
-            img->m_color = Color::White();
-        }
-    };
-    skin(ads, "Res/Common/button_watch_ads_free");
-    skin(cash, "Res/Common/button_cash_buy");
-    skin(close, "Res/Common/blue_button_bg");
+    SkinButton(ads, "Res/Common/button_watch_ads_free");
+    SkinButton(cash, "Res/Common/button_cash_buy");
+    SkinButton(close, "Res/Common/blue_button_bg");
     return w->gameObject();
 }
 

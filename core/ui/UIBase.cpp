@@ -138,6 +138,18 @@ engine::Image* UIBase::CreateBackdrop(engine::GameObject* parent, float alpha) {
     return img;
 }
 
+void UIBase::SkinButton(engine::Button* button, const std::string& spritePath) {
+    if (!button || !engine::Resources::SpriteFileExists(spritePath)) return;
+    if (auto* img = button->gameObject()->GetComponent<engine::Image>()) {
+        img->SetSprite(engine::Resources::LoadSprite(spritePath));
+        img->m_color = engine::Color::White();
+    }
+    if (spritePath == "Res/Common/btn_close")
+        if (engine::GameObject* cap = button->gameObject()->Find("Text"))
+            if (auto* t = cap->GetComponent<engine::Text>())
+                if (t->GetText() == "X") t->SetText("");
+}
+
 engine::Image* UIBase::CreatePanel(const std::string& name, engine::GameObject* parent, float width, float height,
                                    const std::string& spritePath) {
     engine::SpritePtr spr = engine::Resources::SpriteFileExists(spritePath) ? engine::Resources::LoadSprite(spritePath)

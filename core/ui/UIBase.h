@@ -19,6 +19,7 @@
 #include "engine/Tween.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -99,6 +100,10 @@ public:
     // A centred panel of the given size with a placeholder background image.
     static engine::Image* CreatePanel(const std::string& name, engine::GameObject* parent, float width, float height,
                                       const std::string& spritePath = "Res/UI/panel_bg");
+    // Gives a button the drawn picture at spritePath (its flat colour stays
+    // when the picture is missing). A close button's picture carries its own
+    // cross, so its "X" caption is hidden.
+    static void SkinButton(engine::Button* button, const std::string& spritePath);
 };
 
 }  // namespace core

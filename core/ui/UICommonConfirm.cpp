@@ -121,12 +121,14 @@ engine::GameObject* UICommonConfirm::BuildTemplate(engine::GameObject* parent) {
     engine::GameObject* p = panel->gameObject();
     w->_txtTitle = UIFactory::CreateText("TxtTitle", p, {0, 330}, {820, 90}, "", 56, TextAnchor::MiddleCenter);
     engine::Button* close = UIFactory::CreateButton("BtnClose", p, {390, 350}, {90, 90}, Color::FromRgb(0x8A3B3B), "X", 44);
+    SkinButton(close, "Res/Common/btn_close");
     close->eventOnClick.Subscribe([w] { w->OnClickCloseButton(); });
 
     // Common layout: a description and one button.
     engine::GameObject* common = UIFactory::CreateRect("ObjCommon", p, {0, 0}, {900, 820});
     w->_txtDesc = UIFactory::CreateText("TxtDesc", common, {0, 60}, {800, 360}, "", 44, TextAnchor::MiddleCenter);
     engine::Button* ok = UIFactory::CreateButton("BtnConfirm", common, {0, -270}, {420, 130}, Color::FromRgb(0x3C9A50), "", 46);
+    SkinButton(ok, "Res/Common/green_button_bg");
     ok->eventOnClick.Subscribe([w] { w->OnClickedConfirm(); });
     w->_txtButton = ok->gameObject()->GetComponentInChildren<engine::Text>(true);
     w->_objCommon = common;
@@ -138,11 +140,13 @@ engine::GameObject* UICommonConfirm::BuildTemplate(engine::GameObject* parent) {
     w->_txtAdminCost = UIFactory::CreateText("TxtAdminCost", admin, {60, 60}, {360, 100}, "", 48, TextAnchor::MiddleLeft);
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAdsSellAdmin", admin, {-200, -250}, {360, 130},
                                                   Color::FromRgb(0x2F6FB5), "", 40);
+    SkinButton(ads, "Res/Common/button_watch_ads_free");
     ads->eventOnClick.Subscribe([w] { w->OnClickedAdsSell(); });
     w->_btnWatchAdsSellAdmin = ads;
     w->_txtSell = ads->gameObject()->GetComponentInChildren<engine::Text>(true);
     engine::Button* half = UIFactory::CreateButton("BtnHalfSell", admin, {200, -250}, {360, 130},
                                                    Color::FromRgb(0x3C9A50), "", 40);
+    SkinButton(half, "Res/Common/green_button_bg");
     half->eventOnClick.Subscribe([w] { w->OnClickedHalfSell(); });
     w->_txtHalf = half->gameObject()->GetComponentInChildren<engine::Text>(true);
     w->_objAdmin = admin;
@@ -153,6 +157,7 @@ engine::GameObject* UICommonConfirm::BuildTemplate(engine::GameObject* parent) {
     w->_imgItemCoin = UIFactory::CreateImage("ImgItemCoin", unlock, {-150, -60}, {90, 90}, Color::White());
     w->_txtCoinCost = UIFactory::CreateText("TxtCoinCost", unlock, {60, -60}, {360, 100}, "", 48, TextAnchor::MiddleLeft);
     engine::Button* unl = UIFactory::CreateButton("BtnUnlock", unlock, {0, -270}, {420, 130}, Color::FromRgb(0x3C9A50), "", 46);
+    SkinButton(unl, "Res/Common/green_button_bg");
     unl->eventOnClick.Subscribe([w] { w->OnClickedUnlock(); });
     w->_txtBtnUnlock = unl->gameObject()->GetComponentInChildren<engine::Text>(true);
     w->_objUnlockPlanet = unlock;

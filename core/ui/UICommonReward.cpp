@@ -152,6 +152,7 @@ engine::GameObject* UICommonReward::BuildTemplate(engine::GameObject* parent) {
     w->_groupReward = grp;
     w->_txtItemDesc = UIFactory::CreateText("TxtItemDesc", c, {0, -300}, {900, 200}, "", 40, TextAnchor::MiddleCenter);
     engine::Button* close = UIFactory::CreateButton("BtnClose", c, {0, -560}, {360, 120}, Color::FromRgb(0x3C9A50), Configures::GetInfo(10069), 44);
+    SkinButton(close, "Res/Common/green_button_bg");
     close->eventOnClick.Subscribe([w] { w->OnClickButton_Close(); });
     return w->gameObject();
 }

@@ -162,6 +162,8 @@ engine::GameObject* UIMsgBox::BuildTemplate(engine::GameObject* parent) {
                                                          engine::Color::FromRgb(0x3C9A50), "", 44);
     engine::Button* cancel = engine::UIFactory::CreateButton("BtnCancel", panel->gameObject(), {200, -180}, {320, 120},
                                                              engine::Color::FromRgb(0x8A3B3B), "", 44);
+    SkinButton(ok, "Res/Common/green_button_bg");
+    SkinButton(cancel, "Res/Common/btn_gray");
     ok->eventOnClick.Subscribe([w] { w->OnClickButton_Ok(); });
     cancel->eventOnClick.Subscribe([w] { w->OnClickButton_Cancel(); });
     w->_containerYesNo = yesNo;

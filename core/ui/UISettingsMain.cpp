@@ -177,6 +177,7 @@ engine::GameObject* UISettingsMain::BuildTemplate(engine::GameObject* parent) {
     w->_txtTitle->m_bBold = true;
     engine::Button* close = UIFactory::CreateButton("BtnClose", panel, {370, 460}, {110, 110},
                                                     Color::FromRgb(0xC0392B), "X", 56);
+    SkinButton(close, "Res/Common/btn_close");
     w->_btnClose = close;
 
     engine::GameObject* gs = CreateStretchedChild("GroupSettings", panel);
@@ -189,6 +190,7 @@ engine::GameObject* UISettingsMain::BuildTemplate(engine::GameObject* parent) {
         UIFactory::CreateText("TxtLanguage", gs, {-150, -70}, {460, 100}, "", 50, TextAnchor::MiddleLeft);
     engine::Button* lang = UIFactory::CreateButton("BtnLanguage", gs, {0, -230}, {620, 120},
                                                    Color::FromRgb(0x2E86C1), "", 48);
+    SkinButton(lang, "Res/Common/blue_button_bg");
     w->_btnLanguage = lang;
     if (engine::GameObject* cap = lang->gameObject()->Find("Text")) w->_txtButtonText = cap->GetComponent<engine::Text>();
 
