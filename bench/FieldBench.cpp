@@ -13,6 +13,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Render.h"
 #include "engine/Scene.h"
 #include "field/BoxManager.h"
 #include "field/Lot.h"
@@ -81,10 +82,16 @@ void FullFieldFrame(benchmark::State& state, bool offscreen) {
         state.SkipWithError("no current track");
         return;
     }
-    for (auto _ : state) engine::Engine::Get().RunFrame(1.0 / 60);
+    engine::IRenderBackend* be = engine::Engine::Get().Backend();
+    for (auto _ : state) {
+        engine::Engine::Get().RunFrame(1.0 / 60);
+        // The headless frame loop draws only for a screenshot: draw this frame.
+        if (offscreen && be) engine::Renderer::RenderFrame(*be);
+    }
     state.counters["running"] = (double)world::MapManager::GetInstance()->GetCurDistrict()->GetCurRunningAutoNum();
     engine::Engine::Get().Shutdown();
-    std::filesystem::remove_all(dir);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 void BM_FullFieldFrameLogic(benchmark::State& state) { FullFieldFrame(state, false); }
