@@ -1,4 +1,5 @@
 #include "core/model/AdventureInfo.h"
+#include "core/model/SaveValue.h"
 
 #include <climits>
 
@@ -20,14 +21,14 @@ int RandomAmount(int nMin, int nMax) {
 // ---- AdventureRewardInfo ----
 
 bool AdventureRewardInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, AdventureRewardInfoDataKey::ID, id);
-    engine::json::ReadInt(data, AdventureRewardInfoDataKey::MAIN_ID, mainRewardId);
-    engine::json::ReadInt(data, AdventureRewardInfoDataKey::MAIN_COUNT, mainRewardCount);
+    save::ReadInt(data, AdventureRewardInfoDataKey::ID, id);
+    save::ReadInt(data, AdventureRewardInfoDataKey::MAIN_ID, mainRewardId);
+    save::ReadInt(data, AdventureRewardInfoDataKey::MAIN_COUNT, mainRewardCount);
     if (const engine::Json* sub = engine::json::Find(data, AdventureRewardInfoDataKey::SUB); sub && sub->is_array()) {
         for (const engine::Json& element : *sub) {
             int nId = 0, nCount = 0;
-            if (!engine::json::ReadInt(element, AdventureRewardInfoDataKey::SUB_ID, nId)) continue;
-            engine::json::ReadInt(element, AdventureRewardInfoDataKey::SUB_COUNT, nCount);
+            if (!save::ReadInt(element, AdventureRewardInfoDataKey::SUB_ID, nId)) continue;
+            save::ReadInt(element, AdventureRewardInfoDataKey::SUB_COUNT, nCount);
             SetSubReward(nId, nCount);
         }
     }
@@ -63,13 +64,13 @@ void AdventureRewardInfo::SetSubReward(int nItemId, int nCount) {
 // ---- AdventureInfo ----
 
 bool AdventureInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, AdventureInfoDataKey::ID, m_nId);
-    engine::json::ReadInt64(data, AdventureInfoDataKey::START_TIME, m_nStartTimestamp);
-    engine::json::ReadInt64(data, AdventureInfoDataKey::END_TIME, m_nEndTimestamp);
-    engine::json::ReadInt64(data, AdventureInfoDataKey::ADS_START_COOLDOWN, m_nAdsCoolStartTimestamp);
-    engine::json::ReadInt64(data, AdventureInfoDataKey::ADS_END_COOLDOWN, m_nAdsCoolEndTimestamp);
-    engine::json::ReadInt64(data, AdventureInfoDataKey::RESET_TIME, m_nResetTimestamp);
-    engine::json::ReadInt(data, AdventureInfoDataKey::COUNT, m_nCount);
+    save::ReadInt(data, AdventureInfoDataKey::ID, m_nId);
+    save::ReadInt64(data, AdventureInfoDataKey::START_TIME, m_nStartTimestamp);
+    save::ReadInt64(data, AdventureInfoDataKey::END_TIME, m_nEndTimestamp);
+    save::ReadInt64(data, AdventureInfoDataKey::ADS_START_COOLDOWN, m_nAdsCoolStartTimestamp);
+    save::ReadInt64(data, AdventureInfoDataKey::ADS_END_COOLDOWN, m_nAdsCoolEndTimestamp);
+    save::ReadInt64(data, AdventureInfoDataKey::RESET_TIME, m_nResetTimestamp);
+    save::ReadInt(data, AdventureInfoDataKey::COUNT, m_nCount);
     if (const engine::Json* list = engine::json::Find(data, AdventureInfoDataKey::LIST); list && list->is_array()) {
         m_mapListInfo.clear();
         int nIndex = 0;

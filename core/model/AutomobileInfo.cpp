@@ -1,4 +1,5 @@
 #include "core/model/AutomobileInfo.h"
+#include "core/model/SaveValue.h"
 
 namespace core {
 
@@ -7,7 +8,7 @@ bool AutomobileInfo::InitWithJson(const engine::Json& data) {
     for (auto it = data.begin(); it != data.end(); ++it) {
         const std::string& key = it.key();
         int n = 0;
-        if (!engine::json::AsInt(it.value(), n)) continue;
+        if (!save::AsInt(it.value(), key, n)) continue;
         if (key == AutomobileInfoDataKey::ID) {
             m_nId = n;
         } else if (key == AutomobileInfoDataKey::INDEX) {

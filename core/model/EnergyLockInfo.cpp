@@ -1,4 +1,5 @@
 #include "core/model/EnergyLockInfo.h"
+#include "core/model/SaveValue.h"
 
 #include "core/model/VyUtils.h"
 
@@ -12,11 +13,11 @@ bool EnergyLockInfo::InitWithJson(const engine::Json& data) {
         const engine::Json& v = it.value();
         int n = 0;
         if (key == K::ID) {
-            if (engine::json::AsInt(v, n)) m_nId = n;
+            save::AsInt(v, key, m_nId);
         } else if (key == K::LV) {
-            if (engine::json::AsInt(v, n)) m_nLv = n;
+            save::AsInt(v, key, m_nLv, 0, 99);
         } else if (key == K::STATE) {
-            if (engine::json::AsInt(v, n) && n >= 0 && n <= (int)EnergyLockStatus::completed)
+            if (save::AsInt(v, key, n) && n >= 0 && n <= (int)EnergyLockStatus::completed)
                 m_eState = (EnergyLockStatus)n;
         } else if (key == K::START_UNLOCK) {
             m_nStartUnlockTime = VyUtils::JsonData2DateTime(v);
@@ -29,7 +30,7 @@ bool EnergyLockInfo::InitWithJson(const engine::Json& data) {
         } else if (key == K::ADS_COOLDOWN) {
             if (v.is_boolean()) m_bIsCooldown = v.get<bool>();
         } else if (key == K::ADS_COUNT) {
-            if (engine::json::AsInt(v, n)) m_nAdsCount = n;
+            save::AsInt(v, key, m_nAdsCount, 0, save::kIntMax);
         }
     }
     return true;

@@ -1,4 +1,5 @@
 #include "core/model/GuideInfo.h"
+#include "core/model/SaveValue.h"
 
 #include "core/config/CfgUtil.h"
 #include <charconv>
@@ -10,7 +11,7 @@ bool GuideInfo::InitWithJson(const engine::Json& data) {
     if (!data.is_object()) return true;
     for (auto it = data.begin(); it != data.end(); ++it) {
         int nId = 0, nStep = 0;
-        if (!cfg::ParseIntKey(it.key(), nId) || !engine::json::AsInt(it.value(), nStep)) continue;
+        if (!cfg::ParseIntKey(it.key(), nId) || !save::AsInt(it.value(), it.key(), nStep)) continue;
         bool bFound = false;
         for (auto& entry : m_mapStepCount) {
             if (entry.first == nId) {

@@ -1,18 +1,19 @@
 #include "core/model/ItemInfo.h"
+#include "core/model/SaveValue.h"
 
 #include "core/model/VyUtils.h"
 
 namespace core {
 
 bool ItemInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, ItemInfoDataKey::ID, m_nId);
+    save::ReadInt(data, ItemInfoDataKey::ID, m_nId);
     int nState = 0;
-    if (engine::json::ReadInt(data, ItemInfoDataKey::STATE, nState) &&
+    if (save::ReadInt(data, ItemInfoDataKey::STATE, nState) &&
         (nState == (int)ItemStaus::Idle || nState == (int)ItemStaus::Working))
         m_eState = static_cast<ItemStaus>(nState);
     int64_t t = 0;
-    if (engine::json::ReadInt64(data, ItemInfoDataKey::START, t)) m_nStartTime = VyUtils::Timestamp2DateTime(t);
-    if (engine::json::ReadInt64(data, ItemInfoDataKey::END, t)) m_nEndTime = VyUtils::Timestamp2DateTime(t);
+    if (save::ReadInt64(data, ItemInfoDataKey::START, t)) m_nStartTime = VyUtils::Timestamp2DateTime(t);
+    if (save::ReadInt64(data, ItemInfoDataKey::END, t)) m_nEndTime = VyUtils::Timestamp2DateTime(t);
     return true;
 }
 

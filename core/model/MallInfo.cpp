@@ -1,4 +1,5 @@
 #include "core/model/MallInfo.h"
+#include "core/model/SaveValue.h"
 
 #include "core/config/CfgUtil.h"
 #include <charconv>
@@ -50,11 +51,11 @@ std::unique_ptr<MallItemInfo> MallItemInfo::CreateWithJsonData(const engine::Jso
 }
 
 bool MallItemInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, MallItemInfoDataKey::ID, m_nId);
-    engine::json::ReadInt(data, MallItemInfoDataKey::BUY_COUNT, m_nBuyCount);
+    save::ReadInt(data, MallItemInfoDataKey::ID, m_nId);
+    save::ReadInt(data, MallItemInfoDataKey::BUY_COUNT, m_nBuyCount);
     int64_t t = 0;
     if (const engine::Json* last = engine::json::Find(data, MallItemInfoDataKey::LAST_BUY_TIMESTAMP))
-        m_nLastBuyTimestamp = engine::json::AsInt64(*last, t) ? t : 0;
+        m_nLastBuyTimestamp = save::AsInt64(*last, MallItemInfoDataKey::LAST_BUY_TIMESTAMP, t) ? t : 0;
     InitCfg();
     return true;
 }
@@ -134,12 +135,12 @@ void MallItemInfo::IncBuyCount(int64_t timestamp) {
 // ---- MallTradeInfo ----
 
 bool MallTradeInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, MallTradeInfoDataKey::COST_ID, m_nCostId);
+    save::ReadInt(data, MallTradeInfoDataKey::COST_ID, m_nCostId);
     if (const engine::Json* items = engine::json::Find(data, MallTradeInfoDataKey::ITEMS);
         items && items->is_object()) {
         for (auto it = items->begin(); it != items->end(); ++it) {
             int nId = 0, n = 0;
-            if (!cfg::ParseIntKey(it.key(), nId) || !engine::json::AsInt(it.value(), n)) continue;
+            if (!cfg::ParseIntKey(it.key(), nId) || !save::AsInt(it.value(), it.key(), n)) continue;
             AddNum(nId, n);
         }
     }

@@ -1,4 +1,5 @@
 #include "core/model/Models.h"
+#include "core/model/SaveValue.h"
 
 #include "core/services/SystemTime.h"
 
@@ -28,7 +29,7 @@ bool Models::InitWithJson(const engine::Json& data) {
         } else if (key == K::SAVE_FILE_ID) {
             if (v.is_string()) m_strSaveFileId = v.get<std::string>();
         } else if (key == K::LAST_TIMESTAMP) {
-            engine::json::AsInt64(v, m_nLastTimestamp);
+            save::AsInt64(v, key, m_nLastTimestamp);
         } else if (key == K::USER_INFO) {
             m_userInfo->InitWithJson(v);
         }

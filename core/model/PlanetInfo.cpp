@@ -1,4 +1,5 @@
 #include "core/model/PlanetInfo.h"
+#include "core/model/SaveValue.h"
 
 #include <cmath>
 
@@ -13,11 +14,10 @@ bool PlanetInfo::InitWithJson(const engine::Json& data) {
         const std::string& key = it.key();
         const engine::Json& v = it.value();
         if (key == K::ID) {
-            engine::json::AsInt(v, m_nId);
+            save::AsInt(v, key, m_nId, 0, save::kIntMax);
         } else if (key == K::GOLD) {
-            double d = 0.0;
             // A whole number written by an older build still counts.
-            if (engine::json::AsNumber(v, d) && std::isfinite(d)) m_fGold = d;
+            save::AsNumber(v, key, m_fGold, 0.0, save::kDoubleMax);
         } else if (key == K::LOCK) {
             if (v.is_boolean()) m_bLock = v.get<bool>();
         } else if (key == K::ADS_START) {

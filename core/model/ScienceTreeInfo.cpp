@@ -1,16 +1,30 @@
 #include "core/model/ScienceTreeInfo.h"
+#include "core/model/SaveValue.h"
 
-#include "core/config/CfgUtil.h"
+#include <algorithm>
 #include <charconv>
 #include <string>
 
+#include "core/config/CfgUtil.h"
+#include "core/config/Configures.h"
+
 namespace core {
+
+namespace {
+// Highest level of a leaf: its row's maximum, bounded by the cost table. A
+// leaf the tables do not know keeps any level (it is worth nothing).
+int LeafMaxLevel(int id) {
+    const TalentCfg* row = Configures::talent.Find(id);
+    if (!row) return save::kIntMax;
+    return std::max(0, std::min(row->maxLevel, (int)Configures::sys.talentCommon.size()));
+}
+}  // namespace
 
 // ---- ScienceTreeLeafInfo ----
 
 bool ScienceTreeLeafInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, ScienceTreeLeafInfoDataKey::ID, m_nId);
-    engine::json::ReadInt(data, ScienceTreeLeafInfoDataKey::LV, m_nLevel);
+    save::ReadInt(data, ScienceTreeLeafInfoDataKey::ID, m_nId);
+    save::ReadInt(data, ScienceTreeLeafInfoDataKey::LV, m_nLevel, 0, LeafMaxLevel(m_nId));
     return true;
 }
 
@@ -31,9 +45,9 @@ void ScienceTreeLeafInfo::SetLevel(int nLevel) {
 // ---- ScienceTreeSkillInfo ----
 
 bool ScienceTreeSkillInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, ScienceTreeSkillInfoDataKey::ID, m_nId);
-    engine::json::ReadInt(data, ScienceTreeSkillInfoDataKey::COUNT, m_nCount);
-    engine::json::ReadInt(data, ScienceTreeSkillInfoDataKey::BUY, m_nBuyCount);
+    save::ReadInt(data, ScienceTreeSkillInfoDataKey::ID, m_nId);
+    save::ReadInt(data, ScienceTreeSkillInfoDataKey::COUNT, m_nCount);
+    save::ReadInt(data, ScienceTreeSkillInfoDataKey::BUY, m_nBuyCount);
     return true;
 }
 

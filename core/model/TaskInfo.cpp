@@ -1,4 +1,5 @@
 #include "core/model/TaskInfo.h"
+#include "core/model/SaveValue.h"
 
 #include "core/model/VyUtils.h"
 #include "core/services/SystemTime.h"
@@ -13,11 +14,11 @@ TaskInfo::TaskInfo(int nId) {
 }
 
 bool TaskInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, TaskInfoDataKey::ID, m_nId);
-    engine::json::ReadInt(data, TaskInfoDataKey::COUNT, m_nCount);
-    engine::json::ReadInt64(data, TaskInfoDataKey::DAYS, m_nDays);
+    save::ReadInt(data, TaskInfoDataKey::ID, m_nId);
+    save::ReadInt(data, TaskInfoDataKey::COUNT, m_nCount);
+    save::ReadInt64(data, TaskInfoDataKey::DAYS, m_nDays);
     int nStatus = 0;
-    if (engine::json::ReadInt(data, TaskInfoDataKey::STATUS, nStatus) &&
+    if (save::ReadInt(data, TaskInfoDataKey::STATUS, nStatus) &&
         (nStatus == (int)TaskStatus::Running || nStatus == (int)TaskStatus::Received))
         m_eState = static_cast<TaskStatus>(nStatus);
     CheckReset();

@@ -1,43 +1,49 @@
 #include "core/model/TrackInfo.h"
+#include "core/model/SaveValue.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "core/config/CfgUtil.h"
+#include "core/config/Configures.h"
 #include "core/model/VyUtils.h"
 
 namespace core {
 
 namespace {
-// A finite number of either JSON kind (older rows may hold a whole number).
-bool ReadFinite(const engine::Json& v, double& out) {
-    double d = 0.0;
-    if (!engine::json::AsNumber(v, d) || !std::isfinite(d)) return false;
-    out = d;
-    return true;
+// Vehicle levels of a track: ids are track id * 100 + level, so no ladder
+// goes past 99; the loaded tables narrow it to the track's own ladder.
+constexpr int kLevelCap = 99;
+
+int LadderOf(int trackId) {
+    int count = 0;
+    for (const auto& [id, row] : Configures::automobile)
+        if (id / 100 == trackId) ++count;
+    return count > 0 && count < kLevelCap ? count : kLevelCap;
 }
 }  // namespace
 
 bool TrackInfo::InitWithJson(const engine::Json& data) {
     if (!data.is_object()) return true;
     using K = TrackInfoDataKey;
+    const engine::Json* lvValue = nullptr;
     for (auto it = data.begin(); it != data.end(); ++it) {
         const std::string& key = it.key();
         const engine::Json& v = it.value();
         int n = 0;
         if (key == K::ID) {
-            if (engine::json::AsInt(v, n)) m_nId = n;
+            save::AsInt(v, key, m_nId, 0, save::kIntMax);
         } else if (key == K::LV) {
-            if (engine::json::AsInt(v, n)) m_nLv = n;
+            lvValue = &v;  // read once the id is known
         } else if (key == K::REBUILD) {
-            if (engine::json::AsInt(v, n)) m_nRebuildCount = n;
+            save::AsInt(v, key, m_nRebuildCount, 0, save::kIntMax);
         } else if (key == K::WORKER_BUY_COUNT) {
-            if (engine::json::AsInt(v, n)) m_nWorkerBuyCount = n;
+            save::AsInt(v, key, m_nWorkerBuyCount, 0, save::kIntMax);
         } else if (key == K::LOCK) {
             if (v.is_boolean()) m_bLock = v.get<bool>();
         } else if (key == K::INCOME) {
-            ReadFinite(v, m_fTmpIncome);
+            save::AsNumber(v, key, m_fTmpIncome, 0.0, save::kDoubleMax);
         } else if (key == K::LAST_ONLINE) {
             m_nLastOnlineTimestamp = VyUtils::JsonData2Timestamp(v);
         } else if (key == K::ADS_START) {
@@ -61,12 +67,12 @@ bool TrackInfo::InitWithJson(const engine::Json& data) {
         } else if (key == K::WORKER_BUY_HISTORY) {
             if (!v.is_array()) continue;
             for (const engine::Json& e : v)
-                if (engine::json::AsInt(e, n)) m_queWorkerHistory.push_back(n);
+                if (save::AsInt(e, key, n)) m_queWorkerHistory.push_back(n);
         } else if (key == K::BUY_COUNT) {
             if (!v.is_object()) continue;
             for (auto b = v.begin(); b != v.end(); ++b) {
                 int id = 0, count = 0;
-                if (cfg::ParseIntKey(b.key(), id) && engine::json::AsInt(b.value(), count))
+                if (cfg::ParseIntKey(b.key(), id) && save::AsInt(b.value(), key, count, 0, save::kIntMax))
                     m_mapAutomobileBuyCount.Set(id, count);
             }
         } else if (key == K::BOXES) {
@@ -91,6 +97,7 @@ bool TrackInfo::InitWithJson(const engine::Json& data) {
             }
         }
     }
+    if (lvValue) save::AsInt(*lvValue, K::LV, m_nLv, 0, LadderOf(m_nId));
     return true;
 }
 

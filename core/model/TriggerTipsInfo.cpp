@@ -1,4 +1,5 @@
 #include "core/model/TriggerTipsInfo.h"
+#include "core/model/SaveValue.h"
 
 #include "core/config/Configures.h"
 
@@ -11,9 +12,9 @@ TriggerTipsStepInfo::TriggerTipsStepInfo(int nId) {
 }
 
 bool TriggerTipsStepInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, TriggerTipsStepInfoDataKey::ID, m_nId);
-    engine::json::ReadInt(data, TriggerTipsStepInfoDataKey::COUNT, m_nCount);
-    engine::json::ReadInt64(data, TriggerTipsStepInfoDataKey::LAST_TIMESTAMP, m_nLastTimestamp);
+    save::ReadInt(data, TriggerTipsStepInfoDataKey::ID, m_nId);
+    save::ReadInt(data, TriggerTipsStepInfoDataKey::COUNT, m_nCount);
+    save::ReadInt64(data, TriggerTipsStepInfoDataKey::LAST_TIMESTAMP, m_nLastTimestamp);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "core/model/UFOInfo.h"
+#include "core/model/SaveValue.h"
 
 #include <algorithm>
 
@@ -17,13 +18,13 @@ std::shared_ptr<UFORewardInfo> UFORewardInfo::Create(int trackId, int id, UFOTyp
 }
 
 bool UFORewardInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, UFORewardDataKey::ID, id);
+    save::ReadInt(data, UFORewardDataKey::ID, id);
     int nType = 0;
     // Types the rules do not know stay queued untouched, so keep the number.
-    if (engine::json::ReadInt(data, UFORewardDataKey::TYPE, nType)) type = static_cast<UFOType>(nType);
-    engine::json::ReadInt(data, UFORewardDataKey::COUNT, count);
-    engine::json::ReadInt(data, UFORewardDataKey::PARAM, param);
-    engine::json::ReadInt(data, UFORewardDataKey::TRACK_ID, trackId);
+    if (save::ReadInt(data, UFORewardDataKey::TYPE, nType)) type = static_cast<UFOType>(nType);
+    save::ReadInt(data, UFORewardDataKey::COUNT, count);
+    save::ReadInt(data, UFORewardDataKey::PARAM, param);
+    save::ReadInt(data, UFORewardDataKey::TRACK_ID, trackId);
     return true;
 }
 
@@ -47,7 +48,7 @@ bool UFOInfo::InitWithJson(const engine::Json& data) {
             m_lstRewards.push_back(std::move(info));
         }
     }
-    engine::json::ReadInt(data, UFODataKey::COUNT, m_nCount);
+    save::ReadInt(data, UFODataKey::COUNT, m_nCount);
     return true;
 }
 

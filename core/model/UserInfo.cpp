@@ -1,4 +1,5 @@
 #include "core/model/UserInfo.h"
+#include "core/model/SaveValue.h"
 
 #include "core/config/CfgUtil.h"
 #include <algorithm>
@@ -43,11 +44,11 @@ bool UserInfo::InitWithJson(const engine::Json& data) {
         const std::string& key = it.key();
         const engine::Json& v = it.value();
         if (key == K::CASH) {
-            engine::json::AsInt(v, m_nCash);
+            save::AsInt(v, key, m_nCash, 0, save::kIntMax);
         } else if (key == K::CUR_PLANET) {
-            engine::json::AsInt(v, m_nCurPlanetId);
+            save::AsInt(v, key, m_nCurPlanetId, 0, save::kIntMax);
         } else if (key == K::CUR_TRACK) {
-            engine::json::AsInt(v, m_nCurTrackId);
+            save::AsInt(v, key, m_nCurTrackId, 0, save::kIntMax);
         } else if (key == K::CARD) {
             if (!v.is_array()) continue;
             for (const engine::Json& e : v) {
@@ -83,7 +84,7 @@ bool UserInfo::InitWithJson(const engine::Json& data) {
             for (auto r = v.begin(); r != v.end(); ++r) {
                 int kind = 0, count = 0;
                 bool numeric = false;
-                if (!RewardKindFromName(r.key(), kind, numeric) || !engine::json::AsInt(r.value(), count)) continue;
+                if (!RewardKindFromName(r.key(), kind, numeric) || !save::AsInt(r.value(), key, count, 0, save::kIntMax)) continue;
                 if (numeric) {
                     m_reward.Set(kind, count);
                     byNumber.push_back(kind);

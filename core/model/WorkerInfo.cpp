@@ -1,20 +1,21 @@
 #include "core/model/WorkerInfo.h"
+#include "core/model/SaveValue.h"
 
 #include "core/model/VyUtils.h"
 
 namespace core {
 
 bool WorkerInfo::InitWithJson(const engine::Json& data) {
-    engine::json::ReadInt(data, WorkerInfoDataKey::ID, m_nId);
+    save::ReadInt(data, WorkerInfoDataKey::ID, m_nId);
     int nState = 0;
     // A state outside the three known ones would never be stepped again;
     // such a record stays Idle.
-    if (engine::json::ReadInt(data, WorkerInfoDataKey::STATE, nState) && nState >= (int)WorkStatus::Idle &&
+    if (save::ReadInt(data, WorkerInfoDataKey::STATE, nState) && nState >= (int)WorkStatus::Idle &&
         nState <= (int)WorkStatus::Colddown)
         m_eStatus = static_cast<WorkStatus>(nState);
-    engine::json::ReadInt64(data, WorkerInfoDataKey::START_TIME, m_nStartTimestamp);
-    engine::json::ReadInt64(data, WorkerInfoDataKey::END_TIME, m_nEndTimestamp);
-    engine::json::ReadDouble(data, WorkerInfoDataKey::PRICE, m_fBuyPrice);
+    save::ReadInt64(data, WorkerInfoDataKey::START_TIME, m_nStartTimestamp);
+    save::ReadInt64(data, WorkerInfoDataKey::END_TIME, m_nEndTimestamp);
+    save::ReadReal(data, WorkerInfoDataKey::PRICE, m_fBuyPrice);
     engine::json::ReadBool(data, WorkerInfoDataKey::USING, m_bIsUsing);
     return true;
 }

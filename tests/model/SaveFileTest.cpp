@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "ModelFixture.h"
+#include "core/config/Configures.h"
 #include "core/model/PlanetInfo.h"
 #include "engine/Crypto.h"
 
@@ -272,6 +274,57 @@ TEST_F(ModelFixture, WrongTypedMembersKeepDefaults) {
     EXPECT_EQ(track->GetAutomobileBuyCountWithId(1101), 0);
     EXPECT_EQ(track->GetAutomobileBuyCountWithId(1102), 3);
     EXPECT_EQ(track->GetEnergyLockInfos().size(), 1u);
+}
+
+// Numbers outside their field's range are clamped with one warning naming the
+// key, never silently replaced; levels stay within their ladders.
+TEST_F(ModelFixture, OutOfRangeSaveValuesAreClampedWithAWarning) {
+    core::Configures::Init();
+    struct Case {
+        const char* name;
+        std::string user;  // members of "user"
+        int cash;
+        int trackLv;       // -1: not checked
+        int leafLv;        // -1: not checked
+        const char* warnedKey;
+    };
+    const int kMax = std::numeric_limits<int>::max();
+    const std::string track = R"("planets":[{"id":1,"gold":5.0,"track":[{"id":11,"lv":)";
+    const Case cases[] = {
+        {"cash-1e308", R"("cash":1e308)", kMax, -1, -1, "cash"},
+        {"cash-2^63", R"("cash":9223372036854775808)", kMax, -1, -1, "cash"},
+        {"cash-2^64", R"("cash":18446744073709551616)", kMax, -1, -1, "cash"},
+        {"cash-negative", R"("cash":-5)", 0, -1, -1, "cash"},
+        {"cash-NaN-text", R"("cash":"NaN")", 0, -1, -1, "cash"},
+        {"track-lv-int-max", R"("cash":7,)" + track + R"(2147483647}]}])", 7, 30, -1, "lv"},
+        {"track-lv-negative", R"("cash":7,)" + track + R"(-3}]}])", 7, 0, -1, "lv"},
+        {"leaf-lv-huge", R"("cash":7,"science":{"leaf":{"1":[{"id":101,"lv":2000000000}]},"skill":{}})", 7, -1, 10, "lv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ctl().RemoveSave();
+        std::optional<engine::Json> doc = engine::json::Parse("{\"__last\":1,\"uid\":\"1000\",\"user\":{" + c.user + "}}");
+        ASSERT_TRUE(doc.has_value());
+        WriteSave(SavePath(), *doc);
+        m_pLog->Clear();
+        ASSERT_TRUE(Ctl().LoadSave());
+        ASSERT_EQ(Ctl().GetLoadSource(), GameDataController::eLoadSource::save);
+        EXPECT_EQ(User().GetCash(), c.cash);
+        if (c.trackLv >= 0) EXPECT_EQ(User().GetBigMapWithIndex(1)->GetTrackWithId(11)->GetLv(), c.trackLv);
+        if (c.leafLv >= 0) {
+            const auto& leafs = User().GetScienceTree().GetLeafs();
+            ASSERT_FALSE(leafs.empty());
+            EXPECT_EQ(leafs.begin()->second.front().GetLevel(), c.leafLv);
+        }
+        std::vector<std::string> warnings = m_pLog->Texts(engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(std::string(": ") + c.warnedKey + " = "), std::string::npos) << warnings[0];
+        // What is saved next is the clamped value.
+        ASSERT_TRUE(Ctl().SaveToFile(true));
+        M().InitWithJson(engine::Json::object());
+        ASSERT_TRUE(Ctl().LoadSave());
+        EXPECT_EQ(User().GetCash(), c.cash);
+    }
 }
 
 // An unreadable save must not replace the good backup it was loaded from.
