@@ -1,5 +1,7 @@
 #include "devtools/Cheat.h"
 
+#if LOOPLINE_DEV_TOOLS
+
 #include <cstdlib>
 #include <cstring>
 
@@ -26,3 +28,5 @@ void Cheat::OnClick_Open() {
 }
 
 }  // namespace devtools
+
+#endif  // LOOPLINE_DEV_TOOLS

@@ -83,7 +83,9 @@ void BuildWorldObjects() {
     engine::GameObject::Create("OfflineManager")->AddComponent<world::OfflineManager>();
     engine::GameObject::Create("AdsManager")->AddComponent<monetization::AdsManager>();
     engine::GameObject::Create("GoogleMobileAdsScript")->AddComponent<monetization::GoogleMobileAdsScript>();
+#if LOOPLINE_DEV_TOOLS
     engine::GameObject::Create("Cheat")->AddComponent<devtools::Cheat>();
+#endif
 }
 
 // The science tree and the item system (single-instance managers: they fill
@@ -158,6 +160,11 @@ void RegisterScenes() {
         r["model_source"] = core::GameDataController::LoadSourceName(gdc->GetLoadSource());
         r["save_file_id"] = models->GetSaveFileId();
         r["dirty"] = core::ModelInfoBase::Dirty();
+    });
+    engine::Report::Add("devtools", [](engine::Json& r) {
+        r["dev_tools"] = devtools::kDevToolsBuilt;
+        auto* cheat = devtools::Cheat::GetInstance();
+        r["dev_panel_allowed"] = cheat != nullptr && cheat->_isCanShowPanel;
     });
 }
 

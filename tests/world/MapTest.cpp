@@ -359,6 +359,7 @@ TEST(MapTest, BoostAdOnAPlanetWithALockedTrackExtendsOnlyTheCurrentTrack) {
     EXPECT_FALSE(g.Track(11)->HasAdsEffect());
 }
 
+#if LOOPLINE_DEV_TOOLS
 // The offline trace is written for the developer panel when it can open, and
 // not at all in a player's game, where the panel stays closed.
 TEST(MapTest, ResumeWritesTheOfflineTraceOnlyForTheDeveloperPanel) {
@@ -403,6 +404,7 @@ TEST(MapTest, ResumeWritesTheOfflineTraceOnlyForTheDeveloperPanel) {
     cheat->OnClick_Open();
     EXPECT_FALSE(cheat->IsPanelShowing());
 }
+#endif
 
 TEST(MapTest, OfflineProfitWindowShowsTheOfferAndCollectsForCash) {
     LoadTables();

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the game as the README's main command does (no developer tools) and
+# checks that nothing of the developer panel is inside, and that neither the
+# preference "dev_panel" nor LOOPLINE_DEV_PANEL switches anything on.
+#   tools/check_player_build.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${1:-build-player}
+LOOPLINE_CMAKE_ARGS="${LOOPLINE_CMAKE_ARGS:-} -DLOOPLINE_BUILD_TESTS=OFF -DLOOPLINE_BUILD_BENCH=OFF" tools/setup.sh "$BUILD"
+exe="$BUILD/app/loopline"
+if nm -C "$exe" | grep -q 'devtools::Cheat'; then
+  echo "player build: the developer panel is compiled in" >&2
+  exit 1
+fi
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+printf '{"dev_panel":1}' >"$data/prefs.json"
+report=$(LOOPLINE_DEV_PANEL=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  "$exe" --headless --seconds 1 --data-dir "$data" --report - 2>/dev/null)
+if ! python3 -c 'import json,sys; r=json.load(sys.stdin); sys.exit(0 if r.get("dev_tools") is False and r.get("dev_panel_allowed") is False else 1)' <<<"$report"; then
+  echo "player build: developer tools reported on: $report" >&2
+  exit 1
+fi
+echo "player build: no developer tools"
