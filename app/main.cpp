@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "core/config/Configures.h"
+#include "core/model/GameDataController.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
@@ -122,6 +124,14 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // Every table, the default save and the texts must be there: a game
+    // started without them would build an empty model (and must not save it).
+    for (const std::string& rel : core::Configures::AssetFiles()) {
+        if (!engine::Files::Exists(engine::Files::Join(assets, rel))) {
+            std::cerr << "loopline: the asset folder is incomplete: " << rel << " is missing in " << assets << "\n";
+            return 1;
+        }
+    }
     std::string data = opt.m_strDataDir.empty() ? engine::Files::DefaultPersistentDataPath() : opt.m_strDataDir;
     if (!engine::Files::EnsureFolder(data) || !engine::Files::IsWritableFolder(data)) {
         std::cerr << "loopline: the data folder cannot be written: " << data << "\n";
@@ -190,6 +200,13 @@ int main(int argc, char** argv) {
         }
         if (g_bSignalQuit) engine::Input::FeedQuit();
         eng.RunFrame();
+        if (core::GameDataController::GetInstance()->ModelMissing()) {
+            // A table could not be read: nothing is saved, the run ends.
+            std::cerr << "loopline: the asset folder is incomplete: no save could be loaded and "
+                      << core::GameDataController::DEFAULT_SAVE << " cannot be read\n";
+            eng.Shutdown();
+            return 1;
+        }
         elapsed = engine::Time::UnscaledTime();
         if (opt.m_dSeconds && elapsed + 1e-9 >= *opt.m_dSeconds) break;
     }

@@ -14,6 +14,15 @@ namespace game {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// Times and durations stay within a day, and a drag is sampled at most at
+// this many points however long it lasts, so no line can make the event list
+// huge or push the frame arithmetic out of range.
+constexpr double kMaxSeconds = 86400.0;
+constexpr int kMaxDragSteps = 3600;
+// Texts of the file echoed in an error are cut to this many characters.
+constexpr size_t kEchoChars = 24;
+
+std::string Echo(const std::string& s) { return s.size() <= kEchoChars ? s : s.substr(0, kEchoChars) + "..."; }
 
 bool ParseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -42,7 +51,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         for (std::string t; ls >> t;) tok.push_back(t);
         if (tok.empty()) continue;
         double t;
-        if (!ParseNumber(tok[0], t) || t < 0) return fail("time must be a number of seconds >= 0: '" + tok[0] + "'");
+        if (!ParseNumber(tok[0], t) || t < 0 || t > kMaxSeconds)
+            return fail("time must be a number of seconds from 0 to 86400: '" + Echo(tok[0]) + "'");
         if (tok.size() < 2) return fail("missing event after the time");
         const std::string& verb = tok[1];
         std::vector<double> nums;
@@ -81,10 +91,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             if (!inCanvas(nums[0], nums[1]) || !inCanvas(nums[2], nums[3]))
                 return fail("position outside the 1080 x 1920 canvas");
             double secs = nums.size() == 5 ? nums[4] : 0.3;
-            if (secs <= 0) return fail("drag duration must be > 0");
+            if (secs <= 0 || secs > kMaxSeconds) return fail("drag duration must be > 0 and at most 86400 seconds");
             engine::Vec2 a{(float)nums[0], (float)nums[1]}, b{(float)nums[2], (float)nums[3]};
             add(Event::Kind::Down, t, a);
-            int steps = std::max(1, (int)std::round(secs / kFrame));
+            int steps = (int)std::clamp(std::round(secs / kFrame), 1.0, (double)kMaxDragSteps);
             for (int i = 1; i <= steps; ++i)
                 add(Event::Kind::Move, t + secs * i / steps, engine::Vec2::Lerp(a, b, (float)i / steps));
             add(Event::Kind::Up, t + secs + kFrame, b);
@@ -106,7 +116,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             if (tok.size() != 2) return fail("'" + verb + "' takes no arguments");
             add(verb == "pause" ? Event::Kind::Pause : verb == "resume" ? Event::Kind::Resume : Event::Kind::Quit, t);
         } else {
-            return fail("unknown event '" + verb + "'");
+            return fail("unknown event '" + Echo(verb) + "'");
         }
     }
     std::stable_sort(script.m_lstEvents.begin(), script.m_lstEvents.end(),

@@ -75,6 +75,20 @@ const std::vector<std::string>& Configures::LanguageCodes() {
     return s_lstCodes;
 }
 
+std::vector<std::string> Configures::AssetFiles() {
+    std::vector<std::string> files;
+    for (const char* name :
+         {"config_automobile.json", "config_admin.json", "config_planet.json", "config_track.json",
+          "config_talent.json", "config_adventure.json", "config_item.json", "config_research.json",
+          "config_ads.json", "config_shopping.json", "config_task.json", "config_system.json", "config_pay.json",
+          "config_freeUpgrade.json", "config_ufo.json", "config_guide.json", "config_triggerTips.json",
+          "config_shopAll.json", "config_adsPoint.json", "config_viewOpen.json", "config_stats.json",
+          "config_default.json"})
+        files.push_back(CONFIG_FOLDER + name);
+    for (const std::string& code : LanguageCodes()) files.push_back("info/" + code + ".json");
+    return files;
+}
+
 void Configures::SetLanguage(std::string_view name) {
     std::string code = "en";
     if (name == "English")

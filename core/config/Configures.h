@@ -87,6 +87,9 @@ public:
 
     // The language codes of the text files, in load order.
     static const std::vector<std::string>& LanguageCodes();
+    // Every file of the asset folder that start-up reads (tables, the default
+    // save, the language texts), as paths relative to the folder.
+    static std::vector<std::string> AssetFiles();
 
 private:
     static std::string GetInfoFormatted(std::string_view idText, const std::vector<std::string>* args);

@@ -60,8 +60,11 @@ std::string GameDataController::GetBakSaveFilePath() const { return engine::File
 bool GameDataController::LoadSave() {
     m_eLoadSource = eLoadSource::none;
     m_bSaveFileUnreadable = false;
+    m_bModelMissing = false;
     if (LoadFromFile()) return true;
-    return LoadFromDefaultConfig();
+    if (LoadFromDefaultConfig()) return true;
+    m_bModelMissing = true;
+    return false;
 }
 
 bool GameDataController::LoadFromFile() {
@@ -142,6 +145,11 @@ void GameDataController::CheckSaveUid() {
 }
 
 bool GameDataController::SaveToFile(bool force) {
+    if (m_bModelMissing) {
+        // An empty model would load as a valid save for good.
+        engine::Log::Error("Save Error: no model was loaded, nothing written");
+        return false;
+    }
     if (!force && !ModelInfoBase::Dirty()) return false;
     const std::string savePath = GetSaveFilePath();
     const std::string bakPath = GetBakSaveFilePath();

@@ -31,6 +31,9 @@ public:
     std::string GetBakSaveFilePath() const;
 
     eLoadSource GetLoadSource() const { return m_eLoadSource; }
+    // True after a LoadSave that found no readable save, backup nor default
+    // save. Such a model is never written: SaveToFile refuses.
+    bool ModelMissing() const { return m_bModelMissing; }
     static const char* LoadSourceName(eLoadSource e);
 
     // Steps of LoadSave, public for tools and tests.
@@ -46,6 +49,7 @@ private:
     // The save file was present but unreadable at load: it must not replace
     // the backup before a good save has been written over it.
     bool m_bSaveFileUnreadable = false;
+    bool m_bModelMissing = false;
 };
 
 }  // namespace core

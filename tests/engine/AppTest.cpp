@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/Files.h"
@@ -63,6 +64,43 @@ TEST(AppTest, BadOptionsAndBadFoldersExitCleanly) {
     EXPECT_EQ(RunGame("--headless --seconds 1 --data-dir " + dir.File("plainfile")), 1);
 }
 
+// Without a readable default save a first run cannot build a model: it says
+// the asset folder is incomplete, exits 1 and writes nothing, and a later run
+// with the folder restored starts from the default save.
+TEST(AppTest, IncompleteAssetFolderExitsOneAndWritesNothing) {
+    namespace fs = std::filesystem;
+    testing_support::TempDir dir;
+    const std::string assets = dir.File("assets"), data = dir.File("data");
+    fs::create_directories(assets);
+    fs::copy(LOOPLINE_ASSET_DIR "/Config", assets + "/Config", fs::copy_options::recursive);
+    fs::copy(LOOPLINE_ASSET_DIR "/info", assets + "/info", fs::copy_options::recursive);
+    const std::string def = assets + "/Config/config_default.json";
+    const std::string good = engine::Files::ReadAll(def).value();
+    auto written = [&] {
+        std::error_code ec;
+        return fs::exists(data, ec) && !fs::is_empty(data, ec);
+    };
+    const std::string run = "--headless --seconds 2 --data-dir " + data + " --assets " + assets;
+
+    fs::remove(def);
+    EXPECT_EQ(RunGame(run), 1);
+    EXPECT_FALSE(written());
+    // Present but unreadable (nested far too deep): the model fails to build.
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(def, "{\"user\":" + std::string(5000, '[') + std::string(5000, ']') + "}"));
+    fs::create_directories(data);
+    EXPECT_EQ(RunGame(run), 1);
+    EXPECT_FALSE(engine::Files::Exists(data + "/vy.d0"));
+    EXPECT_FALSE(engine::Files::Exists(data + "/vy.d1"));
+
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(def, good));
+    std::string out;
+    ASSERT_EQ(RunGame(run + " --report -", &out), 0);
+    auto doc = engine::json::Parse(out);
+    ASSERT_TRUE(doc) << out;
+    EXPECT_EQ((*doc)["model_source"], "default");
+    EXPECT_TRUE(engine::Files::Exists(data + "/vy.d0"));
+}
+
 TEST(AppTest, InputScriptWithABadLineExitsNonZero) {
     testing_support::TempDir dir;
     engine::Files::WriteAllAtomic(dir.File("in.txt"), "# comment\n0.5 tap 10 10\n1.0 jump 3 4\n");
@@ -97,4 +135,27 @@ TEST(InputScriptTest, ParsesEveryEventAndRejectsBadLines) {
         EXPECT_FALSE(game::InputScript::Parse(c.text, err)) << c.text;
         EXPECT_NE(err.find(c.expect), std::string::npos) << c.text << " -> " << err;
     }
+}
+
+// Times and durations are bounded by a day, so no line can exhaust memory or
+// overflow the frame arithmetic; a long drag is sampled at bounded points; an
+// unknown event is echoed only as a short prefix.
+TEST(InputScriptTest, HugeTimesAndDurationsAreRefusedWithTheirLine) {
+    std::string err;
+    for (const char* text : {"# ok\n1.0 drag 1 2 3 4 1e6\n", "0 tap 1 1\n3.7e7 tap 1 1\n", "1e300 quit\n"}) {
+        err.clear();
+        EXPECT_FALSE(game::InputScript::Parse(text, err)) << text;
+        EXPECT_EQ(err.rfind("line 2", 0) == 0 || err.rfind("line 1", 0) == 0, true) << err;
+    }
+    EXPECT_FALSE(game::InputScript::Parse("# ok\n1.0 drag 1 2 3 4 1e6\n", err));
+    EXPECT_EQ(err.rfind("line 2: ", 0), 0u) << err;
+
+    auto day = game::InputScript::Parse("86400 quit\n0 drag 1 2 3 4 86399\n", err);
+    ASSERT_TRUE(day) << err;
+    EXPECT_LE(day->Events().size(), 3700u) << "a day-long drag is sampled, not expanded frame by frame";
+    EXPECT_DOUBLE_EQ(day->Events().back().m_dTime, 86400.0);
+
+    EXPECT_FALSE(game::InputScript::Parse("1 " + std::string(5000, 'x') + "\n", err));
+    EXPECT_LT(err.size(), 80u) << err;
+    EXPECT_NE(err.find("xxx..."), std::string::npos) << err;
 }

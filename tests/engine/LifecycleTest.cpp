@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ using namespace engine;
 namespace {
 
 std::vector<std::string> g_log;
+// Updates by recorder name; outlives the recorders, so a test can count the
+// updates of one that was destroyed.
+std::map<std::string, int> g_updates;
 
 class Recorder : public Behaviour {
 public:
@@ -19,7 +23,10 @@ public:
     void Awake() override { g_log.push_back(m_strName + ".Awake"); }
     void OnEnable() override { g_log.push_back(m_strName + ".OnEnable"); }
     void Start() override { g_log.push_back(m_strName + ".Start"); }
-    void Update() override { ++m_nUpdates; }
+    void Update() override {
+        ++m_nUpdates;
+        ++g_updates[m_strName];
+    }
     void FixedUpdate() override { ++m_nFixed; }
     void OnDisable() override { g_log.push_back(m_strName + ".OnDisable"); }
     void OnDestroy() override { g_log.push_back(m_strName + ".OnDestroy"); }
@@ -49,6 +56,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_log.clear();
+        g_updates.clear();
     }
 };
 
@@ -73,12 +81,12 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
 TEST_F(LifecycleTest, DestroyDuringUpdateIsDeferredAndSafe) {
     auto* mut = GameObject::Create("m")->AddComponent<Mutator>();
     auto* victimObj = GameObject::Create("victim");
-    auto* victim = victimObj->AddComponent<Recorder>("victim");
+    victimObj->AddComponent<Recorder>("victim");
     mut->m_pVictim = victimObj;
     ObjectRef<GameObject> ref(victimObj);
     Frames(1);
     EXPECT_FALSE(ref);  // gone at the end of the frame
-    EXPECT_EQ(victim->m_nUpdates, 0) << "a behaviour marked for destruction does not update";
+    EXPECT_EQ(g_updates["victim"], 0) << "a behaviour marked for destruction does not update";
     ASSERT_NE(mut->m_pSpawned, nullptr);
     EXPECT_EQ(mut->m_pSpawned->m_nUpdates, 0) << "created this frame: updates from the next frame";
     Frames(1);

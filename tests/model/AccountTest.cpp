@@ -43,7 +43,10 @@ protected:
         m_pAccount->eventOnCashCosumed.Subscribe(
             [this](Def::eUseCashType t) { m_lstOrder.push_back("consumed:" + std::to_string((int)t)); });
         m_pAccount->eventOnCoinChanged.Subscribe([this](int planet, double coins) {
-            m_lstOrder.push_back("coin:" + std::to_string(planet) + ":" + std::to_string((long long)coins));
+            // Whole coins as text; huge amounts are cut to the 64-bit range first
+            // (converting them directly would be undefined).
+            const double shown = std::clamp(coins, -9.0e18, 9.0e18);
+            m_lstOrder.push_back("coin:" + std::to_string(planet) + ":" + std::to_string((long long)shown));
         });
         User().CashUpdateEvent.Subscribe([this](core::UserInfo&, const core::UserInfo::EventData& e) {
             m_lstOrder.push_back("user:" + std::to_string(e.cashOffset));

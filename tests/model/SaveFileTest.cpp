@@ -327,6 +327,25 @@ TEST_F(ModelFixture, OutOfRangeSaveValuesAreClampedWithAWarning) {
     }
 }
 
+// No readable save and no default save: the empty model is never written, so
+// a later start with the table restored loads the default save.
+TEST_F(ModelFixture, ModelThatFailedToBuildIsNeverSaved) {
+    testing_support::TempDir emptyAssets;
+    engine::Files::SetAssetPath(emptyAssets.Path());
+    EXPECT_FALSE(Ctl().LoadSave());
+    EXPECT_TRUE(Ctl().ModelMissing());
+    User().SetCash(5);
+    EXPECT_FALSE(Ctl().SaveToFile(true));
+    EXPECT_FALSE(Ctl().SaveToFile(false));
+    EXPECT_FALSE(engine::Files::Exists(SavePath()));
+    EXPECT_FALSE(engine::Files::Exists(BakPath()));
+    EXPECT_TRUE(m_pLog->Contains("Save Error: no model was loaded, nothing written"));
+    engine::Files::SetAssetPath(LOOPLINE_ASSET_DIR);
+    ASSERT_TRUE(Ctl().LoadSave());
+    EXPECT_FALSE(Ctl().ModelMissing());
+    EXPECT_EQ(Ctl().GetLoadSource(), GameDataController::eLoadSource::default_save);
+}
+
 // An unreadable save must not replace the good backup it was loaded from.
 TEST_F(ModelFixture, UnreadableSaveNeverOverwritesTheGoodBackup) {
     WriteBytes(SavePath(), "\xEF\xBB\xBFtruncated");
