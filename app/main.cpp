@@ -139,6 +139,8 @@ int main(int argc, char** argv) {
     }
     engine::Files::SetAssetPath(assets);
     engine::Files::SetPersistentDataPath(data);
+    // Writes killed mid-way leave their temporary files behind.
+    engine::Files::RemoveStaleTempFiles(data);
 
     std::optional<game::InputScript> script;
     if (!opt.m_strInput.empty()) {

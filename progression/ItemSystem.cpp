@@ -10,6 +10,8 @@
 #include "core/model/Models.h"
 #include "core/services/AccountSystem.h"
 #include "core/services/IdDefine.h"
+#include "core/ui/UICommonReward.h"
+#include "core/ui/UIManager.h"
 #include "engine/Log.h"
 #include "progression/ScienceTree.h"
 
@@ -171,10 +173,30 @@ void ItemSystem::ChangeItems(const ItemAmountList& dicPackage, ItemAmountList di
         if (IsForever(cfg->effectTime)) UseItem(nId);
         std::erase_if(dicItems, [id = nId](const std::pair<int, double>& e) { return e.first == id; });
     }
-    if (!dicPackage.empty()) {
-        if (auto& fn = ProgressionLinks::Get().BeginCollectReward) fn(dicPackage, 1);
-    }
+    if (!dicPackage.empty()) ShowRewardPanel(dicPackage);
     for (const auto& [nId, dAmount] : dicItems) AddItem(nId, dAmount);
+}
+
+void ItemSystem::ShowRewardPanel(const ItemAmountList& dicPackage) {
+    // A tool or a test may stand in for the panel.
+    if (auto& fn = ProgressionLinks::Get().BeginCollectReward) {
+        fn(dicPackage, 1);
+        return;
+    }
+    core::UIManager* ui = core::UIManager::GetInstance();
+    auto* panel = ui ? ui->GetUI<core::UICommonReward>(core::UIManager::eUIId::common_reward) : nullptr;
+    if (!panel) {
+        engine::Log::Error("ChangeItems: no reward panel");
+        return;
+    }
+    core::UICommonReward::RewardMap rewards;
+    for (const auto& [nId, dAmount] : dicPackage) {
+        if (double* sum = rewards.Find(nId))
+            *sum += dAmount;
+        else
+            rewards.Set(nId, dAmount);
+    }
+    panel->BeginCollectReward(rewards, 1);
 }
 
 void ItemSystem::MainLoop() {

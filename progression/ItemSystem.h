@@ -50,6 +50,8 @@ public:
     void UseItem(int nItemId);
     // The shop: bag items of the package are added (a permanent one starts at
     // once) and shown in the reward panel, then the remaining items are added.
+    // Shows a bought package in the common reward panel (window 120).
+    void ShowRewardPanel(const ItemAmountList& dicPackage);
     void ChangeItems(const ItemAmountList& dicPackage, ItemAmountList dicItems);
 
     // Once a second: ended boosts are removed, running ones count down.

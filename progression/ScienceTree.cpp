@@ -9,6 +9,7 @@
 #include "core/services/IdDefine.h"
 #include "core/services/MoneyCounter.h"
 #include "core/services/NotificationCenter.h"
+#include "core/ui/UIManager.h"
 #include "engine/Log.h"
 #include "progression/ProgressionLinks.h"
 
@@ -219,10 +220,15 @@ core::ScienceTreeSkillInfo* ScienceTree::GetSkillInfo(int nLink) const {
 }
 
 void ScienceTree::TriggerMoneyChanged(int nLink, int nCount) const {
-    if (auto& fn = ProgressionLinks::Get().MoneyChanged)
+    // The window manager's money event, as for cash and coins; the link
+    // stands in for it where a test or a tool installs one.
+    if (auto& fn = ProgressionLinks::Get().MoneyChanged) {
         fn((double)nCount, (int)core::eCostType::talent_point, nLink);
-    else
-        core::MoneyCounter::BroadcastMoneyChanged((double)nCount, core::eCostType::talent_point, nLink);
+        return;
+    }
+    core::MoneyCounter::BroadcastMoneyChanged((double)nCount, core::eCostType::talent_point, nLink);
+    if (core::UIManager* ui = core::UIManager::GetInstance())
+        ui->TriggerEventMoneyChanged((double)nCount, (int)core::eCostType::talent_point, nLink);
 }
 
 int ScienceTree::GetTalentPoint(int nLink) const {

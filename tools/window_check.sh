@@ -14,7 +14,17 @@ trap 'kill $XPID 2>/dev/null; rm -rf "$DATA"' EXIT
 export DISPLAY=$DISP
 unset SDL_VIDEODRIVER
 sleep 1
-"$BIN" --data-dir "$DATA" >"$DATA/log.txt" 2>&1 &
+# Under LeakSanitizer: the software GL driver is loaded and unloaded by the
+# GL library at run time, so what it keeps for the process looks like leaks
+# of an unknown module at exit. Preloaded, it stays mapped and its memory is
+# seen as reachable.
+PRELOAD=${LD_PRELOAD:-}
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  for dri in /usr/lib/*/dri/swrast_dri.so; do
+    [ -e "$dri" ] && PRELOAD="${PRELOAD:+$PRELOAD:}$dri" && break
+  done
+fi
+LD_PRELOAD="$PRELOAD" "$BIN" --data-dir "$DATA" >"$DATA/log.txt" 2>&1 &
 GPID=$!
 WIN=""
 for i in $(seq 1 50); do

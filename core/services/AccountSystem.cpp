@@ -62,8 +62,8 @@ void AccountSystem::TriggerMoneyChanged(double value, eCostType kind, int subTyp
         Trigger()(value, kind, subType);
         return;
     }
-    // The live counters are told directly; the interface's own money event
-    // reaches every other listener (the HUD bars) when the interface exists.
+    // The interface's money event reaches the counters and the HUD bars;
+    // without a window manager the live counters are told directly.
     MoneyCounter::BroadcastMoneyChanged(value, kind, subType);
     if (UIManager* ui = UIManager::GetInstance()) ui->TriggerEventMoneyChanged(value, (int)kind, subType);
 }

@@ -5,6 +5,7 @@
 
 #include "core/services/AccountSystem.h"
 #include "core/services/OrbelMath.h"
+#include "core/ui/UIManager.h"
 
 namespace core {
 
@@ -18,12 +19,28 @@ std::vector<MoneyCounter*>& Live() {
 void MoneyCounter::BroadcastMoneyChanged(double value, eCostType kind, int subType) {
     std::vector<MoneyCounter*> snapshot = Live();
     for (MoneyCounter* c : snapshot)
-        if (std::find(Live().begin(), Live().end(), c) != Live().end()) c->OnMoneyChanged(value, kind, subType);
+        if (std::find(Live().begin(), Live().end(), c) != Live().end() && !c->m_uiSubscribed)
+            c->OnMoneyChanged(value, kind, subType);
 }
 
-void MoneyCounter::Awake() { Live().push_back(this); }
+// The counter follows the window manager's money event, which the accounts
+// and the science tree raise for cash, coins and talent points.
+void MoneyCounter::SubscribeInterface() {
+    if (m_uiSubscribed) return;
+    UIManager* ui = UIManager::GetInstance();
+    if (!ui) return;
+    ui->eventOnMOneyChanged.Subscribe(
+        [this](double value, int kind, int subType) { OnMoneyChanged(value, (eCostType)kind, subType); }, this);
+    m_uiSubscribed = ui;
+}
+
+void MoneyCounter::Awake() {
+    Live().push_back(this);
+    SubscribeInterface();
+}
 
 void MoneyCounter::Start() {
+    SubscribeInterface();  // the window manager may have come after this counter
     if (AccountSystem* account = AccountSystem::GetInstance()) {
         m_nCashHandler = account->eventOnCashChanged.Subscribe(
             [this](eCostType kind, int planetId, double cash) {
@@ -37,6 +54,10 @@ void MoneyCounter::Start() {
 void MoneyCounter::OnDestroy() {
     auto& live = Live();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (m_uiSubscribed) {
+        if (auto* ui = dynamic_cast<UIManager*>(m_uiSubscribed.Get())) ui->eventOnMOneyChanged.UnsubscribeOwner(this);
+        m_uiSubscribed = nullptr;
+    }
     if (m_bListening) {
         if (AccountSystem* account = AccountSystem::GetInstance()) account->eventOnCashChanged.UnsubscribeOwner(this);
         m_bListening = false;

@@ -34,7 +34,8 @@ public:
     int m_nSubType = 0;
     int m_nPlanetId = 1;
 
-    // Every live counter; the interface money event is delivered to them.
+    // Every live counter that follows no interface money event (there is no
+    // window manager) is told directly.
     static void BroadcastMoneyChanged(double value, eCostType kind, int subType);
 
 private:
@@ -42,8 +43,12 @@ private:
     TextSink _txtValue;
     std::string m_strText;
     std::string m_strIcon;
+    void SubscribeInterface();
+
     int m_nCashHandler = 0;
     bool m_bListening = false;
+    // The window manager whose money event this counter follows.
+    engine::ObjectRef<engine::Behaviour> m_uiSubscribed;
 };
 
 }  // namespace core

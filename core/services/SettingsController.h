@@ -17,6 +17,13 @@ public:
     // language the device language (or "en") is chosen and stored. Also lets
     // the text lookup follow the chosen language.
     void Init();
+    // Forgets what was read, so the next use reads the preferences again (a
+    // new data folder: the test harness, one per test in one process).
+    void Reset() {
+        _isInit = false;
+        _isMusic = _isSound = true;
+        _language.clear();
+    }
 
     bool IsPlayMusic();
     bool IsPlaySound();

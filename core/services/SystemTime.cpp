@@ -28,9 +28,14 @@ void SystemTime::SetRealtimeProvider(std::function<double()> provider) { Realtim
 
 int64_t SystemTime::GetTimestamp() const {
     if (m_nSysTimestamp != 0) return m_nSysTimestamp + (int64_t)RealtimeSinceStartup();
-    // Whole milliseconds from the wall clock; the division drops the remainder
-    // toward zero.
-    return engine::WallClock::NowUnixMs() / 1000;
+    // The wall clock's moment rounded to whole milliseconds (ties to even),
+    // then whole seconds with the remainder dropped toward zero: within half a
+    // millisecond before a full second it already shows the next second.
+    const int64_t us = engine::WallClock::NowUnixUs();
+    int64_t ms = us >= 0 ? us / 1000 : -((-us + 999) / 1000);  // floor
+    const int64_t rest = us - ms * 1000;                        // 0 to 999
+    if (rest > 500 || (rest == 500 && (ms & 1) != 0)) ++ms;
+    return ms / 1000;
 }
 
 DateTime SystemTime::GetDateTime() const { return DateTime::FromUnixSeconds(GetTimestamp()); }

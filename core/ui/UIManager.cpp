@@ -424,32 +424,43 @@ void UIManager::AdsStatusComponetLoop() {
     m_bInAdsLoop = true;
     // Records of destroyed buttons are dropped first.
     std::erase_if(m_dicAdsStatusComponets, [](const AdsStatusComponet& r) { return !r._btn; });
-    std::vector<AdsStatusComponet*> snapshot;
-    for (AdsStatusComponet& r : m_dicAdsStatusComponets) snapshot.push_back(&r);
-    for (AdsStatusComponet* rec : snapshot) {
-        if (rec->eWindowId != Id::none && !IsWindowVisible(rec->eWindowId)) continue;
+    // The loop works on copies: the ad check and the activations below run
+    // other code, which may register further buttons (the vector grows and
+    // moves) or replace records. Roll outcomes are written back to the record
+    // of the same button, looked up again after each such call.
+    const std::vector<AdsStatusComponet> snapshot = m_dicAdsStatusComponets;
+    auto live = [this](const engine::ObjectRef<engine::Button>& btn) -> AdsStatusComponet* {
+        for (AdsStatusComponet& r : m_dicAdsStatusComponets)
+            if (r._btn && r._btn.Get() == btn.Get()) return &r;
+        return nullptr;
+    };
+    for (const AdsStatusComponet& rec : snapshot) {
+        if (!rec._btn) continue;
+        if (rec.eWindowId != Id::none && !IsWindowVisible(rec.eWindowId)) continue;
         bool ready = false;
-        if (!rec->m_bRolled) {
+        if (!rec.m_bRolled) {
             // One roll of the point's rate per opening of its window.
-            rec->m_bReady = m_fnCheckAdsEnable ? m_fnCheckAdsEnable(rec->nAdsCfgId, true) : false;
-            rec->m_bRolled = true;
-            ready = rec->m_bReady;
+            ready = m_fnCheckAdsEnable ? m_fnCheckAdsEnable(rec.nAdsCfgId, true) : false;
+            if (AdsStatusComponet* r = live(rec._btn)) {
+                r->m_bReady = ready;
+                r->m_bRolled = true;
+            }
         } else {
             // Later refreshes follow the availability without rolling again.
-            ready = rec->m_bReady && (m_fnCheckAdsEnable ? m_fnCheckAdsEnable(rec->nAdsCfgId, false) : false);
+            ready = rec.m_bReady && (m_fnCheckAdsEnable ? m_fnCheckAdsEnable(rec.nAdsCfgId, false) : false);
         }
-        engine::Button* btn = rec->_btn.Get();
+        engine::Button* btn = rec._btn.Get();
         if (!btn) continue;
         btn->SetInteractable(ready);
-        engine::Text* txt = rec->txtTitle.Get();
-        engine::Text* clone = rec->txtTitle_Clone.Get();
+        engine::Text* txt = rec.txtTitle.Get();
+        engine::Text* clone = rec.txtTitle_Clone.Get();
         if (!txt || !clone) {
             engine::Log::Error("pair.Value.txtTitle null");
         } else {
             txt->gameObject()->SetActive(ready);
-            clone->gameObject()->SetActive(!ready);
+            if ((clone = rec.txtTitle_Clone.Get())) clone->gameObject()->SetActive(!ready);
         }
-        for (auto& ref : rec->lstImages) {
+        for (const auto& ref : rec.lstImages) {
             engine::Image* img = ref.Get();
             if (!img) {
                 engine::Log::Error("img null");

@@ -52,6 +52,11 @@ int64_t SystemWallClock::NowUnixMs() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+int64_t SystemWallClock::NowUnixUs() const {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 int64_t SystemWallClock::UtcOffsetSeconds(int64_t unixSeconds) const {
     time_t t = (time_t)unixSeconds;
     struct tm local {};

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -125,6 +127,36 @@ bool Files::EnsureFolder(const std::string& path) {
     if (fs::is_directory(path, ec)) return true;
     fs::create_directories(path, ec);
     return fs::is_directory(path, ec);
+}
+
+bool Files::IsTempFileName(std::string_view name) {
+    // "." + target name + ".tmp" + pid + "_" + counter
+    if (name.size() < 8 || name[0] != '.') return false;
+    size_t tmp = name.rfind(".tmp");
+    if (tmp == std::string_view::npos || tmp < 2) return false;
+    std::string_view rest = name.substr(tmp + 4);
+    size_t sep = rest.find('_');
+    if (sep == std::string_view::npos || sep == 0 || sep + 1 >= rest.size()) return false;
+    for (size_t i = 0; i < rest.size(); ++i)
+        if (i != sep && (rest[i] < '0' || rest[i] > '9')) return false;
+    return true;
+}
+
+int Files::RemoveStaleTempFiles(const std::string& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsTempFileName(name) || !it->is_regular_file(ec)) continue;
+        const std::string rest = name.substr(name.rfind(".tmp") + 4);
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        // Another live process (not this one) may be writing it right now.
+        if (pid > 0 && pid != (long)getpid() && ::kill((pid_t)pid, 0) == 0) continue;
+        std::error_code rm;
+        if (fs::remove(it->path(), rm)) ++removed;
+    }
+    if (removed > 0) Log::Info("Removed " + std::to_string(removed) + " stale temporary file(s) in " + folder);
+    return removed;
 }
 
 bool Files::IsWritableFolder(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/model/VyUtils.h"
 #include "engine/Files.h"
@@ -79,6 +80,19 @@ TEST(SaveRunsTest, DeeplyNestedSaveAndPreferencesFallBackAndTheGameStarts) {
     EXPECT_EQ(run["model_source"], "backup");
     EXPECT_EQ(run["save_file_id"], fileId);
     EXPECT_EQ(RunGame(dir.Path())["model_source"], "save") << "the next start reads the rewritten save";
+}
+
+// Temporary files left by writes killed mid-way are gone after a start.
+TEST(SaveRunsTest, StartRemovesStaleTemporaryFiles) {
+    testing_support::TempDir dir;
+    RunGame(dir.Path());
+    // Pids far above any the system hands out: no process owns these.
+    const std::vector<std::string> stale = {".vy.d0.tmp999999999_1", ".vy.d1.tmp999999998_4", ".prefs.json.tmp999999997_2"};
+    for (const auto& n : stale) ASSERT_TRUE(engine::Files::WriteAllAtomic(dir.File(n), "partial"));
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(dir.File("keep.tmp1_1"), "not ours"));
+    EXPECT_EQ(RunGame(dir.Path())["model_source"], "save");
+    for (const auto& n : stale) EXPECT_FALSE(engine::Files::Exists(dir.File(n))) << n;
+    EXPECT_TRUE(engine::Files::Exists(dir.File("keep.tmp1_1")));
 }
 
 TEST(SaveRunsTest, SigtermRunsThePauseStepAndExitsCleanly) {

@@ -9,12 +9,18 @@
 #include "core/boot/DataManager.h"
 #include "core/config/Configures.h"
 #include "core/services/AccountSystem.h"
+#include "core/services/IdDefine.h"
+#include "core/services/MoneyCounter.h"
+#include "core/services/OrbelMath.h"
 #include "core/services/SettingsController.h"
+#include "core/ui/UICommonReward.h"
 #include "core/ui/UIManager.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "harness/Harness.h"
+#include "progression/ItemSystem.h"
+#include "progression/ScienceTree.h"
 
 using testing_support::Harness;
 
@@ -25,7 +31,8 @@ struct DeviceLanguageScope {
     ~DeviceLanguageScope() { engine::Device::SetSystemLanguageOverride(""); }
 };
 
-// Each test runs in its own process, so the process-wide settings start unread.
+// The harness gives every test a new data folder and unread settings, so the
+// tests also pass together in one process.
 TEST(StartupWiringTest, TableTextsUseTheLanguageChosenInAnEarlierRun) {
     DeviceLanguageScope device("English");
     Harness h;
@@ -68,6 +75,59 @@ TEST(StartupWiringTest, MoneyChangesReachTheInterfaceMoneyEvent) {
     EXPECT_EQ(value, 1234);
     EXPECT_EQ(kind, (int)core::eCostType::coin);
     EXPECT_EQ(sub, 1);
+}
+
+// Counters follow the interface money event: cash and coins from the
+// accounts, talent points from the science tree.
+TEST(StartupWiringTest, MoneyCountersFollowTheInterfaceEventForEveryKind) {
+    Harness h;
+    ASSERT_TRUE(h.Boot("MainScene"));
+    h.Step(2);
+    auto* tree = progression::ScienceTree::GetInstance();
+    auto* account = core::AccountSystem::GetInstance();
+    ASSERT_TRUE(tree && account && core::UIManager::GetInstance());
+    auto counter = [](core::eCostType kind, int sub) {
+        auto* c = engine::GameObject::Create("Counter")->AddComponent<core::MoneyCounter>();
+        c->m_eMoneyType = kind;
+        c->m_nSubType = sub;
+        return c;
+    };
+    core::MoneyCounter* talent2 = counter(core::eCostType::talent_point, 2);
+    core::MoneyCounter* talent1 = counter(core::eCostType::talent_point, 1);
+    core::MoneyCounter* coins1 = counter(core::eCostType::coin, 1);
+    h.Step(1);
+    // The event itself, as the science window raises it on every refresh.
+    core::UIManager::GetInstance()->TriggerEventMoneyChanged(9, (int)core::eCostType::talent_point, 2);
+    EXPECT_EQ(talent2->GetText(), core::OrbelMath::GetFormatMoney(9, true));
+    tree->SetSkillPoint(2, 7);
+    EXPECT_EQ(talent2->GetText(), core::OrbelMath::GetFormatMoney(7, true));
+    EXPECT_EQ(talent1->GetText(), "") << "another link";
+    tree->ChangeTalentPoint(1, 3);
+    EXPECT_EQ(talent1->GetText(), core::OrbelMath::GetFormatMoney((double)tree->GetTalentPoint(1), true));
+    account->SetCoin(1, 4321);
+    EXPECT_EQ(coins1->GetText(), core::OrbelMath::GetFormatMoney(4321, true));
+    // A counter gone from the scene hears nothing more.
+    engine::GameObject::Destroy(coins1->gameObject());
+    h.Step(1);
+    account->SetCoin(1, 5);
+}
+
+// A bought package is shown in the common reward panel.
+TEST(StartupWiringTest, ShopPackagesOpenTheRewardPanel) {
+    Harness h;
+    ASSERT_TRUE(h.Boot("MainScene"));
+    h.Step(2);
+    auto* items = progression::ItemSystem::GetInstance();
+    auto* ui = core::UIManager::GetInstance();
+    ASSERT_TRUE(items && ui);
+    auto* panel = ui->GetUI<core::UICommonReward>(core::UIManager::eUIId::common_reward);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsVisible());
+    items->ChangeItems({{core::ID_DEFINE::CASH, 100}}, {{core::ID_DEFINE::CASH, 100}});
+    h.Step(2);
+    EXPECT_TRUE(panel->IsVisible());
+    ASSERT_NE(panel->m_dicCache.Find(core::ID_DEFINE::CASH), nullptr);
+    EXPECT_EQ(*panel->m_dicCache.Find(core::ID_DEFINE::CASH), 100.0);
 }
 
 TEST(StartupWiringTest, TheSchedulerHostSurvivesSceneLoads) {

@@ -1,6 +1,8 @@
 // The Unix-seconds clock, the local date and time value and the message centre.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,14 @@ TEST(SystemTimeTest, UnixSecondsFromTheWallClock) {
         EXPECT_EQ(st->GetTimestamp(), 1);
         c.Clock().SetNowMs(2000);
         EXPECT_EQ(st->GetTimestamp(), 2);
+        // Rounded to whole milliseconds (ties to even) before the seconds are
+        // taken: 1.9995 s already reads 2, 1.9994 s still 1.
+        const std::pair<int64_t, int64_t> rounding[] = {
+            {1999500, 2}, {1999499, 1}, {1999400, 1}, {999500, 1}, {998500, 0}, {2000000, 2}, {0, 0}};
+        for (const auto& [us, seconds] : rounding) {
+            c.Clock().SetNowUs(us);
+            EXPECT_EQ(st->GetTimestamp(), seconds) << us << " us";
+        }
         // UTC whatever the time zone.
         c.Clock().SetUtcOffsetSeconds(9 * 3600);
         c.Clock().SetNowMs(1767225600123LL);

@@ -1,6 +1,12 @@
 // JSON helpers, crypto, files and preferences.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/Crypto.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -87,6 +93,28 @@ TEST(FilesTest, AtomicWriteCopyDelete) {
     EXPECT_FALSE(Files::ReadAll(a));
     EXPECT_FALSE(Files::WriteAllAtomic(dir.File("no/such/folder/x"), "x")) << "failure is reported";
     EXPECT_EQ(Files::Join("/d", "/vy.d0"), "/d/vy.d0");
+}
+
+// Only temporary files of the atomic writer's own pattern go, and not those of
+// a process that is still running.
+TEST(FilesTest, StaleTempFilesAreRemovedAndNothingElse) {
+    testing_support::TempDir dir;
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // its pid is now free: its files are stale
+    const std::string dead = std::to_string(child), live = std::to_string(::getppid());
+    const std::vector<std::string> stale = {".vy.d0.tmp" + dead + "_1", ".vy.d1.tmp" + dead + "_17",
+                                            ".prefs.json.tmp" + dead + "_3"};
+    const std::vector<std::string> kept = {"vy.d0", ".vy.d0.tmp", "vy.d0.tmp" + dead + "_1", ".vy.d0.tmp" + dead + "_",
+                                           ".vy.d0.tmp" + dead + "_1x", ".vy.d0.tmp_1", ".vy.d0.tmp" + live + "_2",
+                                           "notes.txt"};
+    for (const auto& n : stale) ASSERT_TRUE(Files::WriteAllAtomic(dir.File(n), "x"));
+    for (const auto& n : kept) ASSERT_TRUE(Files::WriteAllAtomic(dir.File(n), "x"));
+    EXPECT_EQ(Files::RemoveStaleTempFiles(dir.Path()), 3);
+    for (const auto& n : stale) EXPECT_FALSE(Files::Exists(dir.File(n))) << n;
+    for (const auto& n : kept) EXPECT_TRUE(Files::Exists(dir.File(n))) << n;
+    EXPECT_EQ(Files::RemoveStaleTempFiles(dir.File("no-such-folder")), 0);
 }
 
 TEST(PreferencesTest, KeepsTextsAndIntegersAcrossReloads) {

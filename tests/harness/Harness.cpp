@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
+#include "core/boot/Controllers.h"
+#include "core/services/SettingsController.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "game/GameScenes.h"
@@ -44,6 +46,8 @@ Harness::Harness(HarnessOptions opt) : m_opt(std::move(opt)) {
     engine::Files::SetPersistentDataPath(m_strDataDir);
     engine::Files::SetAssetPath(m_opt.m_strAssets);
     engine::Preferences::Reload();
+    // The process-wide settings belong to the previous data folder.
+    core::Controllers::settings().Reset();
     engine::EngineConfig cfg;
     cfg.m_eMode = engine::EngineConfig::Mode::Headless;
     cfg.m_nStartUnixMs = m_opt.m_nStartUnixMs;

@@ -278,6 +278,34 @@ TEST_F(UIManagerFixture, WatchAdButtonRollsOncePerOpeningNotEverySecond) {
     EXPECT_EQ(count111(), 0);
 }
 
+// A registration made while the refresh walks the buttons (here from inside
+// the ad check) must not leave the walk on moved records.
+TEST_F(UIManagerFixture, RegistrationDuringTheWatchAdRefreshIsSafe) {
+    std::vector<engine::Button*> made;
+    bool registering = false;
+    m_pMgr->m_fnCheckAdsEnable = [&](int point, bool) {
+        if (point == 105 && !registering && made.size() < 40) {
+            registering = true;
+            for (int i = 0; i < 8; ++i) {  // enough to make the vector grow and move
+                made.push_back(engine::UIFactory::CreateButton("Late", W(Id::task)->GetContainerUI(), {0, 0}, {10, 10},
+                                                               engine::Color::White(), "Late"));
+                m_pMgr->AddAdsStatusComponet(106, made.back(), UIManager::eUIId::none);
+            }
+            registering = false;
+        }
+        return true;
+    };
+    engine::Button* first = engine::UIFactory::CreateButton("First", W(Id::task)->GetContainerUI(), {0, 0}, {10, 10},
+                                                           engine::Color::White(), "First");
+    m_pMgr->AddAdsStatusComponet(105, first, UIManager::eUIId::none);
+    m_pMgr->AdsStatusComponetLoop();
+    m_pHarness->StepSeconds(2.1);
+    EXPECT_TRUE(first->Interactable());
+    ASSERT_FALSE(made.empty());
+    m_pMgr->AdsStatusComponetLoop();
+    for (engine::Button* b : made) EXPECT_TRUE(b->Interactable());
+}
+
 TEST_F(UIManagerFixture, MissingTemplateIsLoggedOnceAndGivesAnEmptyWindow) {
     const std::string path = UIManager::GetUiPrefabNameById(Id::ads_test);
     engine::Resources::UnregisterTemplate(path);

@@ -17,6 +17,9 @@ class IWallClock {
 public:
     virtual ~IWallClock() = default;
     virtual int64_t NowUnixMs() const = 0;
+    // The same moment in microseconds, for callers that round to the
+    // millisecond themselves; clocks without a finer count give ms * 1000.
+    virtual int64_t NowUnixUs() const { return NowUnixMs() * 1000; }
     // Seconds east of UTC at the given Unix moment in the device's time zone.
     virtual int64_t UtcOffsetSeconds(int64_t unixSeconds) const = 0;
 };
@@ -24,6 +27,7 @@ public:
 class SystemWallClock : public IWallClock {
 public:
     int64_t NowUnixMs() const override;
+    int64_t NowUnixUs() const override;
     int64_t UtcOffsetSeconds(int64_t unixSeconds) const override;
 };
 
@@ -32,6 +36,11 @@ public:
     explicit FakeWallClock(int64_t startUnixMs = 1767225600000LL, int64_t utcOffsetSeconds = 0)
         : m_nNowMs(startUnixMs), m_nOffset(utcOffsetSeconds) {}
     int64_t NowUnixMs() const override { return m_nNowMs; }
+    int64_t NowUnixUs() const override { return m_nNowMs * 1000 + (int64_t)(m_dCarry * 1000.0); }
+    void SetNowUs(int64_t us) {
+        m_nNowMs = us >= 0 ? us / 1000 : -((-us + 999) / 1000);
+        m_dCarry = (double)(us - m_nNowMs * 1000) / 1000.0;
+    }
     int64_t UtcOffsetSeconds(int64_t) const override { return m_nOffset; }
     void SetNowMs(int64_t ms) { m_nNowMs = ms; }
     void AdvanceMs(int64_t ms) { m_nNowMs += ms; }
@@ -50,6 +59,7 @@ public:
     static IWallClock& Get();
     static void Set(std::shared_ptr<IWallClock> clock);  // nullptr restores the system clock
     static int64_t NowUnixMs() { return Get().NowUnixMs(); }
+    static int64_t NowUnixUs() { return Get().NowUnixUs(); }
     static int64_t NowUnixSeconds();
     static LocalDateTime NowLocal();
     static LocalDateTime ToLocal(int64_t unixMs);

@@ -38,6 +38,13 @@ public:
     static bool EnsureFolder(const std::string& path);
     static bool IsWritableFolder(const std::string& path);
 
+    // Removes the temporary files that WriteAllAtomic leaves when a process is
+    // killed mid-write (".<name>.tmp<pid>_<n>" in `folder`), except those of a
+    // process still running. Nothing else is touched. Returns how many went.
+    static int RemoveStaleTempFiles(const std::string& folder);
+    // True when a file name has the temporary-file pattern above.
+    static bool IsTempFileName(std::string_view name);
+
     // Data-folder relative helpers.
     static std::string DataFile(std::string_view relative) { return Join(PersistentDataPath(), relative); }
     static std::string AssetFile(std::string_view relative) { return Join(AssetPath(), relative); }
