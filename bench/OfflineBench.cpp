@@ -13,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "world/Boosts.h"
 #include "world/District.h"
 
 namespace {
@@ -70,6 +71,7 @@ void BM_OfflineGain30DaysAllTracks(benchmark::State& state) {
     OfflineWorld w;
     for (auto _ : state) {
         double total = 0;
+        world::Boosts::ItemMomentScope itemMoments;  // as the resume step settles all tracks
         for (auto& t : w.tracks) total += t->CalculateOfflineGain(w.start, nullptr);
         benchmark::DoNotOptimize(total);
     }
@@ -84,6 +86,7 @@ void BM_OfflineGain30DaysAllTracksWithTrace(benchmark::State& state) {
     std::string desc;
     for (auto _ : state) {
         double total = 0;
+        world::Boosts::ItemMomentScope itemMoments;
         for (auto& t : w.tracks) total += t->CalculateOfflineGain(w.start, desc);
         benchmark::DoNotOptimize(total);
     }

@@ -46,6 +46,20 @@ float OfflineItemPromoteAt(const core::DateTime& t);
 // offline item sum at t when that sum is above 1.
 double OfflineRateAt(const core::DateTime& t);
 
+// While one is alive, ItemPromote and OfflineItemPromoteAt compute each
+// moment once and answer later calls for that moment from memory, with the
+// same sums, ids and boost lines. The resume step settles every track over
+// the same item end moments while no item changes, so the items are walked
+// once per moment instead of once per moment and track. Scopes nest; the
+// memory is dropped when the outermost one ends.
+class ItemMomentScope {
+public:
+    ItemMomentScope();
+    ~ItemMomentScope();
+    ItemMomentScope(const ItemMomentScope&) = delete;
+    ItemMomentScope& operator=(const ItemMomentScope&) = delete;
+};
+
 // Stamps of every working item's end (coin or speed kind), sorted in.
 void SelectItemTimeStamps(std::vector<core::Def::sTimeStamp>& list);
 

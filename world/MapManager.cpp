@@ -14,6 +14,7 @@
 #include "monetization/ZelAnalyticsManager.h"
 #include "engine/Report.h"
 #include "progression/ProgressionLinks.h"
+#include "world/Boosts.h"
 #include "world/District.h"
 #include "world/Money.h"
 #include "world/OfflineManager.h"
@@ -359,6 +360,9 @@ void MapManager::CalculateHardOfflineGain() {
     // The trace is for the developer panel only: written when the panel can open.
     auto* cheat = devtools::Cheat::GetInstance();
     const bool describe = cheat && cheat->_isCanShowPanel;
+    // Every track is settled over the same item end moments: the item boosts
+    // at each moment are computed once for all of them.
+    Boosts::ItemMomentScope itemMoments;
     for (const auto& [id, track] : m_dicTracks) {
         if (!track->IsUnlocked()) continue;
         std::string desc;

@@ -3,6 +3,7 @@
 // advertising window, and bad data or clocks that must never pay nonsense.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -194,6 +195,59 @@ TEST_F(IncomeTest, OfflineGainOverSegments) {
         ExpectRel(track.CalculateOfflineGain(start, desc), c.expected);
         EXPECT_NE(desc.find("track 11"), std::string::npos);
     }
+}
+
+// The resume step settles all tracks inside one item-moment scope: each
+// track's gain, trace and boost lines must be exactly those computed without
+// it, and nothing may be remembered once the scope ends.
+TEST_F(IncomeTest, ItemMomentScopeGivesTheSameGainsAndForgetsAtItsEnd) {
+    auto otherRow = std::make_shared<core::TrackInfo>(11);
+    otherRow->SetLockState(false);
+    otherRow->AddAutomobile(std::make_shared<core::AutomobileInfo>(1101, 0, core::AutomobileStatus::Running),
+                            core::AddAutomobileSrcType::Factory_Common);
+    District other;
+    other.SetId(11);
+    other.SetModelTrackInfo(otherRow);
+    DateTime start = Now();
+    AddWorkingItem(kCoinItem, At(1800));
+    AddWorkingItem(kSpeedItem, At(2400));
+    AddWorkingItem(kCoinItem2, At(-60));
+    auto offlineItem = AddWorkingItem(kOfflineItem, At(3600));
+    OpenAdsWindow(-5, 3000);  // only the first track has an ad window
+    track.SetLastTime(start);
+    other.SetLastTime(start);
+    clock->AdvanceSeconds(7200);
+
+    struct Result {
+        double gain;
+        std::string desc;
+        std::vector<std::pair<float, double>> lines;
+    };
+    auto settle = [&](District& d) {
+        Result r;
+        r.gain = d.CalculateOfflineGain(start, r.desc);
+        for (const auto& l : d.GetPromoteBuffDetail()) r.lines.push_back({l.fPromote, l.dLeftTime});
+        return r;
+    };
+    const Result plainFirst = settle(track), plainOther = settle(other);
+    ASSERT_GT(plainFirst.gain, plainOther.gain) << "the ad window pays the first track more";
+    {
+        world::Boosts::ItemMomentScope scope;
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            const Result first = settle(track), second = settle(other);
+            EXPECT_EQ(first.gain, plainFirst.gain);
+            EXPECT_EQ(second.gain, plainOther.gain);
+            EXPECT_EQ(first.desc, plainFirst.desc);
+            EXPECT_EQ(second.desc, plainOther.desc);
+            EXPECT_EQ(first.lines, plainFirst.lines);
+            EXPECT_EQ(second.lines, plainOther.lines);
+        }
+    }
+    Items().erase(std::find(Items().begin(), Items().end(), offlineItem));
+    world::Boosts::ItemMomentScope later;
+    std::string desc;
+    EXPECT_LT(track.CalculateOfflineGain(start, desc), plainFirst.gain) << "the removed offline item no longer pays";
 }
 
 TEST_F(IncomeTest, OfflineGainIsZeroWithoutStampOrWithTheClockSetBack) {
