@@ -198,8 +198,9 @@ void District::CalculatePromote(const DateTime& t, float& coin, float& speed,
         detail[Def::ePromoteType::item_speed] = {is, ids};
     }
 
-    // Administrator, only while the track is on screen.
-    if (!m_bOffline) {
+    // Administrator, only while the track is on screen, and never in the gain
+    // of an absence (whether the absence began with a quit or a pause).
+    if (!m_bOffline && !m_bComputingOfflineGain) {
         float ac = 0.0f, as = 0.0f;
         GetAdminPromote(t, ac, as);
         if (ac > 1.0f) {
@@ -405,6 +406,11 @@ double District::CalculateOfflineGain(const DateTime& dtStartTime, std::string* 
     core::MainController::InsertSortTimeStampToList(lstTimeStamps, nowStamp);
     std::erase_if(lstTimeStamps, [&](const Def::sTimeStamp& s) { return s.dt > now || s.dt < dtStartTime; });
 
+    struct OfflineScope {
+        bool& flag;
+        explicit OfflineScope(bool& f) : flag(f) { flag = true; }
+        ~OfflineScope() { flag = false; }
+    } offlineScope(m_bComputingOfflineGain);
     double total = 0.0;
     prev_time_stamp = Def::sTimeStamp{};
     prev_time_stamp.dt = dtStartTime;

@@ -209,6 +209,7 @@ private:
     DateTime m_dtOnlineSince = DateTime::MinValue();
     double m_dCurGainToCollect = 0.0;
     bool m_bOffline = true;
+    bool m_bComputingOfflineGain = false;  // inside CalculateOfflineGain
     std::vector<std::shared_ptr<core::AutomobileInfo>> lstTmpAutoInfo;
     double m_dCPS = 0.0;
     double m_dBaseCps = 0.0;

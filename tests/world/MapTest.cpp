@@ -9,6 +9,8 @@
 
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
+#include "core/model/VyUtils.h"
+#include "core/model/WorkerInfo.h"
 #include "core/services/AccountSystem.h"
 #include "devtools/Cheat.h"
 #include "monetization/AdsManager.h"
@@ -95,6 +97,39 @@ TEST(MapTest, StartUpOffersTheTimeAwayAndCollectingPaysExactlyThat) {
     EXPECT_EQ(g.Track(11)->GetCurGainToCollect(), 0.0);
     om->DoCollect(1.0f);  // nothing left on offer
     EXPECT_REL(g.Planet(1)->GetCoin(), coins + expected + laps);
+}
+
+// A casting coin administrator does not count in the gain of an absence,
+// whether the track was left by a pause (offline) or by a quit (a restart
+// finds it online): the same two hours pay the same.
+TEST(MapTest, CastingAdministratorIsLeftOutOfTheOfflineGainOnBothPaths) {
+    LoadTables();
+    Game g;
+    engine::Json save = FixtureSave(0.0, kT);
+    g.Boot(kT, &save);
+    auto* t11 = g.Track(11);
+    auto worker = std::make_shared<core::WorkerInfo>();
+    worker->m_nId = 102;  // coin administrator
+    worker->SetStatus(core::WorkStatus::Casting);
+    worker->SetStatusStartTime(core::VyUtils::Timestamp2DateTime(kT - 60));
+    worker->SetStatusEndTime(core::VyUtils::Timestamp2DateTime(kT + 86400));
+    worker->SetUsing(true);
+    t11->GetModelTrackInfo()->AddWorker(worker);
+    ASSERT_FALSE(t11->IsOffline());
+    const core::DateTime now = core::VyUtils::Timestamp2DateTime(kT);
+    const double withAdmin = t11->CalculateDPS(now);
+    worker->SetUsing(false);
+    const double plain = t11->CalculateDPS(now);
+    worker->SetUsing(true);
+    ASSERT_GT(withAdmin, plain * 1.2) << "the administrator raises the income on screen";
+
+    const core::DateTime start = core::VyUtils::Timestamp2DateTime(kT - 7200);
+    const double afterQuit = t11->CalculateOfflineGain(start, nullptr);
+    t11->DoOffLine();
+    const double afterPause = t11->CalculateOfflineGain(start, nullptr);
+    EXPECT_REL(afterQuit, afterPause);
+    // Two hours and the boot frame, without the administrator's factor.
+    EXPECT_NEAR(afterPause, plain * Rate() * 7200, plain * Rate() * 0.1);
 }
 
 TEST(MapTest, CollectingAfterARewardedAdPaysTheAdMultiplier) {
