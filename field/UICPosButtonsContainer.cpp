@@ -54,24 +54,30 @@ void UICPosButtonsContainer::RegisterTemplates() {
 
 engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* parent) {
     auto* w = BuildWindow<UICPosButtonsContainer>("UI_CPos_Buttons_Container", "UICPosButtonsContainer", parent, true);
-    // The cluster sits inside the loop, between its bottom straight and the
-    // lowest row of lots.
-    engine::GameObject* group = UIFactory::CreateRect("Cluster", w->_containerUI.Get(), {0, 365}, {1080, 110},
+    // The cluster sits inside the loop, in the strip between its bottom
+    // straight (inner edge near y 318) and the lowest row of lots (whose click
+    // areas start at y 415 in every layout): 84 pixels tall, from y 320 to
+    // 404, so no lot of any track level lies under a button. The shop
+    // button's hint bubble rises into the free corner left of the lowest
+    // row's lots (x below 315), which no layout fills.
+    engine::GameObject* group = UIFactory::CreateRect("Cluster", w->_containerUI.Get(), {0, 362}, {1080, 84},
                                                       {0.5f, 0}, {0.5f, 0});
-    engine::Button* shop = RoundButton(group, "BtnShop", {-300, 0}, {160, 110}, "Res/Main/button_shop",
+    engine::Button* shop = RoundButton(group, "BtnShop", {-295, 0}, {150, 84}, "Res/Main/button_shop",
                                        Color::FromRgb(0x2E86C1));
     w->_btnOpenVuvArIru = shop;
-    engine::Image* shopIcon = UIFactory::CreateImage("Icon", shop->gameObject(), {0, 14}, {70, 70}, Color::White(),
+    engine::Image* shopIcon = UIFactory::CreateImage("Icon", shop->gameObject(), {0, 13}, {50, 50}, Color::White(),
                                                      engine::Resources::LoadSprite("Res/Main/icon_vehicle_shop"));
     shopIcon->m_bRaycastTarget = false;
     if (engine::GameObject* cap = shop->gameObject()->Find("Text")) {
         cap->SetAsLastSibling();
-        if (auto* rt = cap->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -36});
+        if (auto* rt = cap->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -24});
         w->_txtBuyName = cap->GetComponent<engine::Text>();
+        if (w->_txtBuyName.Get()) w->_txtBuyName.Get()->m_nFontSize = 32;
     }
-    w->_popo = core::UIPopo::Create("Popo", shop->gameObject(), {30, 95}, {200, 70});
+    // Centre (235, 444): x 165..305, y 412..476.
+    w->_popo = core::UIPopo::Create("Popo", shop->gameObject(), {-10, 82}, {140, 64});
     for (int i = 0; i < 3; ++i) {
-        engine::Image* ani = UIFactory::CreateImage("EnergyAni" + std::to_string(i), shop->gameObject(), {70, 70}, {70, 70},
+        engine::Image* ani = UIFactory::CreateImage("EnergyAni" + std::to_string(i), shop->gameObject(), {53, 22}, {40, 40},
                                                     Color::White(),
                                                     engine::Resources::LoadSprite("Res/Main/energy_flag_" + std::to_string(i)));
         ani->m_bRaycastTarget = false;
@@ -84,40 +90,45 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
     w->_txtFlagContent = UIFactory::CreateText("FlagContent", free, {0, 0}, {100, 40}, "", 24);
 
     // The recommend button: the recommended vehicle with its price.
-    engine::GameObject* recGo = UIFactory::CreateRect("RecommendButton", group, {40, 0}, {360, 110});
+    engine::GameObject* recGo = UIFactory::CreateRect("RecommendButton", group, {40, 0}, {340, 84});
     auto* rec = recGo->AddComponent<UIRecommendButton>();
     rec->m_strClassName = "UIRecommendButton";
-    engine::Button* buy = RoundButton(recGo, "BtnRecommendBuy", {0, 0}, {360, 110}, "Res/Common/button_cash_buy",
+    engine::Button* buy = RoundButton(recGo, "BtnRecommendBuy", {0, 0}, {340, 84}, "Res/Common/button_cash_buy",
                                       Color::FromRgb(0x27AE60));
     rec->_btnRecommendBuyAuto = buy;
     rec->_imgButtonBg = buy->gameObject()->GetComponent<engine::Image>();
-    rec->_imgAutoAvatar = UIFactory::CreateImage("AutoAvatar", buy->gameObject(), {-125, 0}, {100, 100}, Color::White());
+    rec->_imgAutoAvatar = UIFactory::CreateImage("AutoAvatar", buy->gameObject(), {-118, 0}, {76, 76}, Color::White());
     rec->_imgAutoAvatar->m_bRaycastTarget = false;
     if (engine::GameObject* cap = buy->gameObject()->Find("Text")) {
         cap->SetAsLastSibling();
         if (auto* rt = cap->GetComponent<engine::RectTransform>()) {
-            rt->SetAnchoredPosition({55, 28});
-            rt->SetSize({240, 50});
+            rt->SetAnchoredPosition({48, 20});
+            rt->SetSize({224, 40});
         }
         rec->_txtRecommnend = cap->GetComponent<engine::Text>();
+        if (rec->_txtRecommnend.Get()) rec->_txtRecommnend.Get()->m_nFontSize = 34;
     }
-    engine::GameObject* price = UIFactory::CreateRect("GroupPrice", buy->gameObject(), {55, -22}, {240, 60});
+    engine::GameObject* price = UIFactory::CreateRect("GroupPrice", buy->gameObject(), {48, -18}, {224, 48});
     rec->_objGroupPrice = price;
-    rec->_imgCoinIcon = UIFactory::CreateImage("CoinIcon", price, {-95, 0}, {48, 48}, Color::White());
+    rec->_imgCoinIcon = UIFactory::CreateImage("CoinIcon", price, {-88, 0}, {40, 40}, Color::White());
     rec->_imgCoinIcon->m_bRaycastTarget = false;
-    rec->_txtPrice = UIFactory::CreateText("Price", price, {25, 0}, {190, 60}, "", 38);
+    rec->_txtPrice = UIFactory::CreateText("Price", price, {22, 0}, {176, 48}, "", 34);
     if (engine::Text* t = rec->_txtPrice.Get()) t->m_bBold = true;
-    engine::Image* disc = UIFactory::CreateImage("DiscountFlag", recGo, {130, 70}, {180, 50}, Color::FromRgb(0xE53935));
+    // A tag on the avatar's upper left corner, inside the button.
+    engine::Image* disc = UIFactory::CreateImage("DiscountFlag", recGo, {-126, 26}, {84, 28}, Color::FromRgb(0xE53935));
     disc->m_bRaycastTarget = false;
     w->_containerDiscountFlagOnRecommendBtn = disc->gameObject();
-    w->_txtDiscountFlagOnRecommendBtn = UIFactory::CreateText("Text", disc->gameObject(), {0, 0}, {180, 50}, "", 26);
+    w->_txtDiscountFlagOnRecommendBtn = UIFactory::CreateText("Text", disc->gameObject(), {0, 0}, {84, 28}, "", 20);
     disc->gameObject()->SetActive(false);
     w->_RecommendButton = rec;
 
-    engine::Button* admin = RoundButton(group, "BtnAdmin", {300, 0}, {110, 110}, "Res/Main/button_admin",
+    engine::Button* admin = RoundButton(group, "BtnAdmin", {300, 0}, {130, 84}, "Res/Main/button_admin",
                                         Color::FromRgb(0x8E44AD));
     w->_btnAdmin = admin;
-    if (engine::GameObject* cap = admin->gameObject()->Find("Text")) w->_txtAdminName = cap->GetComponent<engine::Text>();
+    if (engine::GameObject* cap = admin->gameObject()->Find("Text")) {
+        w->_txtAdminName = cap->GetComponent<engine::Text>();
+        if (w->_txtAdminName.Get()) w->_txtAdminName.Get()->m_nFontSize = 28;
+    }
     return w->gameObject();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/boot/DataManager.h"
@@ -20,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
+#include "engine/UI.h"
 #include "field/AirlineManager.h"
 #include "field/BoxManager.h"
 #include "field/FieldScene.h"
@@ -128,6 +130,58 @@ TEST_F(FieldTest, LotLayoutsFollowTheRowTable) {
     EXPECT_TRUE(mgr->CheckIfHasNewLot());
     mgr->ReArrangeLots(8);
     EXPECT_FALSE(mgr->CheckIfHasNewLot());
+}
+
+// Every lot's whole click area is free of the interface over the field (a
+// press there reaches the lot, not a button), and the field's cluster buttons
+// stay reachable, at the first track level and on a full field.
+TEST_F(FieldTest, EveryLotIsClearOfTheButtonsAndTheClusterStaysReachable) {
+    for (int level : {1, 21}) {
+        testing_support::TempDir dir;
+        auto text = engine::Files::ReadAll(std::string(LOOPLINE_ASSET_DIR) + "/Config/config_default.json");
+        engine::Json doc = engine::json::Parse(*text).value();
+        doc["user"]["planets"][0]["track"][0]["lv"] = level;
+        ASSERT_TRUE(core::VyUtils::SaveJsonToFile(doc, engine::Files::Join(dir.Path(), "vy.d0"), true));
+        h.reset();
+        Boot(dir.Path());
+        ClearField();
+        // Coins for the recommended vehicle, so its buy button is interactable.
+        core::AccountSystem::GetInstance()->SetCoin(1, 1e30);
+        h->StepSeconds(2);
+        int lots = field::ParkingLotManager::GetInstance()->GetCurLotNum();
+        EXPECT_EQ(lots, level == 1 ? 4 : 14);
+        for (int i = 0; i < lots; ++i) {
+            engine::Vec2 c = LotAt(i)->GetBoundCenter();
+            engine::Vec2 half = LotAt(i)->GetBoundSize() * 0.5f;
+            for (engine::Vec2 d : {engine::Vec2{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, -1}}) {
+                engine::Vec2 p = Main::WorldToCanvas({c.x + d.x * (half.x - 0.02f), c.y + d.y * (half.y - 0.02f), 0});
+                std::vector<engine::UIHit> hits = engine::EventSystem::RaycastAll(p);
+                EXPECT_TRUE(hits.empty()) << "level " << level << ": lot " << i << " at (" << p.x << ", " << p.y
+                                          << ") is under " << hits.front().m_pObject->Name();
+            }
+        }
+        std::vector<std::string> want = {"Cluster/BtnShop", "RecommendButton/BtnRecommendBuy"};
+        if (level > 1) want.push_back("Cluster/BtnAdmin");
+        std::vector<engine::ButtonSpot> reach = engine::EventSystem::ReachableButtons();
+        for (const std::string& name : want) {
+            bool found = false;
+            for (const engine::ButtonSpot& b : reach) found = found || b.m_strPath.find(name) != std::string::npos;
+            EXPECT_TRUE(found) << "level " << level << ": " << name << " reachable";
+        }
+    }
+    // On the full field a vehicle pressed near the bottom edge of a lowest-row
+    // lot drags onto its neighbour and merges.
+    Plane* a = Put(12, 1);
+    Plane* b = Put(13, 1);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    engine::Vec2 from = LotPoint(13) - engine::Vec2{0, 72};
+    h->Drag(from, LotPoint(12) - engine::Vec2{0, 72}, 6);
+    h->Step(60);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(LotAt(13)->GetPlane(), nullptr);
+    ASSERT_NE(LotAt(12)->GetPlane(), nullptr);
+    EXPECT_EQ(LotAt(12)->GetPlane()->GetLevel(), 2);
 }
 
 // ---------------------------------------------------------------- release rules
