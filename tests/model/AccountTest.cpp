@@ -30,7 +30,7 @@ protected:
         });
         AccountSystem::SetMoneyChangedTrigger([this](double v, eCostType kind, int sub) {
             m_lstOrder.push_back("ui:" + std::to_string((int)kind) + ":" + std::to_string(sub) + ":" +
-                                 std::to_string((long long)v));
+                                 std::to_string((long long)std::clamp(v, -9.0e18, 9.0e18)));
         });
         m_pAccount = std::make_unique<AccountSystem>();
         m_pAccount->Awake();
