@@ -92,11 +92,6 @@ engine::GameObject* UIVehicleCounter::BuildTemplate(engine::GameObject* parent) 
     row->_imgAvatar->m_bRaycastTarget = false;
     row->_txtLevel = UIFactory::CreateText("Level", go, {-390, -80}, {180, 40}, "", 30, TextAnchor::MiddleCenter,
                                            Color::FromRgb(0xFFE27A));
-    engine::GameObject* unlock = UIFactory::CreateRect("UnlockLevelAvatar", go, {125, 0}, {120, 120});
-    row->_containerUnlockLevelAvatar = unlock;
-    row->_imgUnlockLevelAvatar = UIFactory::CreateImage("Avatar", unlock, {0, 0}, {110, 110}, Color::Black());
-    row->_imgUnlockLevelAvatar->m_bRaycastTarget = false;
-    row->_txtQuestionMarkBtn = UIFactory::CreateText("NeedLevel", unlock, {0, -50}, {120, 36}, "", 28);
     row->_txtName = UIFactory::CreateText("Name", go, {-60, 60}, {420, 56}, "", 40, TextAnchor::MiddleLeft);
     row->_txtQuestionMark = UIFactory::CreateText("QuestionMark", go, {-60, 0}, {420, 56}, "???", 44, TextAnchor::MiddleLeft);
     row->_txtTitleGain = UIFactory::CreateText("TitleGain", go, {-200, 0}, {140, 36}, core::Configures::GetInfo(10026), 26,
@@ -126,6 +121,17 @@ engine::GameObject* UIVehicleCounter::BuildTemplate(engine::GameObject* parent) 
     row->_imgCoinType->m_bRaycastTarget = false;
     row->_txtPrice = UIFactory::CreateText("PriceText", price, {30, 0}, {200, 70}, "", 38);
     if (engine::Text* t = row->_txtPrice.Get()) t->m_bBold = true;
+    // What a row that is not for sale yet waits for: the silhouette of the
+    // vehicle level the shop needs (the row's needLv) and, once the track has
+    // reached the row, that level's number. It sits on the grey buy button,
+    // where the currency icon of a row for sale goes, so it reads as the
+    // button's condition, apart from the row's own level under its picture
+    // and clear of the bars.
+    engine::GameObject* unlock = UIFactory::CreateRect("UnlockLevelAvatar", buy->gameObject(), {-95, 0}, {90, 120});
+    row->_containerUnlockLevelAvatar = unlock;
+    row->_imgUnlockLevelAvatar = UIFactory::CreateImage("Avatar", unlock, {0, 12}, {66, 66}, Color::Black());
+    row->_imgUnlockLevelAvatar->m_bRaycastTarget = false;
+    row->_txtQuestionMarkBtn = UIFactory::CreateText("NeedLevel", unlock, {0, -38}, {90, 32}, "", 24);
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAds", go, {330, -10}, {290, 130}, Color::White(), "", 40);
     if (auto* img = ads->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonAds);
     row->_btnWatchAds = ads;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/UI.h"
 #include "field/UICPosButtonsContainer.h"
 #include "field/UIShopPopups.h"
 #include "field/UIVuvArIruMain.h"
@@ -138,6 +139,53 @@ TEST_F(ShopModelTest, RecommendButtonBuysOnlyWhatTheShopSellsForCoinsElseOpensTh
     EXPECT_EQ(Info().GetAutomobiles().back()->GetStatus(), core::AutomobileStatus::Idle);
     EXPECT_DOUBLE_EQ(Coins(), coins - price);
     EXPECT_FALSE(Window<field::UIRandomLevelUpMain>(core::eUIId::random_level_up_main)->IsVisible());
+}
+
+// Rows not for sale yet show what they wait for (the silhouette of the needLv
+// vehicle, and its number once the track reached the row) on their grey buy
+// button, never over the name, titles and bars; the row's own level stays
+// under its picture.
+TEST_F(ShopModelTest, RowsNotForSaleShowTheirConditionOnTheBuyButtonClearOfTheBars) {
+    auto* shopWnd = Window<field::UIVuvArIruMain>(core::eUIId::vuvariru_main);
+    ASSERT_NE(shopWnd, nullptr);
+    // Track level 12, lock 8 unfinished: rows 9..12 reached, 13 and 14 locked.
+    SetLevel(12);
+    shopWnd->OpenVuvArIruMain(-1);
+    h->Step(2);
+    auto inside = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x >= b.x - 0.5f && a.y >= b.y - 0.5f && a.x + a.w <= b.x + b.w + 0.5f && a.y + a.h <= b.y + b.h + 0.5f;
+    };
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x + a.w <= b.x + 0.5f || b.x + b.w <= a.x + 0.5f || a.y + a.h <= b.y + 0.5f || b.y + b.h <= a.y + 0.5f;
+    };
+    auto rectOf = [](engine::GameObject* g) {
+        return g ? g->GetComponent<engine::RectTransform>()->ScreenRect() : engine::Rect{};
+    };
+    int checked = 0;
+    for (int level = 1; level <= 14; ++level) {
+        field::UIVehicleCounter* row = shopWnd->GetVehicleCounterByLevel(level);
+        ASSERT_NE(row, nullptr) << level;
+        engine::GameObject* go = row->gameObject();
+        engine::GameObject* group = go->FindDeep("UnlockLevelAvatar");
+        ASSERT_NE(group, nullptr);
+        const auto& info = Shop()->GetInfoList()[(size_t)level - 1];
+        EXPECT_EQ(go->Find("Level")->GetComponent<engine::Text>()->m_strText, "Lv " + std::to_string(level));
+        if (info.eStatus == Status::unlocked) {
+            EXPECT_FALSE(group->ActiveSelf()) << "row " << level;
+            continue;
+        }
+        ++checked;
+        ASSERT_TRUE(group->ActiveSelf()) << "row " << level;
+        engine::Rect g = rectOf(group);
+        EXPECT_TRUE(inside(g, rectOf(go->Find("BtnBuy")))) << "row " << level << ": on the buy button";
+        for (const char* other : {"Name", "TitleGain", "TitleSpeed", "BarGainBack", "BarSpeedBack", "Level", "Avatar"})
+            EXPECT_TRUE(apart(g, rectOf(go->Find(other)))) << "row " << level << ": clear of " << other;
+        std::string need = group->Find("NeedLevel")->GetComponent<engine::Text>()->m_strText;
+        EXPECT_EQ(need, info.eStatus == Status::track_reach_level && info.cfg ? "Lv " + std::to_string(info.cfg->needLv)
+                                                                              : "")
+            << "row " << level;
+    }
+    EXPECT_EQ(checked, 6);
 }
 
 TEST_F(ShopModelTest, LevelRaiseNeverPassesALockAndACancelledRaiseChargesNothing) {
