@@ -167,6 +167,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     ++g_nUiChanges;
     if (parent) {
         raw->m_pParent = parent;
+        raw->m_bActiveInHierarchy = parent->m_bActiveInHierarchy;
         raw->m_pScene = parent->m_pScene;
         parent->m_lstChildren.push_back(std::move(go));
     } else {
@@ -227,10 +228,11 @@ void GameObject::SetSceneRecursive(Scene* s) {
     for (auto& c : m_lstChildren) c->SetSceneRecursive(s);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->m_pParent)
-        if (!g->m_bActiveSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    bool now = m_bActiveSelf && (!m_pParent || m_pParent->m_bActiveInHierarchy);
+    if (now == m_bActiveInHierarchy) return;
+    m_bActiveInHierarchy = now;
+    for (auto& ch : m_lstChildren) ch->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
@@ -238,6 +240,8 @@ void GameObject::SetActive(bool active) {
     ++g_nUiChanges;
     bool was = ActiveInHierarchy();
     m_bActiveSelf = active;
+    // The whole subtree is current before any handler runs.
+    RefreshActiveInHierarchy();
     bool now = ActiveInHierarchy();
     if (was != now) PropagateActive(was);
 }
@@ -303,6 +307,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         SetSceneRecursive(s);
         s->AdoptRoot(std::move(owned));
     }
+    RefreshActiveInHierarchy();
     if (keepWorld) {
         Vec3 ps = parent ? parent->GetTransform().LossyScale() : Vec3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-9f ? a : a / b; };
@@ -413,6 +418,7 @@ GameObject* GameObject::Clone(GameObject* parent, bool keepWorld) const {
             g->m_strTag = src.m_strTag;
             g->m_nLayer = src.m_nLayer;
             g->m_bActiveSelf = src.m_bActiveSelf;
+            g->RefreshActiveInHierarchy();  // before its children are copied under it
             g->m_transform.SetLocalPosition(src.m_transform.LocalPosition());
             g->m_transform.SetLocalScale(src.m_transform.LocalScale());
             g->m_transform.SetLocalEulerZ(src.m_transform.LocalEulerZ());

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "EngineTestBase.h"
 #include "engine/Render.h"
@@ -59,6 +60,54 @@ TEST_F(ObjectTest, SiblingOrderFindAndPaths) {
     EXPECT_EQ(b->SiblingIndex(), 0);
     EXPECT_FALSE(deep->ActiveInHierarchy());
     EXPECT_TRUE(b->ActiveInHierarchy());
+}
+
+// The active-in-hierarchy flag is kept, not walked: after every change it
+// must equal the walk over the own flag and every ancestor's, for the whole
+// subtree, whether the change was a flag, a move or a copy.
+TEST_F(ObjectTest, ActiveInHierarchyFollowsEveryAncestorThroughChanges) {
+    auto* root = GameObject::Create("root");
+    auto* a = GameObject::Create("a", root);
+    auto* a1 = GameObject::Create("a1", a);
+    auto* a2 = GameObject::Create("a2", a1);
+    auto* b = GameObject::Create("b", root);
+    auto* b1 = GameObject::Create("b1", b);
+    auto walked = [](const GameObject* g) {
+        for (; g; g = g->Parent())
+            if (!g->ActiveSelf()) return false;
+        return true;
+    };
+    auto checkTree = [&](const char* step) {
+        SCOPED_TRACE(step);
+        std::vector<const GameObject*> todo{root};
+        while (!todo.empty()) {
+            const GameObject* g = todo.back();
+            todo.pop_back();
+            EXPECT_EQ(g->ActiveInHierarchy(), walked(g)) << g->Path();
+            for (auto& ch : g->Children()) todo.push_back(ch.get());
+        }
+    };
+    checkTree("fresh");
+    a->SetActive(false);
+    checkTree("middle object off");
+    a2->SetActive(false);
+    a->SetActive(true);
+    checkTree("middle on, leaf still off");
+    b->SetActive(false);
+    a1->SetParent(b1);
+    checkTree("moved under an inactive branch");
+    EXPECT_FALSE(a1->ActiveInHierarchy());
+    a1->SetParent(root);
+    checkTree("moved back under an active parent");
+    auto* copy = b->Clone(a);
+    checkTree("inactive branch copied under an active one");
+    EXPECT_FALSE(copy->ActiveInHierarchy());
+    EXPECT_FALSE(copy->Child(0)->ActiveInHierarchy());
+    a1->SetParent(nullptr);
+    EXPECT_TRUE(a1->ActiveInHierarchy()) << "a root is active by its own flag";
+    EXPECT_FALSE(a2->ActiveInHierarchy());
+    root->SetActive(false);
+    checkTree("root off");
 }
 
 TEST_F(ObjectTest, CloneCopiesSubtreeAndCopyableComponents) {

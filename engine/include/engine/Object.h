@@ -202,7 +202,9 @@ public:
     void SetLayer(int layer) { m_nLayer = layer; }
 
     bool ActiveSelf() const { return m_bActiveSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive, SetParent, Create and Clone: every pass of
+    // a frame asks it for every behaviour, so it is not a walk to the root.
+    bool ActiveInHierarchy() const { return m_bActiveInHierarchy; }
     void SetActive(bool active);
     bool IsPendingDestroy() const { return m_bPendingDestroy; }
     bool SurvivesSceneLoad() const;
@@ -298,6 +300,9 @@ private:
     // typeIndex: the concrete class's number when the caller knows it.
     void AttachComponent(std::unique_ptr<Component> c, uint32_t typeIndex = Component::kNoTypeIndex);
     void PropagateActive(bool wasActive);
+    // Recomputes the cached flag from the own flag and the parent's, and
+    // descends only where it changed.
+    void RefreshActiveInHierarchy();
     void MarkDestroyRecursive();
     std::unique_ptr<GameObject> DetachFromParent();
     void SetSceneRecursive(Scene* s);
@@ -306,6 +311,7 @@ private:
     std::string m_strTag = "Untagged";
     int m_nLayer = 0;
     bool m_bActiveSelf = true;
+    bool m_bActiveInHierarchy = true;  // m_bActiveSelf and every ancestor's
     bool m_bPendingDestroy = false;
     bool m_bDontDestroyOnLoad = false;
     GameObject* m_pParent = nullptr;
