@@ -50,11 +50,14 @@ engine::Button* HudButton(engine::GameObject* parent, const std::string& name, e
     if (engine::GameObject* cap = b->gameObject()->Find("Text")) {
         cap->SetAsLastSibling();
         if (auto* rt = cap->GetComponent<engine::RectTransform>()) {
-            rt->SetSize({size + 60, 40});
+            // No wider than the 140-pixel spacing of the bars' buttons, so
+            // neighbouring labels never run into each other (a long one wraps).
+            rt->SetSize({size + 20, 40});
             rt->SetAnchoredPosition({0, -size * 0.5f + 6});
         }
         if (auto* t = cap->GetComponent<engine::Text>()) {
             t->SetText(caption);
+            t->m_nFontSize = 24;
             t->m_bBold = true;
         }
     }
@@ -215,18 +218,23 @@ engine::GameObject* UIBottomButtonsContainer::BuildTemplate(engine::GameObject* 
     w->_btnOpenBigMap = HudButton(bar, "BtnBigMap", {-80, 0}, "icon_bigmap", "", 120);
     w->_btnOpenShoppinMall = HudButton(bar, "BtnShop", {60, 0}, "icon_shop", "", 120);
     w->_btnOpenItemBag = HudButton(bar, "BtnBag", {200, 0}, "icon_bag", "", 120);
-    w->_btnOpebAdsMain = HudButton(bar, "BtnAdsBoost", {340, 0}, "icon_ads", Configures::GetInfo(10072), 120);
+    // The boost button's label is the boost title or, while a boost runs, its
+    // time left, both in the caption's place: one label at a time.
+    w->_btnOpebAdsMain = HudButton(bar, "BtnAdsBoost", {340, 0}, "icon_ads", "", 120);
     w->_btnActivity = HudButton(bar, "BtnActivity", {480, 0}, "icon_activity", "", 110);
     engine::Image* dot = UIFactory::CreateImage("FlagTask", w->_btnOpenTask->gameObject(), {50, 50}, {34, 34},
                                                 Color::FromRgb(0xE53935));
     dot->m_bRaycastTarget = false;
     w->_flagTask = dot->gameObject();
     w->_txtFlagTaskCotent = UIFactory::CreateText("Text", dot->gameObject(), {0, 0}, {34, 34}, "", 22);
-    engine::GameObject* promote = UIFactory::CreateRect("PromoteTitle", w->_btnOpebAdsMain->gameObject(), {0, 90}, {200, 40});
+    engine::GameObject* promote = UIFactory::CreateRect("PromoteTitle", w->_btnOpebAdsMain->gameObject(), {0, -54}, {140, 40});
     w->_containerPromoteTitle = promote;
-    w->_txtPromote = UIFactory::CreateText("Promote", promote, {0, 0}, {200, 40}, "", 26, TextAnchor::MiddleCenter,
-                                           Color::FromRgb(0xFFD54A));
-    w->_txtAdsLeftTime = UIFactory::CreateText("AdsLeftTime", w->_btnOpebAdsMain->gameObject(), {0, 62}, {200, 34}, "", 24);
+    w->_txtPromote = UIFactory::CreateText("Promote", promote, {0, 0}, {140, 40}, "", 24, TextAnchor::MiddleCenter,
+                                           Color::White());
+    if (engine::Text* t = w->_txtPromote.Get()) t->m_bBold = true;
+    w->_txtAdsLeftTime = UIFactory::CreateText("AdsLeftTime", w->_btnOpebAdsMain->gameObject(), {0, -54}, {140, 40}, "", 24,
+                                               TextAnchor::MiddleCenter, Color::FromRgb(0xFFD54A));
+    if (engine::Text* t = w->_txtAdsLeftTime.Get()) t->m_bBold = true;
     promote->SetActive(false);
     return w->gameObject();
 }

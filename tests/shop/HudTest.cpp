@@ -1,4 +1,10 @@
 // The HUD's coin panel and the small widgets.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/ui/UIHud.h"
 #include "core/ui/UIWidgets.h"
 #include "engine/UI.h"
@@ -23,6 +29,49 @@ TEST_F(HudTest, CoinPanelShowsTheCurrentPlanetOnlyAndTheIncomePerSecond) {
     dps->HandleEvent_TriggerMoney();
     dps->EndCoinSpecialScale();
     EXPECT_FALSE(dps->m_bSpecialScale);
+}
+
+// Each button of the top and bottom bars carries one readable label: the
+// visible labels of neighbouring buttons never overlap, and the boost button
+// shows only its boost title (or the time left), not a second label.
+TEST_F(HudTest, BarButtonsEachShowOneLabelClearOfTheirNeighbours) {
+    SetLevel(21);
+    h->StepSeconds(2);
+    struct Label {
+        std::string button, text;
+        float left, right, y;
+    };
+    for (auto [id, barName] : {std::pair{core::eUIId::top_buttons, "TopBar"}, {core::eUIId::bottom_buttons_container, "BottomBar"}}) {
+        engine::GameObject* bar = Window<core::UIBase>(id)->gameObject()->FindDeep(barName);
+        ASSERT_NE(bar, nullptr) << barName;
+        std::vector<Label> labels;
+        for (const auto& child : bar->Children()) {
+            if (!child->ActiveSelf() || !child->GetComponent<engine::Button>()) continue;
+            int shown = 0;
+            std::vector<engine::GameObject*> stack = {child.get()};
+            while (!stack.empty()) {
+                engine::GameObject* g = stack.back();
+                stack.pop_back();
+                for (const auto& c : g->Children())
+                    if (c->ActiveSelf()) stack.push_back(c.get());
+                auto* t = g->GetComponent<engine::Text>();
+                if (!t || t->GetText().empty() || g == child.get()) continue;
+                ++shown;
+                engine::Rect r = g->GetComponent<engine::RectTransform>()->ScreenRect();
+                float w = std::min(t->PreferredWidth(), r.w);
+                labels.push_back({child->Name(), t->GetText(), r.Center().x - w / 2, r.Center().x + w / 2, r.Center().y});
+            }
+            EXPECT_LE(shown, 1) << child->Name() << " shows more than one label";
+            if (child->Name() == "BtnAdsBoost") EXPECT_EQ(shown, 1) << "the boost button keeps its title";
+        }
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const Label &a = labels[i], &b = labels[j];
+                if (std::abs(a.y - b.y) > 30) continue;
+                EXPECT_TRUE(a.right + 8 <= b.left || b.right + 8 <= a.left)
+                    << a.button << " \"" << a.text << "\" runs into " << b.button << " \"" << b.text << "\"";
+            }
+    }
 }
 
 TEST_F(HudTest, ProgressCaptionZeroIsEmptyAndVyButtonStaysGrownUntilThePointerLeaves) {
