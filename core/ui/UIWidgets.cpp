@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 
 namespace core {
@@ -65,12 +66,21 @@ UIPopo* UIPopo::Create(const std::string& name, engine::GameObject* parent, engi
     using engine::UIFactory;
     engine::Image* bg = UIFactory::CreateImage(name, parent, pos, size, engine::Color::FromRgb(0xFFF4D6));
     bg->m_bRaycastTarget = false;
+    // The bubble picture's tail takes the lowest 12 pixels of the rect: the
+    // content is centred on the body above it.
+    float tail = 0;
+    if (engine::Resources::SpriteFileExists("Res/Main/hint_bubble")) {
+        bg->SetSprite(engine::Resources::LoadSprite("Res/Main/hint_bubble"));
+        bg->m_color = engine::Color::White();
+        tail = 12;
+    }
     engine::GameObject* go = bg->gameObject();
-    engine::GameObject* textGroup = UIFactory::CreateRect("TextMode", go, {0, 0}, size);
-    engine::Text* txt = UIFactory::CreateText("Text", textGroup, {0, 0}, {size.x - 16, size.y - 8}, "", 30,
+    engine::GameObject* textGroup = UIFactory::CreateRect("TextMode", go, {0, tail / 2}, {size.x, size.y - tail});
+    engine::Text* txt = UIFactory::CreateText("Text", textGroup, {0, 0}, {size.x - 16, size.y - tail - 8}, "", 30,
                                               engine::TextAnchor::MiddleCenter, engine::Color::FromRgb(0x3A2A10));
-    engine::GameObject* imageGroup = UIFactory::CreateRect("ImageMode", go, {0, 0}, size);
-    engine::Image* img = UIFactory::CreateImage("Image", imageGroup, {0, 0}, {size.y - 10, size.y - 10}, engine::Color::White());
+    engine::GameObject* imageGroup = UIFactory::CreateRect("ImageMode", go, {0, tail / 2}, {size.x, size.y - tail});
+    engine::Image* img = UIFactory::CreateImage("Image", imageGroup, {0, 0}, {size.y - tail - 10, size.y - tail - 10},
+                                                engine::Color::White());
     img->m_bRaycastTarget = false;
     auto* p = go->AddComponent<UIPopo>();
     p->_imgBg = bg;

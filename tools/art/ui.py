@@ -494,6 +494,20 @@ def energy_flag(frame, size=70):
     return svg
 
 
+def hint_bubble(w=140, h=64):
+    """The shop button's hint bubble: a cream speech bubble whose tail points
+    down at the button; the engine draws its text or picture inside."""
+    svg = Svg(w, h)
+    body = h - 12
+    svg.add(rect(4, 6, w - 8, body - 6, 18, fill="#000000", fill_opacity="0.25"))
+    svg.add(poly([(w / 2.0 - 12, body - 4), (w / 2.0 + 12, body - 4), (w / 2.0, h - 2)], fill=style.CREAM,
+                 stroke=style.INK, stroke_width="3", stroke_linejoin="round"))
+    svg.add(rect(3, 3, w - 6, body - 6, 18, fill=svg.linear([(0, "#FFFFFF"), (1, style.CREAM)]), stroke=style.INK,
+                 stroke_width="3"))
+    svg.add(rect(w / 2.0 - 10, body - 6, 20, 4, 0, fill=style.CREAM))
+    return svg
+
+
 def gain_badge(kind, size=160):
     svg = Svg(size, size)
     c = size / 2.0
@@ -542,4 +556,5 @@ def hud_catalogue():
         out["Res/VuvArIru/energy_state_%d" % i] = (lambda i=i: energy_state(i))
     for i in range(3):
         out["Res/Main/energy_flag_%d" % i] = (lambda i=i: energy_flag(i))
+    out["Res/Main/hint_bubble"] = hint_bubble
     return out
