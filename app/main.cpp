@@ -166,6 +166,9 @@ int main(int argc, char** argv) {
     engine::EngineConfig cfg;
     cfg.m_eMode = opt.m_bHeadless ? engine::EngineConfig::Mode::Headless : engine::EngineConfig::Mode::Window;
     if (opt.m_nStartTime) cfg.m_nStartUnixMs = *opt.m_nStartTime * 1000LL;
+    // A laptop suspended with the game open comes back as a pause and a resume:
+    // the absence is paid as offline gain, as on a phone sent to the background.
+    cfg.m_dStallPauseSeconds = 30;
     if (engine::Resources::SpriteFileExists("Res/Common/app_icon"))
         cfg.m_strIconFile = engine::Resources::SpriteFile("Res/Common/app_icon");
     engine::Engine& eng = engine::Engine::Get();

@@ -66,6 +66,8 @@ int64_t SystemWallClock::UtcOffsetSeconds(int64_t unixSeconds) const {
 
 IWallClock& WallClock::Get() { return *Current(); }
 
+std::shared_ptr<IWallClock> WallClock::Shared() { return Current(); }
+
 void WallClock::Set(std::shared_ptr<IWallClock> clock) {
     Current() = clock ? std::move(clock) : std::make_shared<SystemWallClock>();
 }

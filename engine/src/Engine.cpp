@@ -35,6 +35,7 @@ bool Engine::Init(const EngineConfig& config) {
     m_bQuitSent = false;
     m_dFixedAccumulator = 0;
     m_dRealtime = 0;
+    m_nLastFrameWallMs = -1;
     Time::Reset();
     Input::Reset();
     if (config.m_eMode == EngineConfig::Mode::Window) {
@@ -129,6 +130,12 @@ void Engine::RunFrame(double dt) {
     if (dt < 0) dt = 0;
     if (m_pFakeClock) m_pFakeClock->AdvanceSeconds(dt);
     m_dRealtime += dt;
+    if (m_config.m_dStallPauseSeconds > 0) {
+        int64_t nowMs = WallClock::NowUnixMs();
+        if (m_nLastFrameWallMs >= 0 && (double)(nowMs - m_nLastFrameWallMs) > m_config.m_dStallPauseSeconds * 1000.0)
+            ReportStall(m_nLastFrameWallMs);
+        m_nLastFrameWallMs = nowMs;
+    }
 
     SceneManager::BeginFrame();
     if (!IsHeadless()) PollWindowEvents();
@@ -174,6 +181,30 @@ void Engine::Run(const std::function<bool()>& stop) {
 }
 
 void Engine::SendApplicationPause(bool paused) { Runtime::BroadcastPause(paused); }
+
+// The frames stopped while the wall clock went on: the pause notice is sent
+// with the clock held at the moment the frames stopped, the resume notice at
+// the real time, so the game settles the absence as it does for a background
+// spell (its offline gain) instead of losing it or replaying it frame by frame.
+void Engine::ReportStall(int64_t leftAtMs) {
+    class HeldClock : public IWallClock {
+    public:
+        HeldClock(int64_t ms, std::shared_ptr<IWallClock> real) : m_nMs(ms), m_pReal(std::move(real)) {}
+        int64_t NowUnixMs() const override { return m_nMs; }
+        int64_t UtcOffsetSeconds(int64_t s) const override { return m_pReal->UtcOffsetSeconds(s); }
+
+    private:
+        int64_t m_nMs;
+        std::shared_ptr<IWallClock> m_pReal;
+    };
+    std::shared_ptr<IWallClock> real = WallClock::Shared();
+    Log::Info("frames stalled for " + std::to_string((WallClock::NowUnixMs() - leftAtMs) / 1000) +
+              " s: reported as a pause and a resume");
+    WallClock::Set(std::make_shared<HeldClock>(leftAtMs, real));
+    SendApplicationPause(true);
+    WallClock::Set(real);
+    SendApplicationPause(false);
+}
 
 void Engine::SendApplicationQuit() {
     if (m_bQuitSent) return;

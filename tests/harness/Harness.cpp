@@ -52,6 +52,7 @@ Harness::Harness(HarnessOptions opt) : m_opt(std::move(opt)) {
     cfg.m_eMode = engine::EngineConfig::Mode::Headless;
     cfg.m_nStartUnixMs = m_opt.m_nStartUnixMs;
     cfg.m_bOffscreen = m_opt.m_bOffscreen;
+    cfg.m_dStallPauseSeconds = m_opt.m_dStallPauseSeconds;
     engine::Engine::Get().Init(cfg);
     engine::Engine::Get().FakeClock()->SetUtcOffsetSeconds(0);
     if (m_opt.m_bRegisterGameScenes) game::RegisterScenes();

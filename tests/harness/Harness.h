@@ -17,6 +17,7 @@ struct HarnessOptions {
     bool m_bRegisterGameScenes = true;
     bool m_bOffscreen = false;
     std::string m_strDataDir;  // empty: a new temporary folder
+    double m_dStallPauseSeconds = 0;  // see EngineConfig (0 = off)
 };
 
 class Harness {

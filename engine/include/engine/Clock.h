@@ -58,6 +58,7 @@ class WallClock {
 public:
     static IWallClock& Get();
     static void Set(std::shared_ptr<IWallClock> clock);  // nullptr restores the system clock
+    static std::shared_ptr<IWallClock> Shared();         // the installed clock
     static int64_t NowUnixMs() { return Get().NowUnixMs(); }
     static int64_t NowUnixUs() { return Get().NowUnixUs(); }
     static int64_t NowUnixSeconds();

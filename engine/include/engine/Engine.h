@@ -22,6 +22,11 @@ struct EngineConfig {
     std::string m_strIconFile;  // PNG shown as the window's icon; empty = none
     bool m_bOffscreen = false;  // headless with an offscreen renderer (screenshots)
     bool m_bAudio = true;
+    // A jump of the wall clock between two frames longer than this many
+    // seconds (a suspended laptop, a stopped process) is reported to every
+    // behaviour as the application pausing at the earlier frame's moment and
+    // resuming now, as a phone reports going to the background; 0 = off.
+    double m_dStallPauseSeconds = 0;
 };
 
 class Engine {
@@ -80,6 +85,8 @@ private:
     double m_dFixedAccumulator = 0;
     double m_dRealtime = 0;
     uint64_t m_nLastCounter = 0;
+    int64_t m_nLastFrameWallMs = -1;
+    void ReportStall(int64_t leftAtMs);
     struct Hook {
         int m_nId, m_nOrder;
         std::function<void()> m_fn;
