@@ -14,6 +14,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "harness/Harness.h"
+#include "harness/Screenshot.h"
 
 namespace {
 
@@ -71,9 +72,16 @@ TEST(FieldRunTest, FirstSessionMergesRunsTenMinutesAndKeepsRunningAfterARestart)
     // The planet's coins rose by the laps' pay (the default save starts with 100).
     EXPECT_NEAR(first["planets"][0]["coins"].get<double>(), 100.0 + f["lap_coins"].get<double>(), 1e-6);
     EXPECT_EQ(f["belt"]["running"], 1);
-    struct stat st{};
-    ASSERT_EQ(stat(dir.File("shot.png").c_str(), &st), 0);
-    EXPECT_GT(st.st_size, 10000);
+    // The screenshot shows the field: every lot's square holds a drawn picture
+    // (the lot, and a vehicle on the lot that has one), and the loop's band is drawn.
+    testing_support::Screenshot shot(dir.File("shot.png"));
+    ASSERT_TRUE(shot.Ok());
+    for (const auto& lot : f["lots"]) {
+        float x = lot["x"].get<float>(), y = lot["y"].get<float>();
+        EXPECT_GE(shot.Colours({x - 60, y - 60, 120, 120}), 3) << "lot " << lot["index"];
+    }
+    float bx = f["belt"]["x"].get<float>(), by = f["belt"]["y"].get<float>();
+    EXPECT_GE(shot.Colours({bx - 40, by - 200, 80, 400}), 2) << "the loop beside the start band";
 
     engine::Json second = RunLoopline("--seconds 3 --data-dir " + dir.Path());
     const engine::Json* again = LotOf(second, 1102);

@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "harness/Harness.h"
+#include "harness/Screenshot.h"
 
 namespace {
 
@@ -102,7 +103,15 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
     for (const auto& lot : field["lots"])
         if (lot["vehicle"] == 1102 && lot["status"] == "running_on_airline") level2Running = true;
     EXPECT_TRUE(level2Running);
-    EXPECT_TRUE(engine::Files::Exists(d.Path() + "/shot.png"));
+    // The screenshot shows the HUD: the top bar's buttons and the coin panel
+    // with its count and income are drawn over the field.
+    testing_support::Screenshot shot(d.Path() + "/shot.png");
+    ASSERT_TRUE(shot.Ok());
+    for (const auto& b : run.report["buttons"]) {
+        float x = b["x"].get<float>(), y = b["y"].get<float>();
+        EXPECT_GE(shot.Colours({x - 30, y - 30, 60, 60}), 2) << b["path"];
+    }
+    EXPECT_GE(shot.Colours({160, 1570, 760, 190}), 3) << "the coin panel";
     // The locks and the shop rows are in the report.
     ASSERT_TRUE(run.report["locks"].is_array());
     EXPECT_EQ(run.report["locks"][0]["level"], 8);

@@ -34,6 +34,7 @@
 #include "engine/Scene.h"
 #include "engine/UI.h"
 #include "harness/Harness.h"
+#include "harness/Screenshot.h"
 #include "monetization/AdsController.h"
 
 using core::UIManager;
@@ -306,6 +307,10 @@ TEST_F(OverlayTest, ToastScreenshotsInEnglishAndJapanese) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / "loopline_ui_shots";
     fs::create_directories(dir);
+    std::string before = (dir / "toast_none.png").string();
+    ASSERT_TRUE(engine::Engine::Get().SaveScreenshot(before));
+    testing_support::Screenshot plain(before);
+    ASSERT_TRUE(plain.Ok());
     for (const char* lang : {"en", "ja"}) {
         core::Controllers::settings().SetLanguage(lang);
         std::string text = core::Configures::GetInfo(10033);
@@ -314,7 +319,16 @@ TEST_F(OverlayTest, ToastScreenshotsInEnglishAndJapanese) {
         H().Step(20);
         std::string path = (dir / (std::string("toast_") + lang + ".png")).string();
         ASSERT_TRUE(engine::Engine::Get().SaveScreenshot(path)) << path;
-        EXPECT_GT(fs::file_size(path), 1000u);
+        // The toast's text is drawn: its area changed and holds glyphs on the panel.
+        engine::GameObject* box = engine::SceneManager::ActiveScene()->FindDeep("ContainerOnlyOk");
+        ASSERT_NE(box, nullptr);
+        engine::GameObject* label = box->Find("TxtMsg");
+        ASSERT_NE(label, nullptr);
+        engine::Rect area = label->GetComponent<engine::RectTransform>()->ScreenRect();
+        testing_support::Screenshot shot(path);
+        ASSERT_TRUE(shot.Ok()) << path;
+        EXPECT_GT(shot.ChangedShare(plain, area), 0.05) << lang;
+        EXPECT_GE(shot.Colours(area), 2) << lang << ": the text area is more than its background";
         H().StepSeconds(2);
     }
     EXPECT_EQ(core::Configures::GetInfo(10033), "キャッシュが足りません！");

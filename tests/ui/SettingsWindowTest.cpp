@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "engine/UI.h"
 #include "harness/Harness.h"
+#include "harness/Screenshot.h"
 
 using core::UIManager;
 using core::UISettingsMain;
@@ -193,10 +194,21 @@ TEST_F(SettingsFixture, ScreenshotsInEnglishAndJapanese) {
         UISettingsMain* w = OpenSettings();
         ASSERT_NE(w, nullptr);
         m_pHarness->Step(2);
-        EXPECT_TRUE(engine::Engine::Get().SaveScreenshot(dir + "/settings_" + lang + ".png"));
+        // Each screen shows its title: the title's area holds glyphs, not only its background.
+        auto titleShows = [&](const std::string& file) {
+            EXPECT_TRUE(engine::Engine::Get().SaveScreenshot(file));
+            testing_support::Screenshot shot(file);
+            ASSERT_TRUE(shot.Ok()) << file;
+            engine::Text* title = w->_txtTitle.Get();
+            ASSERT_NE(title, nullptr);
+            ASSERT_FALSE(title->GetText().empty());
+            engine::Rect area = title->Owner()->GetComponent<engine::RectTransform>()->ScreenRect();
+            EXPECT_GE(shot.Colours(area), 2) << file;
+        };
+        titleShows(dir + "/settings_" + lang + ".png");
         w->OnClickLanguage();
         m_pHarness->Step(2);
-        EXPECT_TRUE(engine::Engine::Get().SaveScreenshot(dir + "/settings_language_" + lang + ".png"));
+        titleShows(dir + "/settings_language_" + lang + ".png");
         w->CloseMain();
         w->CloseMain();
     }
