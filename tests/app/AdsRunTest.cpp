@@ -4,12 +4,10 @@
 // once the point's day cap is reached the button of the next offer is off.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "core/config/Configures.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
-#include "harness/Harness.h"
+#include "harness/GameRun.h"
 #include "world/WorldFixtures.h"
 
 namespace {
@@ -17,24 +15,12 @@ namespace {
 constexpr long long kT = 1767225600;
 constexpr const char* kWatchAds = "UI(Activity)/Container/UI_OfflineProfit_Main/Container/Panel/BtnWatchAds";
 
-struct RunResult {
-    int status = -1;
-    engine::Json report;
-    std::string err;
-};
+using testing_support::GameRun;
+using testing_support::GameRunResult;
 
-RunResult RunGame(const std::string& dir, const std::string& args) {
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + LOOPLINE_BINARY +
-                      " --headless --seed 13 --data-dir " + dir + " --report " + dir + "/report.json " + args +
-                      " >/dev/null 2>" + dir + "/stderr.txt";
-    RunResult r;
-    engine::Files::Delete(dir + "/report.json");
-    int st = std::system(cmd.c_str());
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    if (auto text = engine::Files::ReadAll(dir + "/report.json"))
-        if (auto doc = engine::json::Parse(*text)) r.report = *doc;
-    if (auto text = engine::Files::ReadAll(dir + "/stderr.txt")) r.err = *text;
-    return r;
+GameRunResult RunGame(GameRun& game, testing_support::GameRunOptions opt) {
+    opt.seed = 13;
+    return game.Run(opt);
 }
 
 const engine::Json* Point(const engine::Json& report, int id) {
@@ -51,24 +37,22 @@ bool HasButton(const engine::Json& report, const std::string& path) {
 
 // The fixture save of running vehicles, one run at T, and a day count of 19
 // views of point 101 (which allows 20 a day) for the day of T + 7200.
-void Prepare(const testing_support::TempDir& dir, double& coinsAfterFirst) {
-    ASSERT_TRUE(world_test::WriteSave(dir.Path(), world_test::FixtureSave(100.0, 0)));
-    RunResult first = RunGame(dir.Path(), "--seconds 2 --start-time " + std::to_string(kT));
+void Prepare(GameRun& game, double& coinsAfterFirst) {
+    ASSERT_TRUE(world_test::WriteSave(game.DataDir(), world_test::FixtureSave(100.0, 0)));
+    GameRunResult first = RunGame(game, {.seconds = 2, .startTime = kT});
     ASSERT_EQ(first.status, 0) << first.err;
     coinsAfterFirst = first.report["planets"][0]["coins"].get<double>();
-    auto text = engine::Files::ReadAll(dir.File("prefs.json"));
+    auto text = engine::Files::ReadAll(game.DataFile("prefs.json"));
     engine::Json prefs = engine::Json::object();
     if (text)
         if (auto doc = engine::json::Parse(*text)) prefs = *doc;
     prefs["ads_day_101"] = (kT + 7200) / 86400;
     prefs["ads_count101"] = 19;
-    ASSERT_TRUE(engine::Files::WriteAllAtomic(dir.File("prefs.json"), engine::json::DumpPretty(prefs)));
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(game.DataFile("prefs.json"), engine::json::DumpPretty(prefs)));
 }
 
-RunResult RunLater(const testing_support::TempDir& dir, const std::string& input, double seconds) {
-    engine::Files::WriteAllAtomic(dir.File("in.txt"), input);
-    return RunGame(dir.Path(), "--seconds " + std::to_string(seconds) + " --start-time " + std::to_string(kT + 7200) +
-                                   " --input " + dir.File("in.txt"));
+GameRunResult RunLater(GameRun& game, const std::string& input, double seconds) {
+    return RunGame(game, {.seconds = seconds, .startTime = kT + 7200, .input = game.WriteInput(input, "in.txt")});
 }
 
 }  // namespace
@@ -79,17 +63,17 @@ TEST(AdsRunTest, TheOfflineWatchAdButtonPaysTheAdMultipleAfterTheDesktopAdAndThe
     const double multiple = core::Configures::sys.offlineCommon_adsAdd + 1.0;  // no science bonus in the fixture
 
     // Just before the ad's 1.25 s nothing is rewarded; just after, the view is counted.
-    testing_support::TempDir a, b, c;
+    GameRun a, b, c;
     double coinsA = 0, coinsB = 0, coinsC = 0;
     Prepare(a, coinsA);
     Prepare(b, coinsB);
     Prepare(c, coinsC);
-    RunResult before = RunLater(a, press, 2.7);
+    GameRunResult before = RunLater(a, press, 2.7);
     ASSERT_EQ(before.status, 0) << before.err;
     ASSERT_NE(Point(before.report, 101), nullptr);
     EXPECT_EQ((*Point(before.report, 101))["views_run"], 0);
     EXPECT_EQ(before.report["offline_window"], true);
-    RunResult after = RunLater(b, press, 2.8);
+    GameRunResult after = RunLater(b, press, 2.8);
     ASSERT_EQ(after.status, 0) << after.err;
     EXPECT_EQ((*Point(after.report, 101))["views_run"], 1);
     EXPECT_EQ((*Point(after.report, 101))["views_today"], 20);
@@ -97,7 +81,7 @@ TEST(AdsRunTest, TheOfflineWatchAdButtonPaysTheAdMultipleAfterTheDesktopAdAndThe
     // The whole run: the collection pays the offer times the ad multiple; then
     // the game is left for five minutes; the next offer's watch-ad button is
     // off (the day cap is reached) and a tap on it pays nothing.
-    RunResult look = RunLater(c, "", 1.4);
+    GameRunResult look = RunLater(c, "", 1.4);
     ASSERT_EQ(look.status, 0) << look.err;
     ASSERT_EQ(look.report["offline_window"], true);
     const engine::Json* btn = nullptr;
@@ -108,12 +92,12 @@ TEST(AdsRunTest, TheOfflineWatchAdButtonPaysTheAdMultipleAfterTheDesktopAdAndThe
     const double offered = look.report["offline_gain"].get<double>();
     ASSERT_GT(offered, 0);
     // The look run's own quit save is not the start of the next run: start c again.
-    testing_support::TempDir d;
+    GameRun d;
     double coinsD = 0;
     Prepare(d, coinsD);
     std::string tap = "315 tap " + std::to_string((*btn)["x"].get<double>()) + " " +
                       std::to_string((*btn)["y"].get<double>()) + "\n";
-    RunResult whole = RunLater(d, press + "6 pause\n312 resume\n" + tap, 320);
+    GameRunResult whole = RunLater(d, press + "6 pause\n312 resume\n" + tap, 320);
     ASSERT_EQ(whole.status, 0) << whole.err;
     const engine::Json& r = whole.report;
     const engine::Json* p101 = Point(r, 101);
@@ -130,14 +114,14 @@ TEST(AdsRunTest, TheOfflineWatchAdButtonPaysTheAdMultipleAfterTheDesktopAdAndThe
 
 TEST(AdsRunTest, TheBoostWindowFromTheBottomBarDoublesTheCurrentTracksCoinsPerSecond) {
     world_test::LoadTables();
-    testing_support::TempDir dir;
+    GameRun game;
     engine::Json save = world_test::FixtureSave(100.0, 0);
     save["user"]["planets"][0]["track"][0]["lv"] = 4;  // the boost button opens at level 4 of track 11
-    ASSERT_TRUE(world_test::WriteSave(dir.Path(), save));
+    ASSERT_TRUE(world_test::WriteSave(game.DataDir(), save));
     const std::string bar = "UI(Activity)/Container/UI_Bottom/Container/BottomBar/BtnAdsBoost";
     const std::string watch = "UI(Activity)/Container/UI_Ads_Main/Container/Panel/BtnWatchAds";
-    engine::Files::WriteAllAtomic(dir.File("in.txt"), "1.2 press " + bar + "\n1.5 press " + watch + "\n");
-    RunResult r = RunGame(dir.Path(), "--seconds 4.5 --start-time " + std::to_string(kT) + " --input " + dir.File("in.txt"));
+    GameRunResult r =
+        RunGame(game, {.seconds = 4.5, .startTime = kT, .script = "1.2 press " + bar + "\n1.5 press " + watch + "\n"});
     ASSERT_EQ(r.status, 0) << r.err;
     const engine::Json* t11 = nullptr;
     for (const auto& t : r.report["tracks"])

@@ -3,38 +3,20 @@
 // and `T press PATH` taps one of them (or ends the run when it is not there).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Json.h"
-#include "harness/Harness.h"
+#include "harness/GameRun.h"
 #include "world/WorldFixtures.h"
 
 namespace {
 
 constexpr long long kT = 1767225600;
 
-struct RunResult {
-    int status = -1;
-    engine::Json report;
-    std::string err;
-};
-
-RunResult RunGame(const std::string& dir, const std::string& args) {
-    std::string errFile = dir + "/stderr.txt";
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + LOOPLINE_BINARY +
-                      " --headless --data-dir " + dir + " --report " + dir + "/report.json " + args + " >/dev/null 2>" +
-                      errFile;
-    RunResult r;
-    engine::Files::Delete(dir + "/report.json");
-    int st = std::system(cmd.c_str());
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    if (auto text = engine::Files::ReadAll(dir + "/report.json"))
-        if (auto doc = engine::json::Parse(*text)) r.report = *doc;
-    if (auto text = engine::Files::ReadAll(errFile)) r.err = *text;
-    return r;
-}
+using testing_support::GameRun;
+using testing_support::GameRunResult;
 
 const engine::Json* FindButton(const engine::Json& report, const std::string& needle) {
     if (!report.contains("buttons")) return nullptr;
@@ -46,11 +28,10 @@ const engine::Json* FindButton(const engine::Json& report, const std::string& ne
 }  // namespace
 
 TEST(ScriptedRunTest, TheSameSeedRepeatsARunAndAnotherSeedDiffers) {
-    testing_support::TempDir a, b, c;
-    std::string args = "--seconds 3 --start-time " + std::to_string(kT);
-    RunResult ra = RunGame(a.Path(), args + " --seed 7");
-    RunResult rb = RunGame(b.Path(), args + " --seed 7");
-    RunResult rc = RunGame(c.Path(), args + " --seed 8");
+    GameRun a, b, c;
+    GameRunResult ra = a.Run({.seconds = 3, .startTime = kT, .seed = 7});
+    GameRunResult rb = b.Run({.seconds = 3, .startTime = kT, .seed = 7});
+    GameRunResult rc = c.Run({.seconds = 3, .startTime = kT, .seed = 8});
     ASSERT_EQ(ra.status, 0) << ra.err;
     ASSERT_EQ(rb.status, 0) << rb.err;
     ASSERT_EQ(rc.status, 0) << rc.err;
@@ -58,21 +39,25 @@ TEST(ScriptedRunTest, TheSameSeedRepeatsARunAndAnotherSeedDiffers) {
     // The save file id holds a random draw: another seed gives another id.
     EXPECT_NE(ra.report["save_file_id"], rc.report["save_file_id"]);
 
-    for (const char* bad : {"--seed -1", "--seed x", "--seed", "--seed 99999999999999999999999"})
-        EXPECT_EQ(RunGame(a.Path(), std::string("--seconds 1 ") + bad).status, 2) << bad;
+    const std::vector<std::vector<std::string>> badSeeds = {
+        {"--seed", "-1"}, {"--seed", "x"}, {"--seed"}, {"--seed", "99999999999999999999999"}};
+    for (const auto& bad : badSeeds) {
+        GameRunResult r = a.Run({.seconds = 1, .extra = bad});
+        EXPECT_EQ(r.status, 2) << r.command;
+    }
 }
 
 TEST(ScriptedRunTest, APressTapsAVisibleButtonByItsPath) {
     world_test::LoadTables();
-    testing_support::TempDir dir;
-    ASSERT_TRUE(world_test::WriteSave(dir.Path(), world_test::FixtureSave(100.0, 0)));
-    RunResult first = RunGame(dir.Path(), "--seconds 2 --start-time " + std::to_string(kT));
+    GameRun game;
+    ASSERT_TRUE(world_test::WriteSave(game.DataDir(), world_test::FixtureSave(100.0, 0)));
+    GameRunResult first = game.Run({.seconds = 2, .startTime = kT});
     ASSERT_EQ(first.status, 0) << first.err;
     double coinsBefore = first.report["planets"][0]["coins"].get<double>();
 
     // Two hours later the offline-profit window is up, and its buttons are listed
     // with their centres in canvas pixels.
-    RunResult look = RunGame(dir.Path(), "--seconds 2 --start-time " + std::to_string(kT + 7200));
+    GameRunResult look = game.Run({.seconds = 2, .startTime = kT + 7200});
     ASSERT_EQ(look.status, 0) << look.err;
     ASSERT_EQ(look.report["offline_window"], true);
     const engine::Json* ok = FindButton(look.report, "UI_OfflineProfit_Main/Container/Panel/BtnClose");
@@ -86,12 +71,10 @@ TEST(ScriptedRunTest, APressTapsAVisibleButtonByItsPath) {
     const std::string okPath = (*ok)["path"];
 
     // The same start again: press that button by its path; the offer is paid.
-    testing_support::TempDir again;
-    ASSERT_TRUE(world_test::WriteSave(again.Path(), world_test::FixtureSave(100.0, 0)));
-    ASSERT_EQ(RunGame(again.Path(), "--seconds 2 --start-time " + std::to_string(kT)).status, 0);
-    engine::Files::WriteAllAtomic(again.File("in.txt"), "1.5 press " + okPath + "\n");
-    RunResult pressed = RunGame(again.Path(), "--seconds 4 --start-time " + std::to_string(kT + 7200) + " --input " +
-                                            again.File("in.txt"));
+    GameRun again;
+    ASSERT_TRUE(world_test::WriteSave(again.DataDir(), world_test::FixtureSave(100.0, 0)));
+    ASSERT_EQ(again.Run({.seconds = 2, .startTime = kT}).status, 0);
+    GameRunResult pressed = again.Run({.seconds = 4, .startTime = kT + 7200, .script = "1.5 press " + okPath + "\n"});
     ASSERT_EQ(pressed.status, 0) << pressed.err;
     EXPECT_EQ(pressed.report["offline_window"], false) << "the press closed the window";
     EXPECT_GT(pressed.report["planets"][0]["coins"].get<double>(), coinsBefore);
@@ -99,16 +82,15 @@ TEST(ScriptedRunTest, APressTapsAVisibleButtonByItsPath) {
 }
 
 TEST(ScriptedRunTest, APressOfAButtonThatIsNotVisibleEndsTheRunWithItsLine) {
-    testing_support::TempDir dir;
-    engine::Files::WriteAllAtomic(dir.File("in.txt"), "# nothing is on screen by that name\n0.5 press UIRoot/No Such/btnNothing\n");
-    RunResult r = RunGame(dir.Path(), "--seconds 3 --input " + dir.File("in.txt"));
+    GameRun game;
+    GameRunResult r =
+        game.Run({.seconds = 3, .script = "# nothing is on screen by that name\n0.5 press UIRoot/No Such/btnNothing\n"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("UIRoot/No Such/btnNothing"), std::string::npos) << r.err;
-    EXPECT_TRUE(engine::Files::Exists(dir.File("vy.d0"))) << "the run still ends through the quit save";
+    EXPECT_TRUE(engine::Files::Exists(game.DataFile("vy.d0"))) << "the run still ends through the quit save";
 
-    engine::Files::WriteAllAtomic(dir.File("bad.txt"), "0.5 tap 1 1\n1.0 press   \n");
-    RunResult bad = RunGame(dir.Path(), "--seconds 3 --input " + dir.File("bad.txt"));
+    GameRunResult bad = game.Run({.seconds = 3, .input = game.WriteInput("0.5 tap 1 1\n1.0 press   \n", "bad.txt")});
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("line 2"), std::string::npos) << bad.err;
 }

@@ -3,35 +3,21 @@
 // vehicles and send the result round the loop.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "engine/Files.h"
 #include "engine/Json.h"
-#include "harness/Harness.h"
+#include "harness/GameRun.h"
 #include "harness/Screenshot.h"
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    engine::Json report;
-};
+using testing_support::GameRun;
+using testing_support::GameRunResult;
 
-GameRun RunGame(const std::string& dir, const std::string& input, double seconds, const std::string& extra = "") {
-    std::string script = dir + "/input.txt";
-    std::ofstream(script) << input;
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + LOOPLINE_BINARY +
-                      " --headless --seed 1 --start-time 1767225600 --seconds " + std::to_string(seconds) +
-                      " --data-dir " + dir + "/data --input " + script + " --report " + dir + "/report.json " + extra +
-                      " >/dev/null 2>" + dir + "/stderr.txt";
-    GameRun r;
-    int st = std::system(cmd.c_str());
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    if (auto text = engine::Files::ReadAll(dir + "/report.json"))
-        if (auto doc = engine::json::Parse(*text)) r.report = *doc;
-    return r;
+GameRunResult RunGame(GameRun& game, const std::string& input, double seconds, const std::string& screenshot = "") {
+    return game.Run({.seconds = seconds, .startTime = 1767225600, .seed = 1, .input = game.WriteInput(input),
+                     .screenshot = screenshot});
 }
 
 // The path of the visible button whose path ends with the suffix; "" when none.
@@ -51,9 +37,9 @@ std::string Point(const engine::Json& o) {
 }  // namespace
 
 TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
-    testing_support::TempDir a, b, c, d;
+    GameRun a, b, c, d;
     // What a player sees first: the field's shop button and the recommend button.
-    GameRun first = RunGame(a.Path(), "", 1.5);
+    GameRunResult first = RunGame(a, "", 1.5);
     ASSERT_EQ(first.status, 0);
     std::string recommend = Button(first.report, "RecommendButton/BtnRecommendBuy");
     std::string shopButton = Button(first.report, "Cluster/BtnShop");
@@ -62,7 +48,7 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
 
     // The shop window lists its buy buttons once it is open.
     std::string buying = "2.0 press " + recommend + "\n3.0 press " + shopButton + "\n";
-    GameRun open = RunGame(b.Path(), buying, 3.5);
+    GameRunResult open = RunGame(b, buying, 3.5);
     ASSERT_EQ(open.status, 0);
     std::string buy1 = Button(open.report, "Vehicle_1/BtnBuy");
     std::string close = Button(open.report, "GroupTop/BtnClose");
@@ -71,7 +57,7 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
     buying += "4.0 press " + buy1 + "\n5.0 press " + close + "\n";
 
     // Once the box has opened: two level-1 vehicles stand on their lots.
-    GameRun bought = RunGame(c.Path(), buying, 11);
+    GameRunResult bought = RunGame(c, buying, 11);
     ASSERT_EQ(bought.status, 0);
     const engine::Json& shop = bought.report["shop"];
     EXPECT_EQ(shop["bought"], 2) << "the recommended one and the shop's";
@@ -91,7 +77,7 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
     std::string play = buying + "11.5 drag " + Point(*idle[0]) + " " + Point(*idle[1]) + " 0.5\n" +
                        "17.0 tap 540 960\n18.0 drag " + Point(*idle[1]) + " " +
                        Point(bought.report["field"]["belt"]) + " 0.5\n";
-    GameRun run = RunGame(d.Path(), play, 60, "--screenshot " + d.Path() + "/shot.png");
+    GameRunResult run = RunGame(d, play, 60, d.File("shot.png"));
     ASSERT_EQ(run.status, 0);
     const engine::Json& field = run.report["field"];
     EXPECT_EQ(field["level"], 2) << "the merge raised the track to level 2";
@@ -105,7 +91,7 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
     EXPECT_TRUE(level2Running);
     // The screenshot shows the HUD: the top bar's buttons and the coin panel
     // with its count and income are drawn over the field.
-    testing_support::Screenshot shot(d.Path() + "/shot.png");
+    testing_support::Screenshot shot(d.File("shot.png"));
     ASSERT_TRUE(shot.Ok());
     for (const auto& b : run.report["buttons"]) {
         float x = b["x"].get<float>(), y = b["y"].get<float>();

@@ -1,47 +1,32 @@
 // The executable end to end: options, report, screenshot, input scripts.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "game/InputScript.h"
-#include "harness/Harness.h"
+#include "harness/GameRun.h"
 
-namespace {
-
-int RunGame(const std::string& args, std::string* out = nullptr) {
-    std::string cmd = std::string(LOOPLINE_BINARY) + " " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    std::string text;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
-    int status = pclose(p);
-    if (out) *out = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
+using testing_support::GameRun;
+using testing_support::GameRunResult;
+using testing_support::ReportTo;
 
 TEST(AppTest, HeadlessRunReportsTheMainScene) {
-    testing_support::TempDir dir;
-    std::string out;
-    ASSERT_EQ(RunGame("--headless --seconds 5 --data-dir " + dir.Path() + " --report -", &out), 0);
-    auto doc = engine::json::Parse(out);
-    ASSERT_TRUE(doc) << out;
-    EXPECT_EQ((*doc)["scene"], "MainScene");
-    EXPECT_EQ((*doc)["frames"], 300);
+    GameRun game;
+    GameRunResult r = game.Run({.seconds = 5, .report = ReportTo::Stdout});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_TRUE(r.hasReport) << r.out;
+    EXPECT_EQ(r.report["scene"], "MainScene");
+    EXPECT_EQ(r.report["frames"], 300);
 }
 
 TEST(AppTest, ScreenshotIsAPortraitPng) {
-    testing_support::TempDir dir;
-    std::string png = dir.File("f.png");
-    ASSERT_EQ(RunGame("--headless --seconds 1 --data-dir " + dir.Path() + " --screenshot " + png), 0);
+    GameRun game;
+    std::string png = game.File("f.png");
+    ASSERT_EQ(game.Run({.seconds = 1, .screenshot = png, .report = ReportTo::None}).status, 0);
     auto bytes = engine::Files::ReadAll(png);
     ASSERT_TRUE(bytes);
     ASSERT_GT(bytes->size(), 24u);
@@ -55,13 +40,13 @@ TEST(AppTest, ScreenshotIsAPortraitPng) {
 }
 
 TEST(AppTest, BadOptionsAndBadFoldersExitCleanly) {
-    testing_support::TempDir dir;
-    EXPECT_EQ(RunGame("--bogus"), 2);
-    EXPECT_EQ(RunGame("--seconds"), 2);
-    EXPECT_EQ(RunGame("--headless --seconds abc"), 2);
-    EXPECT_EQ(RunGame("--headless --seconds 1 --data-dir " + dir.Path() + " --assets " + dir.File("none")), 1);
-    engine::Files::WriteAllAtomic(dir.File("plainfile"), "x");
-    EXPECT_EQ(RunGame("--headless --seconds 1 --data-dir " + dir.File("plainfile")), 1);
+    GameRun game;
+    EXPECT_EQ(game.RunArgs({"--bogus"}).status, 2);
+    EXPECT_EQ(game.RunArgs({"--seconds"}).status, 2);
+    EXPECT_EQ(game.RunArgs({"--headless", "--seconds", "abc"}).status, 2);
+    EXPECT_EQ(game.Run({.seconds = 1, .assets = game.File("none"), .report = ReportTo::None}).status, 1);
+    engine::Files::WriteAllAtomic(game.File("plainfile"), "x");
+    EXPECT_EQ(game.Run({.seconds = 1, .dataDir = game.File("plainfile"), .report = ReportTo::None}).status, 1);
 }
 
 // Without a readable default save a first run cannot build a model: it says
@@ -69,8 +54,8 @@ TEST(AppTest, BadOptionsAndBadFoldersExitCleanly) {
 // with the folder restored starts from the default save.
 TEST(AppTest, IncompleteAssetFolderExitsOneAndWritesNothing) {
     namespace fs = std::filesystem;
-    testing_support::TempDir dir;
-    const std::string assets = dir.File("assets"), data = dir.File("data");
+    GameRun game;
+    const std::string assets = game.File("assets"), data = game.File("data-first-run");
     fs::create_directories(assets);
     fs::copy(LOOPLINE_ASSET_DIR "/Config", assets + "/Config", fs::copy_options::recursive);
     fs::copy(LOOPLINE_ASSET_DIR "/info", assets + "/info", fs::copy_options::recursive);
@@ -80,39 +65,36 @@ TEST(AppTest, IncompleteAssetFolderExitsOneAndWritesNothing) {
         std::error_code ec;
         return fs::exists(data, ec) && !fs::is_empty(data, ec);
     };
-    const std::string run = "--headless --seconds 2 --data-dir " + data + " --assets " + assets;
+    const testing_support::GameRunOptions run = {
+        .seconds = 2, .dataDir = data, .assets = assets, .report = ReportTo::None};
 
     fs::remove(def);
-    EXPECT_EQ(RunGame(run), 1);
+    EXPECT_EQ(game.Run(run).status, 1);
     EXPECT_FALSE(written());
     // Present but unreadable (nested far too deep): the model fails to build.
     ASSERT_TRUE(engine::Files::WriteAllAtomic(def, "{\"user\":" + std::string(5000, '[') + std::string(5000, ']') + "}"));
     fs::create_directories(data);
-    EXPECT_EQ(RunGame(run), 1);
+    EXPECT_EQ(game.Run(run).status, 1);
     EXPECT_FALSE(engine::Files::Exists(data + "/vy.d0"));
     EXPECT_FALSE(engine::Files::Exists(data + "/vy.d1"));
 
     ASSERT_TRUE(engine::Files::WriteAllAtomic(def, good));
-    std::string out;
-    ASSERT_EQ(RunGame(run + " --report -", &out), 0);
-    auto doc = engine::json::Parse(out);
-    ASSERT_TRUE(doc) << out;
-    EXPECT_EQ((*doc)["model_source"], "default");
+    testing_support::GameRunOptions reported = run;
+    reported.report = ReportTo::Stdout;
+    GameRunResult r = game.Run(reported);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_TRUE(r.hasReport) << r.out;
+    EXPECT_EQ(r.report["model_source"], "default");
     EXPECT_TRUE(engine::Files::Exists(data + "/vy.d0"));
 }
 
 TEST(AppTest, InputScriptWithABadLineExitsNonZero) {
-    testing_support::TempDir dir;
-    engine::Files::WriteAllAtomic(dir.File("in.txt"), "# comment\n0.5 tap 10 10\n1.0 jump 3 4\n");
-    std::string cmd = std::string(LOOPLINE_BINARY) + " --headless --seconds 1 --data-dir " + dir.Path() +
-                      " --input " + dir.File("in.txt") + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string text;
-    char buf[1024];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
-    int status = pclose(p);
-    EXPECT_NE(WEXITSTATUS(status), 0);
+    GameRun game;
+    GameRunResult r =
+        game.Run({.seconds = 1, .script = "# comment\n0.5 tap 10 10\n1.0 jump 3 4\n", .report = ReportTo::None});
+    EXPECT_TRUE(r.exited) << "signal " << r.signal;
+    EXPECT_NE(r.status, 0);
+    const std::string text = r.out + r.err;
     EXPECT_NE(text.find("line 3"), std::string::npos) << text;
 }
 

@@ -29,6 +29,7 @@ static std::string MakeTempDir() {
 
 TempDir::TempDir() : m_strPath(MakeTempDir()) {}
 TempDir::~TempDir() {
+    if (m_bKeep) return;
     std::error_code ec;
     fs::remove_all(m_strPath, ec);
 }

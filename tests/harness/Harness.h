@@ -63,16 +63,21 @@ private:
     std::unique_ptr<engine::LogCapture> m_pLog;
 };
 
-// A fresh temporary folder, removed by the destructor.
+// A fresh temporary folder (unique, under the system temp dir), removed by
+// the destructor unless kept.
 class TempDir {
 public:
     TempDir();
     ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
     const std::string& Path() const { return m_strPath; }
     std::string File(const std::string& rel) const;
+    void Keep() { m_bKeep = true; }
 
 private:
     std::string m_strPath;
+    bool m_bKeep = false;
 };
 
 }  // namespace testing_support

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +32,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
+#include "harness/GameRun.h"
 #include "harness/Harness.h"
 #include "harness/Screenshot.h"
 #include "monetization/AdsController.h"
@@ -130,28 +130,18 @@ TEST_F(OverlayTest, QuittingFromThePromptRunsThePauseStepAndSaves) {
 }
 
 TEST_F(OverlayTest, ScriptedBackKeyTwiceEndsTheExecutableWithASave) {
-    testing_support::TempDir dir;
-    std::string script = dir.File("exit.txt");
-    engine::Files::WriteAllAtomic(script, "# the back key twice, half a second apart\n2 key back\n2.5 key back\n");
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + LOOPLINE_BINARY +
-                      " --headless --seconds 30 --data-dir " + dir.Path() + " --input " + script +
-                      " --report - 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
-    auto doc = engine::json::Parse(out);
-    ASSERT_TRUE(doc.has_value()) << out;
-    EXPECT_EQ((*doc)["scene"], "MainScene");
-    EXPECT_LT((*doc)["game_seconds"].get<double>(), 3.0) << "ended by the keys, not by --seconds";
-    EXPECT_TRUE(engine::Files::Exists(dir.File("vy.d0")));
-    ASSERT_TRUE((*doc).contains("visible_windows"));
+    testing_support::GameRun game;
+    testing_support::GameRunResult r = game.Run(
+        {.seconds = 30, .script = "# the back key twice, half a second apart\n2 key back\n2.5 key back\n"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_TRUE(r.hasReport) << r.out;
+    engine::Json& doc = r.report;
+    EXPECT_EQ(doc["scene"], "MainScene");
+    EXPECT_LT(doc["game_seconds"].get<double>(), 3.0) << "ended by the keys, not by --seconds";
+    EXPECT_TRUE(engine::Files::Exists(game.DataFile("vy.d0")));
+    ASSERT_TRUE(doc.contains("visible_windows"));
     bool promptShown = false;
-    for (const auto& id : (*doc)["visible_windows"]) promptShown |= id.get<int>() == 123;
+    for (const auto& id : doc["visible_windows"]) promptShown |= id.get<int>() == 123;
     EXPECT_TRUE(promptShown) << "the exit prompt was up when the game ended";
 }
 

@@ -5,11 +5,10 @@
 
 #include "field/MoneyTrigger.h"
 
-#include <cstdlib>
-
 #include "core/config/Configures.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "harness/GameRun.h"
 #include "harness/Harness.h"
 #include "world/MapManager.h"
 #include "world/OfflineManager.h"
@@ -22,16 +21,8 @@ namespace {
 
 constexpr int64_t kT = 1767225600;
 
-std::optional<engine::Json> RunGame(const std::string& dir, int64_t start, const std::string& report,
-                                    const std::string& extra = "") {
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + LOOPLINE_BINARY +
-                      " --headless --seconds 2 --start-time " + std::to_string(start) + " --data-dir " + dir +
-                      " --report " + report + " " + extra + " > /dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) return std::nullopt;
-    auto text = engine::Files::ReadAll(report);
-    if (!text) return std::nullopt;
-    return engine::json::Parse(*text);
-}
+using testing_support::GameRun;
+using testing_support::GameRunResult;
 
 const engine::Json* TrackRow(const engine::Json& report, int id) {
     for (const auto& t : report["tracks"])
@@ -43,19 +34,22 @@ const engine::Json* TrackRow(const engine::Json& report, int id) {
 
 TEST(OfflineRunTest, TwoHoursAwayAreOfferedAndCollectedExactly) {
     LoadTables();
-    testing_support::TempDir dir;
-    ASSERT_TRUE(WriteSave(dir.Path(), FixtureSave(100.0, 0)));
+    GameRun game;
+    ASSERT_TRUE(WriteSave(game.DataDir(), FixtureSave(100.0, 0)));
 
-    auto first = RunGame(dir.Path(), kT, dir.File("r1.json"));
-    ASSERT_TRUE(first.has_value());
-    EXPECT_EQ((*first)["current_track"], 11);
-    EXPECT_EQ((*first)["offline_window"], false);
-    ASSERT_NE(TrackRow(*first, 11), nullptr);
-    double coinsAfterFirst = (*first)["planets"][0]["coins"].get<double>();
+    GameRunResult firstRun = game.Run({.seconds = 2, .startTime = kT});
+    ASSERT_EQ(firstRun.status, 0) << firstRun.err;
+    ASSERT_TRUE(firstRun.hasReport);
+    engine::Json& first = firstRun.report;
+    EXPECT_EQ(first["current_track"], 11);
+    EXPECT_EQ(first["offline_window"], false);
+    ASSERT_NE(TrackRow(first, 11), nullptr);
+    double coinsAfterFirst = first["planets"][0]["coins"].get<double>();
 
-    auto second = RunGame(dir.Path(), kT + 7200, dir.File("r2.json"));
-    ASSERT_TRUE(second.has_value());
-    const engine::Json& r = *second;
+    GameRunResult second = game.Run({.seconds = 2, .startTime = kT + 7200});
+    ASSERT_EQ(second.status, 0) << second.err;
+    ASSERT_TRUE(second.hasReport);
+    const engine::Json& r = second.report;
     EXPECT_EQ(r["offline_window"], true);
     double seconds = r["offline_seconds"].get<double>();
     double gain = r["offline_gain"].get<double>();
@@ -71,7 +65,7 @@ TEST(OfflineRunTest, TwoHoursAwayAreOfferedAndCollectedExactly) {
     // Third start on the same folder, at the moment the second run left: the
     // window offers the same gain; collecting it pays exactly that.
     testing_support::HarnessOptions opt;
-    opt.m_strDataDir = dir.Path();
+    opt.m_strDataDir = game.DataDir();
     opt.m_nStartUnixMs = (kT + 7200 + 2) * 1000;
     testing_support::Harness h(opt);
     ASSERT_TRUE(h.Boot("MainScene"));
@@ -91,19 +85,19 @@ TEST(OfflineRunTest, TwoHoursAwayAreOfferedAndCollectedExactly) {
 
 TEST(OfflineRunTest, TheOfflineProfitWindowCollectsWhenItsButtonIsTapped) {
     LoadTables();
-    testing_support::TempDir dir;
-    ASSERT_TRUE(WriteSave(dir.Path(), FixtureSave(100.0, 0)));
-    auto first = RunGame(dir.Path(), kT, dir.File("r1.json"));
-    ASSERT_TRUE(first.has_value());
-    double coinsBefore = (*first)["planets"][0]["coins"].get<double>();
+    GameRun game;
+    ASSERT_TRUE(WriteSave(game.DataDir(), FixtureSave(100.0, 0)));
+    GameRunResult first = game.Run({.seconds = 2, .startTime = kT});
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_TRUE(first.hasReport);
+    double coinsBefore = first.report["planets"][0]["coins"].get<double>();
 
     // The window's OK button (the plain collection) sits 400 px below the
     // centre of the canvas; it shows after 1 s and pays shortly after the tap.
-    engine::Files::WriteAllAtomic(dir.File("in.txt"), "1.5 tap 540 560\n");
-    auto second = RunGame(dir.Path(), kT + 7200, dir.File("r2.json"),
-                          "--seconds 4 --input " + dir.File("in.txt"));
-    ASSERT_TRUE(second.has_value());
-    const engine::Json& r = *second;
+    GameRunResult second = game.Run({.seconds = 4, .startTime = kT + 7200, .script = "1.5 tap 540 560\n"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    ASSERT_TRUE(second.hasReport);
+    const engine::Json& r = second.report;
     // What was on offer: the two hours' gain (the report's offer is spent).
     double gain = Cps11() * core::Configures::sys.offlineCommon_offlineRate * r["offline_seconds"].get<double>();
     ASSERT_GT(gain, 0);

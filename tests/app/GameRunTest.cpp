@@ -1,0 +1,68 @@
+// The runner behind the tests that start the game binary: arguments reach the
+// game as they stand, a run that hangs is killed and fails its test, and each
+// runner's folder is its own and goes away with it.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "engine/Files.h"
+#include "harness/GameRun.h"
+
+namespace fs = std::filesystem;
+using testing_support::GameRun;
+using testing_support::GameRunResult;
+
+TEST(GameRunTest, PathsWithSpacesQuotesAndShellSignsReachTheGameAsTheyStand) {
+    GameRun game;
+    const std::string odd = game.File("it's a \"data\" dir; $(touch pwned) `touch pwned` & >pwned");
+    const std::string shot = odd + "/shot $HOME *.png";
+    GameRunResult r = game.Run({.seconds = 1,
+                                .dataDir = odd,
+                                .input = game.WriteInput("0.5 tap 540 960\n", "in put 'x'.txt"),
+                                .screenshot = shot});
+    ASSERT_EQ(r.status, 0) << r.command << "\n" << r.err;
+    EXPECT_TRUE(r.hasReport);
+    EXPECT_TRUE(engine::Files::Exists(odd + "/vy.d0")) << "the save went into the folder of that very name";
+    EXPECT_TRUE(engine::Files::Exists(shot));
+    EXPECT_FALSE(fs::exists("pwned"));
+    EXPECT_FALSE(fs::exists(game.File("pwned")));
+    EXPECT_FALSE(fs::exists(game.DataFile("vy.d0"))) << "nothing of the run landed in the default data folder";
+}
+
+TEST(GameRunTest, ARunPastItsTimeLimitIsKilledAndFailsTheTest) {
+    GameRun game;
+    GameRunResult r;
+    EXPECT_NONFATAL_FAILURE(r = game.Run({.seconds = 100000, .timeoutSeconds = 1}), "was killed");
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_FALSE(r.exited);
+    EXPECT_EQ(r.signal, SIGKILL);
+    EXPECT_FALSE(r.hasReport);
+}
+
+TEST(GameRunTest, EachRunnerHasItsOwnFolderRemovedAfterwardsUnlessKept) {
+    std::string used, kept;
+    {
+        GameRun a, b;
+        used = a.Folder();
+        EXPECT_NE(a.Folder(), b.Folder());
+        EXPECT_EQ(fs::path(a.Folder()).parent_path(), fs::temp_directory_path());
+        GameRunResult first = a.Run({.seconds = 1});
+        ASSERT_EQ(first.status, 0) << first.err;
+        ASSERT_TRUE(first.hasReport);
+        // A run that writes no report never hands back the previous run's.
+        GameRunResult bad = a.Run({.seconds = 1, .extra = {"--bogus"}});
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_FALSE(bad.hasReport);
+        EXPECT_NE(bad.err.find("usage"), std::string::npos) << bad.err;
+        GameRun k;
+        k.Keep();
+        kept = k.Folder();
+    }
+    EXPECT_FALSE(fs::exists(used));
+    EXPECT_TRUE(fs::exists(kept));
+    std::error_code ec;
+    fs::remove_all(kept, ec);
+}
