@@ -35,6 +35,8 @@ public:
 
 private:
     static void Awaken(Behaviour* b);
+    static void RebuildPass(int pass);
+    static void RunPass(int pass, void (*f)(Behaviour*));
 };
 
 }  // namespace engine

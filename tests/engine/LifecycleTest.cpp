@@ -163,3 +163,57 @@ TEST_F(LifecycleTest, DeltaTimeIsClampedAfterAStall) {
     EXPECT_FLOAT_EQ(Time::DeltaTime(), Time::MaximumDeltaTime());
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 30.0, 1e-9);
 }
+
+namespace {
+// Switches other behaviours on or off from inside its Update.
+class Switcher : public Behaviour {
+public:
+    std::vector<Behaviour*> m_lstEnable, m_lstDisable;
+    std::vector<GameObject*> m_lstActivate;
+    void Update() override {
+        g_log.push_back("switcher.Update");
+        for (auto* b : m_lstEnable) b->SetEnabled(true);
+        for (auto* b : m_lstDisable) b->SetEnabled(false);
+        for (auto* g : m_lstActivate) g->SetActive(true);
+        m_lstEnable.clear();
+        m_lstDisable.clear();
+        m_lstActivate.clear();
+    }
+};
+class Quiet : public Behaviour {};  // keeps every default pass
+}  // namespace
+
+// The frame passes skip what cannot run, but every change made during a pass
+// takes effect as a walk over all behaviours in creation order would give it:
+// later ones switched on run in the same pass, earlier ones from the next.
+TEST_F(LifecycleTest, BehavioursSwitchedDuringAPassRunAsInCreationOrder) {
+    auto* early = GameObject::Create("early")->AddComponent<Recorder>("early");
+    auto* sw = GameObject::Create("sw")->AddComponent<Switcher>();
+    auto* late = GameObject::Create("late")->AddComponent<Recorder>("late");
+    GameObject* sleeper = GameObject::Create("sleeper");
+    sleeper->AddComponent<Recorder>("sleeper");
+    for (int i = 0; i < 50; ++i) GameObject::Create("quiet")->AddComponent<Quiet>();
+    Frames(2);  // everything started; the quiet ones' empty passes are known
+    sleeper->SetActive(false);
+    early->SetEnabled(false);
+    late->SetEnabled(false);
+    Frames(1);
+    g_updates.clear();
+
+    sw->m_lstEnable = {early, late};
+    sw->m_lstActivate = {sleeper};
+    Frames(1);
+    EXPECT_EQ(g_updates["early"], 0);    // before the switcher: next frame
+    EXPECT_EQ(g_updates["late"], 1);     // after it: this very pass
+    EXPECT_EQ(g_updates["sleeper"], 1);  // activated after it: this very pass
+    Frames(1);
+    EXPECT_EQ(g_updates["early"], 1);
+
+    sw->m_lstDisable = {late};
+    Frames(1);
+    EXPECT_EQ(g_updates["late"], 2);  // switched off before its turn
+    Frames(3);
+    EXPECT_EQ(g_updates["late"], 2);
+    EXPECT_EQ(g_updates["early"], 5);
+    EXPECT_EQ(g_updates["sleeper"], 6);
+}

@@ -29,9 +29,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The default passes do nothing; a behaviour that keeps them is left out
+    // of those passes once it has been called the first time.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -49,6 +51,7 @@ private:
     bool m_bStarted = false;
     bool m_bEnabledCalled = false;  // OnEnable ran and OnDisable not yet
     bool m_bRegistered = false;
+    uint8_t m_nEmptyPasses = 0;  // bit per pass whose default (empty) method ran
 };
 
 // A single-instance manager: GetInstance() is the behaviour created last and
