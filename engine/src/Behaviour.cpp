@@ -12,24 +12,20 @@ namespace {
 
 enum Pass { kFixedPass = 0, kUpdatePass = 1, kLatePass = 2, kPassCount = 3 };
 
-// The behaviours a pass would run, found by the full scan when the epoch
-// last changed: most behaviours keep the empty default pass methods or sit
-// on inactive objects, and the frame passes need not look at them.
-struct PassCache {
-    uint64_t m_nEpoch = 0;
-    bool m_bStale = true;
-    std::vector<uint32_t> m_lstIndex;  // into m_lstBehaviours, ascending
+// The list places, ascending, of the behaviours a frame pass can run: started,
+// enabled, on an active object and not known to keep the pass's empty
+// default. Most behaviours sit on inactive objects or keep the defaults, so
+// the passes visit only these; the sets change with the behaviours, never by
+// a rescan except after compaction.
+struct PassSet {
+    std::vector<uint32_t> m_lstSlots;
+    uint64_t m_nChanges = 0;
 };
 
 struct RuntimeState {
     std::vector<Behaviour*> m_lstBehaviours;  // creation order; null = removed
     bool m_bNeedsCompact = false;
-    // Bumped by everything that can make a behaviour runnable or move it in
-    // the list: registration, removal, compaction, Start, enabling and
-    // (de)activation of its object.
-    uint64_t m_nEpoch = 1;
-    PassCache m_pass[kPassCount];
-    int m_nPassDepth = 0;
+    PassSet m_pass[kPassCount];
     std::vector<ObjectRef<Behaviour>> m_lstPendingAwake;
     std::vector<ObjectRef<Behaviour>> m_lstPendingStart;
     std::vector<ObjectRef<GameObject>> m_lstDestroy;
@@ -43,25 +39,27 @@ RuntimeState& S() {
 
 }  // namespace
 
+static void SetMember(PassSet& set, uint32_t slot, bool member) {
+    auto& v = set.m_lstSlots;
+    auto it = std::lower_bound(v.begin(), v.end(), slot);
+    bool present = it != v.end() && *it == slot;
+    if (present == member) return;
+    if (member)
+        v.insert(it, slot);
+    else
+        v.erase(it);
+    ++set.m_nChanges;
+}
+
 // ---- Behaviour ---------------------------------------------------------------
 
-void Behaviour::FixedUpdate() {
-    m_nEmptyPasses |= 1u << kFixedPass;
-    S().m_pass[kFixedPass].m_bStale = true;
-}
-void Behaviour::Update() {
-    m_nEmptyPasses |= 1u << kUpdatePass;
-    S().m_pass[kUpdatePass].m_bStale = true;
-}
-void Behaviour::LateUpdate() {
-    m_nEmptyPasses |= 1u << kLatePass;
-    S().m_pass[kLatePass].m_bStale = true;
-}
+void Behaviour::FixedUpdate() { Runtime::LeavePass(this, kFixedPass); }
+void Behaviour::Update() { Runtime::LeavePass(this, kUpdatePass); }
+void Behaviour::LateUpdate() { Runtime::LeavePass(this, kLatePass); }
 
 void Behaviour::SetEnabled(bool enabled) {
     if (m_bEnabled == enabled) return;
     GameObject::NoteUiChange();
-    ++S().m_nEpoch;
     m_bEnabled = enabled;
     Runtime::OnEnabledChanged(this);
 }
@@ -73,6 +71,8 @@ bool Behaviour::IsActiveAndEnabled() const {
 void Behaviour::OnAttach() { Runtime::OnBehaviourAttached(this); }
 void Behaviour::OnDetach() { Runtime::OnBehaviourDetached(this); }
 void Behaviour::OnOwnerActiveChanged(bool active) { Runtime::OnOwnerActiveChanged(this, active); }
+
+bool FramePassesMatchScan() { return Runtime::PassSetsMatchScan(); }
 
 CreationBatch::CreationBatch() { Runtime::BeginBatch(); }
 CreationBatch::~CreationBatch() { Runtime::EndBatch(); }
@@ -95,8 +95,8 @@ void Runtime::OnBehaviourAttached(Behaviour* b) {
     RuntimeState& s = S();
     if (!b->m_bRegistered) {
         b->m_bRegistered = true;
+        b->m_nSlot = (uint32_t)s.m_lstBehaviours.size();
         s.m_lstBehaviours.push_back(b);
-        ++s.m_nEpoch;
     }
     if (!b->m_pGameObject->ActiveInHierarchy()) return;  // wakes on activation
     if (s.m_nBatchDepth > 0)
@@ -112,17 +112,16 @@ void Runtime::OnBehaviourDetached(Behaviour* b) {
     }
     if (b->m_bAwoken) b->OnDestroy();
     RuntimeState& s = S();
-    auto it = std::find(s.m_lstBehaviours.begin(), s.m_lstBehaviours.end(), b);
-    if (it != s.m_lstBehaviours.end()) {
-        *it = nullptr;
+    if (b->m_bRegistered && b->m_nSlot < s.m_lstBehaviours.size() && s.m_lstBehaviours[b->m_nSlot] == b) {
+        for (auto& set : s.m_pass) SetMember(set, b->m_nSlot, false);
+        s.m_lstBehaviours[b->m_nSlot] = nullptr;
         s.m_bNeedsCompact = true;
-        ++s.m_nEpoch;
     }
     b->m_bRegistered = false;
 }
 
 void Runtime::OnOwnerActiveChanged(Behaviour* b, bool active) {
-    ++S().m_nEpoch;
+    Refresh(b);
     if (active) {
         if (!b->m_bAwoken) {
             if (S().m_nBatchDepth > 0)
@@ -143,7 +142,7 @@ void Runtime::OnOwnerActiveChanged(Behaviour* b, bool active) {
 }
 
 void Runtime::OnEnabledChanged(Behaviour* b) {
-    ++S().m_nEpoch;
+    Refresh(b);
     if (!b->m_pGameObject || b->m_bDestroyed) return;
     if (!b->m_pGameObject->ActiveInHierarchy()) return;
     if (b->m_bEnabled) {
@@ -188,64 +187,78 @@ void Runtime::RunStarts() {
             Behaviour* b = r.Get();
             if (!b || b->m_bStarted || !b->IsActiveAndEnabled() || b->m_pGameObject->IsPendingDestroy()) continue;
             b->m_bStarted = true;
-            ++s.m_nEpoch;
+            Refresh(b);
             b->Start();
         }
     }
 }
 
-static bool Runnable(const Behaviour* b) {
-    return b && b->HasStarted() && b->IsActiveAndEnabled() && !b->Owner()->IsPendingDestroy();
+bool Runtime::InPass(const Behaviour* b, int pass) {
+    return b->m_bRegistered && b->m_bStarted && b->IsActiveAndEnabled() && !(b->m_nEmptyPasses & (1u << pass));
 }
 
-void Runtime::RebuildPass(int pass) {
+void Runtime::Refresh(Behaviour* b) {
     RuntimeState& s = S();
-    PassCache& c = s.m_pass[pass];
-    c.m_lstIndex.clear();
-    const uint8_t bit = (uint8_t)(1u << pass);
-    for (size_t i = 0; i < s.m_lstBehaviours.size(); ++i) {
-        const Behaviour* b = s.m_lstBehaviours[i];
-        if (Runnable(b) && !(b->m_nEmptyPasses & bit)) c.m_lstIndex.push_back((uint32_t)i);
-    }
-    c.m_nEpoch = s.m_nEpoch;
-    c.m_bStale = false;
+    if (!b->m_bRegistered || b->m_nSlot >= s.m_lstBehaviours.size() || s.m_lstBehaviours[b->m_nSlot] != b) return;
+    for (int p = 0; p < kPassCount; ++p) SetMember(s.m_pass[p], b->m_nSlot, InPass(b, p));
 }
 
-// Runs one pass over the behaviours in creation order, as a scan of the
-// whole list would: behaviours added during the pass wait a frame, and each
-// is checked again just before it runs. While nothing that could make
-// another behaviour runnable happens, only the cached runnable ones are
-// visited; after such a change the pass goes on as the full scan from the
-// behaviour after the last one run.
+void Runtime::LeavePass(Behaviour* b, int pass) {
+    b->m_nEmptyPasses |= (uint8_t)(1u << pass);
+    Refresh(b);
+}
+
+void Runtime::RebuildPassSets() {
+    RuntimeState& s = S();
+    for (auto& set : s.m_pass) {
+        set.m_lstSlots.clear();
+        ++set.m_nChanges;
+    }
+    for (size_t i = 0; i < s.m_lstBehaviours.size(); ++i)
+        if (Behaviour* b = s.m_lstBehaviours[i]) {
+            b->m_nSlot = (uint32_t)i;
+            for (int p = 0; p < kPassCount; ++p)
+                if (InPass(b, p)) s.m_pass[p].m_lstSlots.push_back((uint32_t)i);
+        }
+}
+
+bool Runtime::PassSetsMatchScan() {
+    RuntimeState& s = S();
+    for (int p = 0; p < kPassCount; ++p) {
+        std::vector<uint32_t> scan;
+        for (size_t i = 0; i < s.m_lstBehaviours.size(); ++i)
+            if (Behaviour* b = s.m_lstBehaviours[i]; b && InPass(b, p)) scan.push_back((uint32_t)i);
+        if (scan != s.m_pass[p].m_lstSlots) return false;
+    }
+    return true;
+}
+
+// One pass in creation order, exactly as a scan of every behaviour would run
+// it: behaviours added during the pass wait a frame, each is checked again
+// just before it runs, and one switched on during the pass runs in it when
+// its place comes after the one running. The set is kept exact as
+// behaviours change, so after a change the walk finds its place again.
 void Runtime::RunPass(int pass, void (*f)(Behaviour*)) {
     RuntimeState& s = S();
-    PassCache& c = s.m_pass[pass];
+    PassSet& set = s.m_pass[pass];
     const size_t n = s.m_lstBehaviours.size();
-    size_t next = 0;  // first list position not yet covered
-    // A pass run from inside a pass scans the whole list.
-    const bool nested = s.m_nPassDepth > 0;
-    if (nested)
-        ++s.m_nEpoch;
-    else if (c.m_bStale || c.m_nEpoch != s.m_nEpoch)
-        RebuildPass(pass);
-    const uint64_t epoch = nested ? 0 : s.m_nEpoch;
-    struct Depth {
-        int& d;
-        explicit Depth(int& v) : d(v) { ++d; }
-        ~Depth() { --d; }
-    } depth(s.m_nPassDepth);
-    for (uint32_t i : c.m_lstIndex) {
-        if (s.m_nEpoch != epoch) break;
-        if (i >= s.m_lstBehaviours.size()) break;
-        next = (size_t)i + 1;
+    size_t pos = 0;
+    uint64_t seen = set.m_nChanges;
+    bool ranAny = false;
+    uint32_t last = 0;
+    for (;;) {
+        if (set.m_nChanges != seen) {
+            seen = set.m_nChanges;
+            const auto& v = set.m_lstSlots;
+            pos = ranAny ? (size_t)(std::upper_bound(v.begin(), v.end(), last) - v.begin()) : 0;
+        }
+        if (pos >= set.m_lstSlots.size()) break;
+        uint32_t i = set.m_lstSlots[pos++];
+        if (i >= n || i >= s.m_lstBehaviours.size()) break;
+        last = i;
+        ranAny = true;
         Behaviour* b = s.m_lstBehaviours[i];
-        if (!Runnable(b)) continue;
-        f(b);
-    }
-    if (s.m_nEpoch == epoch) return;
-    for (size_t i = next; i < n && i < s.m_lstBehaviours.size(); ++i) {
-        Behaviour* b = s.m_lstBehaviours[i];
-        if (!Runnable(b)) continue;
+        if (!b || !b->HasStarted() || !b->IsActiveAndEnabled() || b->Owner()->IsPendingDestroy()) continue;
         f(b);
     }
 }
@@ -306,7 +319,7 @@ void Runtime::Compact() {
     s.m_lstBehaviours.erase(std::remove(s.m_lstBehaviours.begin(), s.m_lstBehaviours.end(), nullptr),
                             s.m_lstBehaviours.end());
     s.m_bNeedsCompact = false;
-    ++s.m_nEpoch;
+    RebuildPassSets();
 }
 
 size_t Runtime::BehaviourCount() {

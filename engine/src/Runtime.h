@@ -31,11 +31,18 @@ public:
     static void TearDown(GameObject* go);
     static void Compact();
     static size_t BehaviourCount();
+    // True when every frame pass's set of runnable behaviours is what a scan
+    // of all behaviours finds (a check for tests).
+    static bool PassSetsMatchScan();
+    // A behaviour's default (empty) pass method ran: it leaves that pass.
+    static void LeavePass(Behaviour* b, int pass);
     static void Reset();
 
 private:
     static void Awaken(Behaviour* b);
-    static void RebuildPass(int pass);
+    static bool InPass(const Behaviour* b, int pass);
+    static void Refresh(Behaviour* b);
+    static void RebuildPassSets();
     static void RunPass(int pass, void (*f)(Behaviour*));
 };
 

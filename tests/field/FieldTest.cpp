@@ -477,6 +477,31 @@ TEST_F(FieldTest, TenMinutesOnTheLoopPayTheCoinsPerSecondTimesTheTime) {
     EXPECT_NEAR(Coins() - coins, cps * 600, 2 * lapPay) << "within one lap of each vehicle";
 }
 
+// Play that creates, pools, activates and destroys objects all the time:
+// boxes, merges, flights to the loop, laps with their flying coins and the
+// level-up panel. After every frame the behaviours each pass would run are
+// those a scan of all behaviours finds.
+TEST_F(FieldTest, FramePassesRunWhatAScanOfAllBehavioursFinds) {
+    ClearField();
+    ASSERT_TRUE(engine::FramePassesMatchScan());
+    auto stepChecked = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            h->Step(1);
+            ASSERT_TRUE(engine::FramePassesMatchScan()) << "after frame " << i;
+        }
+    };
+    for (int lot = 0; lot < 4; ++lot) Put(lot, 1);
+    field::BoxManager::GetInstance()->SetDropEnabled(true);
+    h->Drag(LotPoint(0), LotPoint(1), 6);
+    stepChecked(60);
+    h->Drag(LotPoint(2), BeltPoint(), 6);
+    stepChecked(60);
+    h->Drag(LotPoint(3), BeltPoint(), 6);
+    stepChecked(600);
+    ClosePopups();
+    stepChecked(120);
+}
+
 TEST_F(FieldTest, ALongStepNeverSkipsThePayPointNorPaysTwice) {
     ClearField();
     Plane* p = Put(0, 1);

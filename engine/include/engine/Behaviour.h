@@ -29,8 +29,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The default passes do nothing; a behaviour that keeps them is left out
-    // of those passes once it has been called the first time.
+    // The default passes do nothing; a behaviour that keeps one is left out
+    // of that pass once it has been called the first time.
     virtual void FixedUpdate();
     virtual void Update();
     virtual void LateUpdate();
@@ -52,7 +52,13 @@ private:
     bool m_bEnabledCalled = false;  // OnEnable ran and OnDisable not yet
     bool m_bRegistered = false;
     uint8_t m_nEmptyPasses = 0;  // bit per pass whose default (empty) method ran
+    uint32_t m_nSlot = 0;        // place in the runtime's list while registered
 };
+
+// True when each frame pass would run exactly the behaviours that a scan of
+// every behaviour finds runnable (the passes keep those sets as behaviours
+// change; tests check them against the scan).
+bool FramePassesMatchScan();
 
 // A single-instance manager: GetInstance() is the behaviour created last and
 // not yet destroyed. It registers in Awake and clears itself in OnDestroy.
