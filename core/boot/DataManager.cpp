@@ -53,7 +53,7 @@ DataManager::DerivedTables& DataManager::Tables() {
 
 void DataManager::OneSecLoop() { SaveLoop(); }
 
-void DataManager::SaveLoop() { GameDataController::GetInstance()->SaveToFile(false); }
+void DataManager::SaveLoop() { GameDataController::GetInstance()->SaveInBackground(); }
 
 const AutomobileCfg* DataManager::GetAutomobileConfigure(int, int trackId, int level) {
     return Configures::automobile.Find(trackId * 100 + level);

@@ -8,6 +8,8 @@
 #include "core/model/Models.h"
 #include "core/model/VyUtils.h"
 #include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -58,6 +60,7 @@ std::string GameDataController::GetSaveFilePath() const { return engine::Files::
 std::string GameDataController::GetBakSaveFilePath() const { return engine::Files::DataFile(SAVE_FILE_NAME_BAK); }
 
 bool GameDataController::LoadSave() {
+    WaitForBackgroundSave();  // a write still on its way is read back whole
     m_eLoadSource = eLoadSource::none;
     m_bSaveFileUnreadable = false;
     m_bModelMissing = false;
@@ -150,6 +153,10 @@ bool GameDataController::SaveToFile(bool force) {
         engine::Log::Error("Save Error: no model was loaded, nothing written");
         return false;
     }
+    // Background writes land first: the files change in the order the saves
+    // were taken, and this one is the newest. One that failed counts as a
+    // change not yet saved.
+    WaitForBackgroundSave();
     if (!force && !ModelInfoBase::Dirty()) return false;
     const std::string savePath = GetSaveFilePath();
     const std::string bakPath = GetBakSaveFilePath();
@@ -172,7 +179,40 @@ bool GameDataController::SaveToFile(bool force) {
     return true;
 }
 
+bool GameDataController::SaveInBackground() {
+    if (m_bModelMissing) return SaveToFile(false);  // refuses, with its message
+    if (m_bBackgroundFailed.exchange(false)) ModelInfoBase::SetDirty();
+    // Until a good save replaced an unreadable one, the backup rule needs the
+    // result of each write: those saves stay on this thread.
+    if (m_bSaveFileUnreadable) return SaveToFile(false);
+    if (!ModelInfoBase::Dirty()) return false;
+    std::string text = engine::json::Dump(Models::GetInstance()->GetJsonData());
+    if (text.empty()) return false;
+    ModelInfoBase::ClearDirty();
+    if (!m_pWriter) {
+        m_pWriter = std::make_unique<engine::LatestJobWorker>();
+        // An engine shutting down (a test, a scene reset) leaves no write behind.
+        engine::Engine::AddShutdownHook([this] { WaitForBackgroundSave(); });
+    }
+    m_pWriter->Post([this, text = std::move(text), savePath = GetSaveFilePath(), bakPath = GetBakSaveFilePath()]() mutable {
+        std::string bakError;
+        const bool written = VyUtils::SaveTextToFile(std::move(text), savePath, SAVE_ENCODE, bakPath, &bakError);
+        if (!bakError.empty()) engine::Log::Info("Save Bak Error:" + bakError);
+        if (!written) {
+            engine::Log::Error("Save Error: " + savePath);
+            m_bBackgroundFailed = true;
+        }
+    });
+    return true;
+}
+
+void GameDataController::WaitForBackgroundSave() {
+    if (m_pWriter) m_pWriter->Wait();
+    if (m_bBackgroundFailed.exchange(false)) ModelInfoBase::SetDirty();
+}
+
 void GameDataController::RemoveSave() {
+    if (m_pWriter) m_pWriter->Cancel();  // a waiting write would bring the file back
     const std::string savePath = GetSaveFilePath();
     const std::string bakPath = GetBakSaveFilePath();
     if (engine::Files::Exists(savePath)) {

@@ -1,4 +1,8 @@
 #pragma once
+#include <atomic>
+#include <memory>
+
+#include "engine/Worker.h"
 // The save file and its backup: load order (save, backup, default save),
 // migration of the old plain-JSON files, the file id, and the save itself.
 #include <string>
@@ -24,6 +28,15 @@ public:
     // Writes the model when it changed (or always with `force`); true only
     // when the file was written. A failed write keeps the dirty flag.
     bool SaveToFile(bool force);
+    // The once-a-second save: when the model changed, its text is taken now
+    // and encrypted and written on a background thread, so the frame never
+    // waits for the disk. A newer save replaces one that has not started; a
+    // failed write marks the model changed again, so the next one retries.
+    // SaveToFile waits for the background write before it writes. True when
+    // a save was handed over.
+    bool SaveInBackground();
+    // Waits until the background write, if any, is on disk (or failed).
+    void WaitForBackgroundSave();
     // Deletes the save file and its backup.
     void RemoveSave();
 
@@ -50,6 +63,10 @@ private:
     // the backup before a good save has been written over it.
     bool m_bSaveFileUnreadable = false;
     bool m_bModelMissing = false;
+    // Set by the background writer when a write failed, read on the game's
+    // thread by the next save.
+    std::atomic<bool> m_bBackgroundFailed{false};
+    std::unique_ptr<engine::LatestJobWorker> m_pWriter;
 };
 
 }  // namespace core

@@ -46,7 +46,11 @@ bool VyUtils::SaveJsonToFile(const engine::Json& document, const std::string& pa
 bool VyUtils::SaveJsonToFile(const engine::Json& document, const std::string& path, bool encode,
                              const std::string& previous, std::string* previousError) {
     if (document.is_null()) return false;
-    std::string text = engine::json::Dump(document);
+    return SaveTextToFile(engine::json::Dump(document), path, encode, previous, previousError);
+}
+
+bool VyUtils::SaveTextToFile(std::string text, const std::string& path, bool encode, const std::string& previous,
+                             std::string* previousError) {
     if (text.empty()) return false;
     if (encode) {
         std::optional<std::string> cipher = AESEncrypt(text, ENCODE_KEY);

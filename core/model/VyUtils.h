@@ -31,6 +31,10 @@ public:
     // `previousError` and the save goes on).
     static bool SaveJsonToFile(const engine::Json& document, const std::string& path, bool encode,
                                const std::string& previous, std::string* previousError);
+    // The write step of SaveJsonToFile for a document already turned into
+    // its compact JSON text (safe to call from any thread).
+    static bool SaveTextToFile(std::string text, const std::string& path, bool encode, const std::string& previous,
+                               std::string* previousError);
     // Reads a file written by SaveJsonToFile (or a plain JSON file with
     // `decode` false). nullopt, with the error logged, when it is missing or
     // cannot be read, decoded or parsed.

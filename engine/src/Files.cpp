@@ -1,5 +1,7 @@
 #include "engine/Files.h"
 
+#include <atomic>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +24,7 @@ namespace engine {
 namespace {
 std::string g_strDataPath = ".";
 std::string g_strAssetPath = "assets";
-int g_nTempCounter = 0;
+std::atomic<int> g_nTempCounter{0};  // temporary names stay unique across threads
 }  // namespace
 
 void Files::SetPersistentDataPath(const std::string& path) { g_strDataPath = path; }

@@ -7,6 +7,11 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
+#include "engine/Worker.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace engine;
 
@@ -98,4 +103,60 @@ TEST_F(ServicesTest, PointerStatesPerFrame) {
     EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
     Frames(1);
     EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+}
+
+// The worker runs one job at a time; a job posted while another waits
+// replaces it; Cancel drops the waiting one; destruction finishes both the
+// running and the waiting job.
+TEST(WorkerTest, NewestJobReplacesTheWaitingOneAndNothingIsLostAtTheEnd) {
+    std::mutex m;
+    std::vector<int> ran;
+    std::atomic<bool> started{false}, release{false};
+    // Job `v`; a blocking one holds the thread until released.
+    auto job = [&](int v, bool blocking) {
+        return [&, v, blocking] {
+            if (blocking) {
+                started = true;
+                while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::lock_guard<std::mutex> lock(m);
+            ran.push_back(v);
+        };
+    };
+    auto holdThenRelease = [&](engine::LatestJobWorker& w, int v) {
+        started = release = false;
+        w.Post(job(v, true));
+        while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    auto releaseSoon = [&] {
+        return std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            release = true;
+        });
+    };
+    std::thread last;
+    {
+        engine::LatestJobWorker w;
+        holdThenRelease(w, 0);
+        for (int v = 1; v <= 5; ++v) w.Post(job(v, false));
+        EXPECT_EQ(w.Replaced(), 4);
+        release = true;
+        w.Wait();
+        EXPECT_EQ(ran, (std::vector<int>{0, 5}));
+
+        holdThenRelease(w, 8);
+        w.Post(job(9, false));
+        std::thread t = releaseSoon();
+        w.Cancel();  // returns once 8 ended; 9 never runs
+        t.join();
+        w.Wait();
+        EXPECT_EQ(ran, (std::vector<int>{0, 5, 8}));
+
+        holdThenRelease(w, 10);
+        w.Post(job(11, false));
+        last = releaseSoon();
+        // leaving the block destroys the worker while 10 runs and 11 waits
+    }
+    last.join();
+    EXPECT_EQ(ran, (std::vector<int>{0, 5, 8, 10, 11}));
 }

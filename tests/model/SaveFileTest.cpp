@@ -421,6 +421,47 @@ TEST_F(ModelFixture, FailedWriteKeepsDirtyAndLogs) {
     EXPECT_FALSE(core::ModelInfoBase::Dirty());
 }
 
+// The once-a-second save writes on a background thread: what it took is on
+// disk once waited for, a later forced save lands after it (the newest wins),
+// and a failed background write marks the model changed so the next retries.
+TEST_F(ModelFixture, BackgroundSavesLandInOrderAndAFailedOneIsRetried) {
+    ASSERT_TRUE(Ctl().LoadSave());
+    EXPECT_FALSE(Ctl().SaveInBackground());  // nothing changed yet
+    User().SetCash(90);
+    ASSERT_TRUE(Ctl().SaveInBackground());
+    EXPECT_FALSE(core::ModelInfoBase::Dirty());
+    User().SetCash(91);
+    ASSERT_TRUE(Ctl().SaveToFile(true));  // waits for the background write, then writes
+    M().InitWithJson(engine::Json::object());
+    ASSERT_TRUE(Ctl().LoadSave());
+    EXPECT_EQ(User().GetCash(), 91);
+    EXPECT_EQ(Ctl().GetLoadSource(), GameDataController::eLoadSource::save);
+
+    for (int cash = 100; cash < 140; ++cash) {  // saves faster than the disk
+        User().SetCash(cash);
+        ASSERT_TRUE(Ctl().SaveInBackground());
+    }
+    Ctl().WaitForBackgroundSave();
+    M().InitWithJson(engine::Json::object());
+    ASSERT_TRUE(Ctl().LoadSave());
+    EXPECT_EQ(User().GetCash(), 139) << "the newest save is the one on disk";
+
+    ::unlink(SavePath().c_str());
+    ASSERT_EQ(::mkdir(SavePath().c_str(), 0700), 0);  // the write cannot replace a folder
+    User().SetCash(150);
+    ASSERT_TRUE(Ctl().SaveInBackground());
+    Ctl().WaitForBackgroundSave();
+    EXPECT_TRUE(core::ModelInfoBase::Dirty()) << "a failed background write is saved again";
+    EXPECT_TRUE(m_pLog->Contains("Save Error: " + SavePath()));
+    ::rmdir(SavePath().c_str());
+    ASSERT_TRUE(Ctl().SaveInBackground());
+    Ctl().WaitForBackgroundSave();
+    EXPECT_FALSE(core::ModelInfoBase::Dirty());
+    M().InitWithJson(engine::Json::object());
+    ASSERT_TRUE(Ctl().LoadSave());
+    EXPECT_EQ(User().GetCash(), 150);
+}
+
 // Legacy files are deleted only after their encrypted copies were written.
 TEST_F(ModelFixture, LegacyFilesSurviveAFailedMigration) {
     WriteBytes(Data("/data.json"), engine::json::Dump(DocWithCash(30)));
