@@ -1,17 +1,19 @@
 // A frame of the real game on a full field: the main scene booted from a save
 // whose first track has a vehicle on each of its 14 lots, 12 of them running
 // on the loop, the HUD showing and no input. Measured as game logic alone (a
-// headless frame) and as one full-screen drawing by the offscreen software
-// renderer.
+// headless frame), as the drawing of each frame by the offscreen software
+// renderer (what changed) and as a whole repaint.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "core/boot/MainController.h"
 #include "core/model/VyUtils.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -100,14 +102,41 @@ void BM_GameFrameFullField(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameFullField)->Unit(benchmark::kMicrosecond);
 
-// One full-screen drawing of the same scene into the offscreen canvas.
+// What a player gets at 60 frames a second: each iteration plays one game
+// frame (not timed) and draws it into the offscreen canvas, which redraws
+// only what changed since the previous frame.
 void BM_GameDrawFullField(benchmark::State& state) {
     FullFieldGame game(true);
     engine::IRenderBackend* be = engine::Engine::Get().Backend();
     engine::Renderer::RenderFrame(*be);  // textures and text loaded once
-    for (auto _ : state) engine::Renderer::RenderFrame(*be);
+    int64_t pixels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Engine::Get().RunFrame(1.0 / 60.0);
+        state.ResumeTiming();
+        engine::Renderer::RenderFrame(*be);
+        pixels += be->LastDrawStats().m_nPixels;
+    }
     FullFieldGame::Describe(state);
+    state.counters["redrawn_share"] =
+        (double)pixels / ((double)std::max<int64_t>(1, state.iterations()) * engine::Screen::Width() * engine::Screen::Height());
 }
 BENCHMARK(BM_GameDrawFullField)->Unit(benchmark::kMillisecond);
+
+// A frame where everything changed: the same scene repainted whole.
+void BM_GameDrawFullFieldRepaint(benchmark::State& state) {
+    FullFieldGame game(true);
+    engine::IRenderBackend* be = engine::Engine::Get().Backend();
+    engine::Renderer::RenderFrame(*be);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Engine::Get().RunFrame(1.0 / 60.0);
+        be->InvalidateAll();
+        state.ResumeTiming();
+        engine::Renderer::RenderFrame(*be);
+    }
+    FullFieldGame::Describe(state);
+}
+BENCHMARK(BM_GameDrawFullFieldRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace

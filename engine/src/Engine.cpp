@@ -76,7 +76,11 @@ void Engine::Shutdown() {
 
 void Engine::PollWindowEvents() {
     SDL_Event e;
-    auto toCanvas = [](int x, int y) { return Vec2{(float)x, (float)(Screen::Height() - y)}; };
+    // Window coordinates to canvas pixels through the backend's letterbox.
+    auto toCanvas = [this](int x, int y) {
+        Vec2 p{(float)x, (float)y};
+        return m_pBackend ? m_pBackend->WindowToCanvas(p) : Vec2{p.x, (float)Screen::Height() - p.y};
+    };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: Input::FeedQuit(); break;
@@ -111,6 +115,9 @@ void Engine::PollWindowEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SendApplicationPause(true);
                 else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SendApplicationPause(false);
                 else if (e.window.event == SDL_WINDOWEVENT_CLOSE) Input::FeedQuit();
+                else if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+                         m_pBackend)
+                    m_pBackend->InvalidateAll();
                 break;
             default: break;
         }

@@ -188,6 +188,8 @@ void Renderer::RenderFrame(IRenderBackend& backend) {
     backend.EndFrame();
 }
 
+Vec2 IRenderBackend::WindowToCanvas(Vec2 p) const { return {p.x, (float)Screen::Height() - p.y}; }
+
 // ---- Null backend ------------------------------------------------------------------
 
 namespace {

@@ -1,8 +1,30 @@
-// SDL2 drawing: the same code serves the window (letterboxed logical canvas)
-// and the offscreen software renderer that writes PNG screenshots.
+// SDL2 drawing into a software canvas of the design size (1080 x 1920).
+//
+// Every draw call of a frame is recorded as a command (texture copy, filled
+// rectangle, triangles, thin line) with everything that decides its pixels.
+// At the end of the frame the list is compared with the previous frame's:
+// commands found in both, in the same relative order, are unchanged; the
+// pixels any other old or new command may touch are the damage. Only the
+// damaged area is cleared and drawn again, by replaying the commands that
+// touch it with the clip narrowed to it. A frame where nothing changed draws
+// nothing.
+//
+// Replaying a command under a narrower clip must give the same pixels as
+// drawing it whole. SDL's scaled and flipped blits sample the source
+// differently once clipped, so such copies draw from a copy of the texture
+// already scaled (and flipped) to the destination size, cached while it is in
+// use; what remains is a 1:1 blit, which clipping does not change. Commands
+// without that guarantee (thin lines, copies too large to cache) turn a frame
+// whose damage reaches them into a whole repaint.
+//
+// The window shows the canvas letterboxed and scaled into the window's own
+// surface (no GPU driver is loaded); only the damaged part is scaled and
+// sent to the display.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,39 +38,303 @@
 namespace engine {
 namespace {
 
+constexpr int kTile = 32;                 // damage is tracked in tiles of this many pixels
+constexpr double kFullShare = 0.55;       // more damage than this share of the canvas: one whole repaint
+constexpr int64_t kMaxScaledPixels = 4LL * 1080 * 1920;  // larger scaled copies are not cached
+constexpr int64_t kScaledCacheBytes = 48LL << 20;        // scaled copies kept beyond the frames that use them
+constexpr uint64_t kScaledKeepFrames = 30;
+
 SDL_Color ToSdl(Color c) {
     auto f = [](float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {f(c.r), f(c.g), f(c.b), f(c.a)};
 }
 
+struct Hasher {
+    uint64_t m_nH = 1469598103934665603ULL;
+    void Bytes(const void* p, size_t n) {
+        auto* b = (const unsigned char*)p;
+        for (size_t i = 0; i < n; ++i) m_nH = (m_nH ^ b[i]) * 1099511628211ULL;
+    }
+    template <class T>
+    void Add(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+};
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Pixels a shape between the float bounds may touch, with a pixel to spare
+// on every side; bounds that are not finite cover the whole canvas.
+SDL_Rect BoxOf(float x0, float y0, float x1, float y1) {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return {-1, -1, Screen::Width() + 2, Screen::Height() + 2};
+    auto c = [](float v) { return std::clamp(v, -1.0e6f, 1.0e6f); };
+    int a = (int)std::floor(c(std::min(x0, x1))) - 1, b = (int)std::floor(c(std::min(y0, y1))) - 1;
+    int e = (int)std::ceil(c(std::max(x0, x1))) + 1, d = (int)std::ceil(c(std::max(y0, y1))) + 1;
+    return {a, b, e - a, d - b};
+}
+
+struct DrawCmd {
+    enum class Kind : uint8_t { Copy, Fill, Geometry, Line };
+    Kind m_eKind = Kind::Fill;
+    bool m_bFragile = false;  // pixels may differ when clipped: replayed only in whole repaints
+    bool m_bClip = false;
+    SDL_Rect m_clip{};
+    SDL_Rect m_box{};         // every pixel it may touch, inside its clip and the canvas
+    uint64_t m_nHash = 0;
+    SDL_Texture* m_pTex = nullptr;
+    SDL_Rect m_src{};
+    SDL_Rect m_dst{};         // 1:1 copies
+    SDL_FRect m_dstF{};       // fills, uncached scaled copies; lines: (x, y) to (w, h)
+    SDL_RendererFlip m_eFlip = SDL_FLIP_NONE;
+    SDL_Color m_color{};
+    SDL_BlendMode m_eBlend = SDL_BLENDMODE_BLEND;
+    uint32_t m_nFirstVertex = 0, m_nVertices = 0, m_nFirstIndex = 0, m_nIndices = 0;
+};
+
+struct FrameList {
+    std::vector<DrawCmd> m_lstCmds;
+    std::vector<SDL_Vertex> m_lstVertices;
+    std::vector<int> m_lstIndices;
+    void Clear() {
+        m_lstCmds.clear();
+        m_lstVertices.clear();
+        m_lstIndices.clear();
+    }
+};
+
+struct ScaledKey {
+    uint64_t m_nGen;
+    SDL_Rect m_src;
+    int m_nW, m_nH, m_nFlip;
+    bool operator==(const ScaledKey& o) const {
+        return m_nGen == o.m_nGen && m_src.x == o.m_src.x && m_src.y == o.m_src.y && m_src.w == o.m_src.w &&
+               m_src.h == o.m_src.h && m_nW == o.m_nW && m_nH == o.m_nH && m_nFlip == o.m_nFlip;
+    }
+};
+struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const {
+        Hasher h;
+        h.Add(k.m_nGen);
+        h.Add(k.m_src);
+        h.Add(k.m_nW);
+        h.Add(k.m_nH);
+        h.Add(k.m_nFlip);
+        return (size_t)h.m_nH;
+    }
+};
+struct ScaledTex {
+    SDL_Texture* m_pTex = nullptr;
+    uint64_t m_nUsed = 0;
+    int64_t m_nBytes = 0;
+};
+
+// Where the canvas sits in the window and how window pixels map to it.
+struct Letterbox {
+    int m_nX = 0, m_nY = 0, m_nW = 1, m_nH = 1;  // canvas area in window pixels
+    int m_nWinW = 0, m_nWinH = 0;                // window surface size
+    float m_fPointScaleX = 1, m_fPointScaleY = 1;  // window pixels per event coordinate
+    struct Tap {
+        int m_n0, m_n1, m_nW;  // two source pixels and the second one's weight (0..256)
+    };
+    std::vector<Tap> m_lstCols, m_lstRows;
+
+    static std::vector<Tap> Taps(int dst, int src) {
+        std::vector<Tap> t((size_t)dst);
+        for (int i = 0; i < dst; ++i) {
+            double u = std::clamp((i + 0.5) * src / dst - 0.5, 0.0, (double)(src - 1));
+            int i0 = (int)u;
+            int w = (int)std::lround((u - i0) * 256);
+            if (w >= 256) {
+                ++i0;
+                w = 0;
+            }
+            t[(size_t)i] = {i0, std::min(i0 + 1, src - 1), w};
+        }
+        return t;
+    }
+    void Fit(int winW, int winH) {
+        m_nWinW = winW;
+        m_nWinH = winH;
+        double s = std::min((double)winW / Screen::Width(), (double)winH / Screen::Height());
+        m_nW = std::max(1, (int)std::lround(Screen::Width() * s));
+        m_nH = std::max(1, (int)std::lround(Screen::Height() * s));
+        m_nX = (winW - m_nW) / 2;
+        m_nY = (winH - m_nH) / 2;
+        m_lstCols = Taps(m_nW, Screen::Width());
+        m_lstRows = Taps(m_nH, Screen::Height());
+    }
+    // Window pixels whose samples may read from the canvas rect r.
+    SDL_Rect WindowRect(const SDL_Rect& r) const {
+        double sx = (double)m_nW / Screen::Width(), sy = (double)m_nH / Screen::Height();
+        int x0 = (int)std::floor(r.x * sx) - 2, x1 = (int)std::ceil((r.x + r.w) * sx) + 2;
+        int y0 = (int)std::floor(r.y * sy) - 2, y1 = (int)std::ceil((r.y + r.h) * sy) + 2;
+        return Meet({x0 + m_nX, y0 + m_nY, x1 - x0, y1 - y0}, {m_nX, m_nY, m_nW, m_nH});
+    }
+};
+
+// ---- untextured triangles ----
+// SDL's software triangle filler does not give the same pixels for a part of
+// a triangle as for the whole, so filled triangles are drawn here: a pixel
+// belongs to a triangle when its centre lies inside, each edge is measured
+// the same way from both triangles that share it (the pixel goes to exactly
+// one of them), and every pixel is decided from its own position alone.
+
+void BlendPixel(Uint32& d, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    if (a == 255) {
+        d = 0xFF000000u | (r << 16) | (g << 8) | b;
+        return;
+    }
+    Uint32 ia = 255 - a;
+    Uint32 dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF, da = d >> 24;
+    dr = (r * a + dr * ia + 127) / 255;
+    dg = (g * a + dg * ia + 127) / 255;
+    db = (b * a + db * ia + 127) / 255;
+    da = a + (da * ia + 127) / 255;
+    d = (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+// One edge of a triangle as e = A x + B y + C (positive inside), its
+// coefficients computed from the edge's points in one fixed order whichever
+// way the triangle runs along it, so the two triangles sharing an edge get
+// exactly opposite values; `forward` breaks ties (a centre on the edge).
+struct Edge {
+    double A, B, C;
+    bool forward;
+};
+
+Edge MakeEdge(const SDL_FPoint& u, const SDL_FPoint& w) {
+    bool forward = u.x < w.x || (u.x == w.x && u.y < w.y);
+    const SDL_FPoint& a = forward ? u : w;
+    const SDL_FPoint& b = forward ? w : u;
+    double A = -((double)b.y - a.y), B = (double)b.x - a.x;
+    double C = -(B * a.y) - (A * a.x);
+    return forward ? Edge{A, B, C, true} : Edge{-A, -B, -C, false};
+}
+
+void FillTriangles(SDL_Surface* canvas, const SDL_Vertex* v, int nv, const int* idx, int ni, const SDL_Rect& clip) {
+    auto* base = (Uint8*)canvas->pixels;
+    for (int t = 0; t + 2 < ni; t += 3) {
+        int i0 = idx[t], i1 = idx[t + 1], i2 = idx[t + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= nv || i1 >= nv || i2 >= nv) continue;
+        const SDL_Vertex* p[3] = {&v[i0], &v[i1], &v[i2]};
+        double area = ((double)p[1]->position.x - p[0]->position.x) * ((double)p[2]->position.y - p[0]->position.y) -
+                      ((double)p[1]->position.y - p[0]->position.y) * ((double)p[2]->position.x - p[0]->position.x);
+        if (!(std::fabs(area) > 1e-9)) continue;
+        if (area < 0) {
+            std::swap(p[1], p[2]);
+            area = -area;
+        }
+        float x0 = std::min({p[0]->position.x, p[1]->position.x, p[2]->position.x});
+        float x1 = std::max({p[0]->position.x, p[1]->position.x, p[2]->position.x});
+        float y0 = std::min({p[0]->position.y, p[1]->position.y, p[2]->position.y});
+        float y1 = std::max({p[0]->position.y, p[1]->position.y, p[2]->position.y});
+        SDL_Rect box = Meet(BoxOf(x0, y0, x1, y1), clip);
+        if (box.w <= 0 || box.h <= 0) continue;
+        // Edge k lies opposite vertex k.
+        Edge e[3] = {MakeEdge(p[1]->position, p[2]->position), MakeEdge(p[2]->position, p[0]->position),
+                     MakeEdge(p[0]->position, p[1]->position)};
+        bool uniform = std::memcmp(&p[0]->color, &p[1]->color, 4) == 0 && std::memcmp(&p[0]->color, &p[2]->color, 4) == 0;
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            double py = y + 0.5;
+            double row[3];
+            // Columns that can be inside: a pixel two or more columns beyond
+            // an edge's crossing is outside; those in between are tested.
+            int lo = box.x, hi = box.x + box.w - 1;
+            for (int k = 0; k < 3; ++k) {
+                row[k] = e[k].B * py + e[k].C;
+                if (std::fabs(e[k].A) > 1e-6) {
+                    double root = -row[k] / e[k].A - 0.5;
+                    if (!(std::fabs(root) < 1e7)) continue;
+                    if (e[k].A > 0)
+                        lo = std::max(lo, (int)std::floor(root) - 2);
+                    else
+                        hi = std::min(hi, (int)std::ceil(root) + 2);
+                }
+            }
+            if (lo > hi) continue;
+            auto* out = (Uint32*)(base + (size_t)y * (size_t)canvas->pitch);
+            for (int x = lo; x <= hi; ++x) {
+                double px = x + 0.5;
+                double w0 = e[0].A * px + row[0], w1 = e[1].A * px + row[1], w2 = e[2].A * px + row[2];
+                if (!(w0 > 0 || (w0 == 0 && e[0].forward)) || !(w1 > 0 || (w1 == 0 && e[1].forward)) ||
+                    !(w2 > 0 || (w2 == 0 && e[2].forward)))
+                    continue;
+                if (uniform) {
+                    const SDL_Color& c = p[0]->color;
+                    BlendPixel(out[x], c.r, c.g, c.b, c.a);
+                    continue;
+                }
+                double l0 = w0 / area, l1 = w1 / area, l2 = 1.0 - l0 - l1;
+                auto mix = [&](Uint8 SDL_Color::*ch) {
+                    double c = l0 * (p[0]->color.*ch) + l1 * (p[1]->color.*ch) + l2 * (p[2]->color.*ch);
+                    return (Uint32)std::clamp((int)std::lround(c), 0, 255);
+                };
+                BlendPixel(out[x], mix(&SDL_Color::r), mix(&SDL_Color::g), mix(&SDL_Color::b), mix(&SDL_Color::a));
+            }
+        }
+    }
+}
+
 class SdlBackend : public IRenderBackend {
 public:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
-        : m_pWindow(window), m_pRenderer(renderer), m_pSurface(surface) {}
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* canvas)
+        : m_pWindow(window), m_pRenderer(renderer), m_pCanvas(canvas) {
+        int tw = (Screen::Width() + kTile - 1) / kTile, th = (Screen::Height() + kTile - 1) / kTile;
+        m_nTilesX = tw;
+        m_nTilesY = th;
+        m_lstTiles.assign((size_t)(tw * th), 0);
+        if (m_pWindow) {
+            int pw = 0, ph = 0;
+            SDL_GetWindowSizeInPixels(m_pWindow, &pw, &ph);
+            FitWindow(pw, ph);
+        }
+    }
     ~SdlBackend() override {
         for (auto& [k, t] : m_dicTextures)
             if (t) SDL_DestroyTexture(t);
         ClearTextCache();
+        for (auto& [k, s] : m_dicScaled)
+            if (s.m_pTex) SDL_DestroyTexture(s.m_pTex);
+        DestroyDoomed();
         if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
-        if (m_pSurface) SDL_FreeSurface(m_pSurface);
+        if (m_pCanvas) SDL_FreeSurface(m_pCanvas);
         if (m_pWindow) SDL_DestroyWindow(m_pWindow);
     }
 
     void BeginFrame(Color clear) override {
-        SDL_RenderSetClipRect(m_pRenderer, nullptr);
-        if (m_pWindow) {
-            // Letterbox bars.
-            SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
-            SDL_RenderClear(m_pRenderer);
-            SDL_Rect full{0, 0, Screen::Width(), Screen::Height()};
-            SDL_Color c = ToSdl(clear);
-            SDL_SetRenderDrawColor(m_pRenderer, c.r, c.g, c.b, 255);
-            SDL_RenderFillRect(m_pRenderer, &full);
-        } else {
-            SDL_Color c = ToSdl(clear);
-            SDL_SetRenderDrawColor(m_pRenderer, c.r, c.g, c.b, 255);
-            SDL_RenderClear(m_pRenderer);
-        }
+        SDL_Color c = ToSdl(clear);
+        m_bg = {c.r, c.g, c.b, 255};
+        m_cur.Clear();
+        m_bClip = false;
+    }
+
+    // ---- textures ----
+    SDL_Texture* Adopt(SDL_Texture* t) {
+        if (t) m_dicGen[t] = ++m_nNextGen;
+        return t;
+    }
+    uint64_t Gen(SDL_Texture* t) const {
+        auto it = m_dicGen.find(t);
+        return it == m_dicGen.end() ? 0 : it->second;
+    }
+    // Destroyed after the frame: this frame's commands may still use it.
+    void Drop(SDL_Texture* t) {
+        if (!t) return;
+        m_dicGen.erase(t);
+        m_lstDoomed.push_back(t);
+    }
+    void DestroyDoomed() {
+        for (SDL_Texture* t : m_lstDoomed) SDL_DestroyTexture(t);
+        m_lstDoomed.clear();
     }
 
     SDL_Texture* Texture(const Sprite& s, bool grey) {
@@ -74,13 +360,175 @@ public:
                 SDL_UnlockSurface(rgba);
             }
             if (rgba) {
-                tex = SDL_CreateTextureFromSurface(m_pRenderer, rgba);
+                tex = Adopt(SDL_CreateTextureFromSurface(m_pRenderer, rgba));
                 SDL_FreeSurface(rgba);
             }
             if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
         m_dicTextures[key] = tex;
         return tex;
+    }
+
+    // The texture's src part scaled (and flipped) to w x h, drawn once and
+    // kept while frames use it.
+    SDL_Texture* Scaled(SDL_Texture* tex, uint64_t gen, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) {
+        ScaledKey key{gen, src, w, h, (int)flip};
+        auto it = m_dicScaled.find(key);
+        if (it != m_dicScaled.end()) {
+            it->second.m_nUsed = m_nFrame;
+            return it->second.m_pTex;
+        }
+        SDL_Texture* t = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t) return nullptr;
+        if (SDL_SetRenderTarget(m_pRenderer, t) != 0) {
+            SDL_DestroyTexture(t);
+            return nullptr;
+        }
+        SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_pRenderer);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_Rect d{0, 0, w, h};
+        SDL_RenderCopyEx(m_pRenderer, tex, &src, &d, 0, nullptr, flip);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(m_pRenderer, nullptr);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        int64_t bytes = (int64_t)w * h * 4;
+        m_dicScaled[key] = {t, m_nFrame, bytes};
+        m_nScaledBytes += bytes;
+        return t;
+    }
+
+    void EvictScaled() {
+        if (m_dicScaled.empty()) return;
+        for (auto it = m_dicScaled.begin(); it != m_dicScaled.end();) {
+            uint64_t idle = m_nFrame - it->second.m_nUsed;
+            if (idle > kScaledKeepFrames || (idle > 0 && m_nScaledBytes > kScaledCacheBytes)) {
+                m_nScaledBytes -= it->second.m_nBytes;
+                Drop(it->second.m_pTex);
+                it = m_dicScaled.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // ---- recording ----
+    // Adds the command with the clip in force; commands that can touch no
+    // pixel are left out.
+    void Record(DrawCmd& c, Hasher& h) {
+        c.m_bClip = m_bClip;
+        c.m_clip = m_clip;
+        SDL_Rect box = Meet(c.m_box, {0, 0, Screen::Width(), Screen::Height()});
+        if (m_bClip) box = Meet(box, m_clip);
+        if (box.w <= 0 || box.h <= 0) return;
+        c.m_box = box;
+        h.Add(c.m_eKind);
+        h.Add(c.m_bClip);
+        if (c.m_bClip) h.Add(c.m_clip);
+        h.Add(c.m_color);
+        h.Add(c.m_eBlend);
+        c.m_nHash = h.m_nH;
+        m_cur.m_lstCmds.push_back(c);
+    }
+
+    void RecordCopy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, SDL_RendererFlip flip) {
+        if (!tex || color.a == 0) return;
+        if (!(std::fabs(dst.x) < 1e7f && std::fabs(dst.y) < 1e7f && dst.w < 1e7f && dst.h < 1e7f)) return;
+        int ix = (int)dst.x, iy = (int)dst.y, iw = (int)dst.w, ih = (int)dst.h;
+        if (iw <= 0 || ih <= 0) return;
+        uint64_t gen = Gen(tex);
+        DrawCmd c;
+        c.m_eKind = DrawCmd::Kind::Copy;
+        c.m_color = color;
+        Hasher h;
+        h.Add(gen);
+        h.Add(src);
+        h.Add(flip);
+        bool scaled = iw != src.w || ih != src.h || flip != SDL_FLIP_NONE;
+        SDL_Texture* use = tex;
+        if (scaled && (int64_t)iw * ih <= kMaxScaledPixels && iw <= 8192 && ih <= 8192)
+            if (SDL_Texture* t = Scaled(tex, gen, src, iw, ih, flip)) {
+                use = t;
+                scaled = false;
+                c.m_src = {0, 0, iw, ih};
+            }
+        c.m_pTex = use;
+        if (scaled) {
+            // Too large to cache: drawn by SDL directly, only in whole repaints.
+            c.m_bFragile = true;
+            c.m_src = src;
+            c.m_dstF = dst;
+            c.m_eFlip = flip;
+            h.Add(dst);
+            c.m_box = BoxOf(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        } else {
+            if (use == tex) c.m_src = src;
+            c.m_dst = {ix, iy, iw, ih};
+            h.Add(c.m_dst);
+            c.m_box = {ix - 1, iy - 1, iw + 2, ih + 2};
+        }
+        Record(c, h);
+    }
+
+    void RecordFill(const SDL_FRect& r, SDL_Color color) {
+        if (color.a == 0) return;
+        DrawCmd c;
+        c.m_eKind = DrawCmd::Kind::Fill;
+        c.m_dstF = r;
+        c.m_color = color;
+        // An opaque colour blends to itself: it is simply written.
+        c.m_eBlend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        c.m_box = BoxOf(r.x, r.y, r.x + r.w, r.y + r.h);
+        Hasher h;
+        h.Add(r);
+        Record(c, h);
+    }
+
+    void RecordGeometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx, int ni) {
+        if (nv <= 0 || ni <= 0) return;
+        DrawCmd c;
+        c.m_eKind = DrawCmd::Kind::Geometry;
+        c.m_pTex = tex;
+        c.m_nFirstVertex = (uint32_t)m_cur.m_lstVertices.size();
+        c.m_nVertices = (uint32_t)nv;
+        c.m_nFirstIndex = (uint32_t)m_cur.m_lstIndices.size();
+        c.m_nIndices = (uint32_t)ni;
+        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+        bool visible = false;
+        for (int i = 0; i < nv; ++i) {
+            x0 = std::min(x0, v[i].position.x);
+            x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y);
+            y1 = std::max(y1, v[i].position.y);
+            visible = visible || v[i].color.a > 0;
+        }
+        if (!visible) return;
+        c.m_box = BoxOf(x0, y0, x1, y1);
+        Hasher h;
+        h.Add(Gen(tex));
+        h.Bytes(v, sizeof(SDL_Vertex) * (size_t)nv);
+        h.Bytes(idx, sizeof(int) * (size_t)ni);
+        size_t before = m_cur.m_lstCmds.size();
+        Record(c, h);
+        if (m_cur.m_lstCmds.size() == before) return;
+        m_cur.m_lstVertices.insert(m_cur.m_lstVertices.end(), v, v + nv);
+        m_cur.m_lstIndices.insert(m_cur.m_lstIndices.end(), idx, idx + ni);
+    }
+
+    void RecordLine(SDL_FPoint a, SDL_FPoint b, SDL_Color color) {
+        if (color.a == 0) return;
+        DrawCmd c;
+        c.m_eKind = DrawCmd::Kind::Line;
+        c.m_bFragile = true;  // a clipped line starts its steps elsewhere
+        c.m_dstF = {a.x, a.y, b.x, b.y};
+        c.m_color = color;
+        c.m_box = BoxOf(a.x, a.y, b.x, b.y);
+        Hasher h;
+        h.Add(c.m_dstF);
+        Record(c, h);
     }
 
     SDL_FPoint ToPx(Vec2 p) const { return {p.x, (float)Screen::Height() - p.y}; }
@@ -99,11 +547,7 @@ public:
         SDL_Color c = ToSdl(tint);
         SDL_FRect rect;
         if (!tex && UprightRect(q, rect)) {
-            // An opaque colour blends to itself: it is simply written.
-            SDL_SetRenderDrawBlendMode(m_pRenderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(m_pRenderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(m_pRenderer, &rect);
-            SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
+            RecordFill(rect, c);
             return;
         }
         // An upright textured quad is copied as a rectangle: SDL's software
@@ -124,11 +568,7 @@ public:
             // Texture rows run downwards: v = 1 is the top row.
             SDL_Rect src{(int)std::lround(u0 * tw), (int)std::lround((1 - v1) * th),
                          std::max(1, (int)std::lround((u1 - u0) * tw)), std::max(1, (int)std::lround((v1 - v0) * th))};
-            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(tex, c.a);
-            SDL_RenderCopyExF(m_pRenderer, tex, &src, &dst, 0, nullptr, (SDL_RendererFlip)flip);
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
+            RecordCopy(tex, src, dst, c, (SDL_RendererFlip)flip);
             return;
         }
         SDL_Vertex v[4];
@@ -140,7 +580,7 @@ public:
             v[i].tex_coord = uv[i];
         }
         int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(m_pRenderer, tex, v, 4, idx, 6);
+        RecordGeometry(tex, v, 4, idx, 6);
     }
 
     void DrawSprite(const Sprite& s, const Quad& q, Color tint, bool grey, Vec2 uvMin, Vec2 uvMax) override {
@@ -217,7 +657,7 @@ public:
             }
             lineTop += l.m_fLineHeight;
         }
-        SDL_Texture* t = SDL_CreateTextureFromSurface(m_pRenderer, dst);
+        SDL_Texture* t = Adopt(SDL_CreateTextureFromSurface(m_pRenderer, dst));
         SDL_FreeSurface(dst);
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return t;
@@ -249,13 +689,11 @@ public:
         int col = (int)p.m_eAlignment % 3;
         float x = col == 0 ? p.m_rect.x : col == 1 ? p.m_rect.x + (p.m_rect.w - l.m_fWidth) * 0.5f : p.m_rect.x + p.m_rect.w - l.m_fWidth;
         SDL_FRect dst{x, (float)Screen::Height() - origin.y, (float)tt.m_nW, (float)tt.m_nH};
+        SDL_Rect src{0, 0, tt.m_nW, tt.m_nH};
         auto blit = [&](SDL_Texture* t, Color c, Vec2 off) {
             if (!t) return;
-            SDL_Color sc = ToSdl(c);
-            SDL_SetTextureColorMod(t, sc.r, sc.g, sc.b);
-            SDL_SetTextureAlphaMod(t, sc.a);
             SDL_FRect d{dst.x + off.x, dst.y - off.y, dst.w, dst.h};
-            SDL_RenderCopyF(m_pRenderer, t, nullptr, &d);
+            RecordCopy(t, src, d, ToSdl(c), SDL_FLIP_NONE);
         };
         for (const TextEffect& e : p.m_lstEffects) {
             if (e.m_color.a * p.m_color.a <= 0.001f) continue;
@@ -274,8 +712,8 @@ public:
 
     void ClearTextCache() {
         for (auto& [k, t] : m_dicText) {
-            if (t.m_pColor) SDL_DestroyTexture(t.m_pColor);
-            if (t.m_pWhite) SDL_DestroyTexture(t.m_pWhite);
+            Drop(t.m_pColor);
+            Drop(t.m_pWhite);
         }
         m_dicText.clear();
     }
@@ -293,16 +731,12 @@ public:
             idx.push_back((int)i);
             idx.push_back((int)i + 1);
         }
-        SDL_RenderGeometry(m_pRenderer, nullptr, v.data(), (int)v.size(), idx.data(), (int)idx.size());
+        RecordGeometry(nullptr, v.data(), (int)v.size(), idx.data(), (int)idx.size());
     }
 
     void DrawLine(Vec2 a, Vec2 b, Color color, float width) override {
-        SDL_Color c = ToSdl(color);
-        SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(m_pRenderer, c.r, c.g, c.b, c.a);
         if (width <= 1.5f) {
-            SDL_FPoint pa = ToPx(a), pb = ToPx(b);
-            SDL_RenderDrawLineF(m_pRenderer, pa.x, pa.y, pb.x, pb.y);
+            RecordLine(ToPx(a), ToPx(b), ToSdl(color));
             return;
         }
         Vec2 d = b - a;
@@ -314,20 +748,311 @@ public:
     }
 
     void SetClip(const Rect* r) override {
-        if (!r) {
-            SDL_RenderSetClipRect(m_pRenderer, nullptr);
+        // As SDL does, a clip of negative size clips nothing.
+        m_bClip = false;
+        if (!r) return;
+        SDL_Rect c{(int)r->x, (int)(Screen::Height() - (r->y + r->h)), (int)r->w, (int)r->h};
+        if (c.w < 0 || c.h < 0) return;
+        m_bClip = true;
+        m_clip = c;
+    }
+
+    // ---- damage ----
+    // Marks the tiles under r.
+    void MarkTiles(const SDL_Rect& r) {
+        SDL_Rect b = Meet(r, {0, 0, Screen::Width(), Screen::Height()});
+        if (b.w <= 0 || b.h <= 0) return;
+        int tx0 = b.x / kTile, tx1 = (b.x + b.w - 1) / kTile, ty0 = b.y / kTile, ty1 = (b.y + b.h - 1) / kTile;
+        for (int ty = ty0; ty <= ty1; ++ty)
+            for (int tx = tx0; tx <= tx1; ++tx) m_lstTiles[(size_t)(ty * m_nTilesX + tx)] = 1;
+    }
+    bool AnyTile(const SDL_Rect& r) const {
+        SDL_Rect b = Meet(r, {0, 0, Screen::Width(), Screen::Height()});
+        if (b.w <= 0 || b.h <= 0) return false;
+        int tx0 = b.x / kTile, tx1 = (b.x + b.w - 1) / kTile, ty0 = b.y / kTile, ty1 = (b.y + b.h - 1) / kTile;
+        for (int ty = ty0; ty <= ty1; ++ty)
+            for (int tx = tx0; tx <= tx1; ++tx)
+                if (m_lstTiles[(size_t)(ty * m_nTilesX + tx)]) return true;
+        return false;
+    }
+
+    // The damaged area of this frame as a few rects; false when the frame is
+    // to be repainted whole.
+    bool Damage(std::vector<SDL_Rect>& rects) {
+        const std::vector<DrawCmd>& now = m_cur.m_lstCmds;
+        const std::vector<DrawCmd>& was = m_prev.m_lstCmds;
+        // Pair every command with the first unpaired old one of the same hash.
+        std::vector<std::pair<uint64_t, int>> old(was.size());
+        for (size_t i = 0; i < was.size(); ++i) old[i] = {was[i].m_nHash, (int)i};
+        std::sort(old.begin(), old.end());
+        std::vector<int> taken(old.size(), 0), pair(now.size(), -1);
+        for (size_t i = 0; i < now.size(); ++i) {
+            auto it = std::lower_bound(old.begin(), old.end(), std::make_pair(now[i].m_nHash, -1));
+            if (it == old.end() || it->first != now[i].m_nHash) continue;
+            size_t group = (size_t)(it - old.begin());
+            size_t pick = group + (size_t)taken[group];
+            if (pick < old.size() && old[pick].first == now[i].m_nHash) {
+                pair[i] = old[pick].second;
+                ++taken[group];
+            }
+        }
+        // Of the pairs keep the longest run whose old positions rise: those
+        // commands are drawn in the same order as before.
+        std::vector<int> tails, tailAt, prevOf(now.size(), -1);
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (pair[i] < 0) continue;
+            auto pos = std::lower_bound(tails.begin(), tails.end(), pair[i]);
+            size_t k = (size_t)(pos - tails.begin());
+            if (pos == tails.end()) {
+                tails.push_back(pair[i]);
+                tailAt.push_back((int)i);
+            } else {
+                *pos = pair[i];
+                tailAt[k] = (int)i;
+            }
+            prevOf[i] = k > 0 ? tailAt[k - 1] : -1;
+        }
+        std::vector<char> keepNow(now.size(), 0), keepWas(was.size(), 0);
+        for (int i = tailAt.empty() ? -1 : tailAt.back(); i >= 0; i = prevOf[(size_t)i]) {
+            keepNow[(size_t)i] = 1;
+            keepWas[(size_t)pair[(size_t)i]] = 1;
+        }
+        std::fill(m_lstTiles.begin(), m_lstTiles.end(), 0);
+        for (size_t i = 0; i < now.size(); ++i)
+            if (!keepNow[i]) MarkTiles(now[i].m_box);
+        for (size_t i = 0; i < was.size(); ++i)
+            if (!keepWas[i]) MarkTiles(was[i].m_box);
+        size_t marked = (size_t)std::count(m_lstTiles.begin(), m_lstTiles.end(), 1);
+        rects.clear();
+        if (marked == 0) return true;
+        if ((double)marked > kFullShare * (double)m_lstTiles.size()) return false;
+        for (const DrawCmd& c : now)
+            if (c.m_bFragile && AnyTile(c.m_box)) return false;
+        // Runs of tiles in each row; a run continues a rect of the row above
+        // with the same columns.
+        std::vector<size_t> open;  // rects ending at the previous row
+        for (int ty = 0; ty < m_nTilesY; ++ty) {
+            std::vector<size_t> next;
+            for (int tx = 0; tx < m_nTilesX;) {
+                if (!m_lstTiles[(size_t)(ty * m_nTilesX + tx)]) {
+                    ++tx;
+                    continue;
+                }
+                int start = tx;
+                while (tx < m_nTilesX && m_lstTiles[(size_t)(ty * m_nTilesX + tx)]) ++tx;
+                SDL_Rect r{start * kTile, ty * kTile, (tx - start) * kTile, kTile};
+                bool merged = false;
+                for (size_t o : open)
+                    if (rects[o].x == r.x && rects[o].w == r.w) {
+                        rects[o].h += kTile;
+                        next.push_back(o);
+                        merged = true;
+                        break;
+                    }
+                if (!merged) {
+                    next.push_back(rects.size());
+                    rects.push_back(r);
+                }
+            }
+            open.swap(next);
+        }
+        for (SDL_Rect& r : rects) r = Meet(r, {0, 0, Screen::Width(), Screen::Height()});
+        return true;
+    }
+
+    void SetRendererClip(bool on, const SDL_Rect& r) {
+        if (on == m_bRendererClip && (!on || std::memcmp(&r, &m_rendererClip, sizeof r) == 0)) return;
+        m_bRendererClip = on;
+        m_rendererClip = r;
+        SDL_RenderSetClipRect(m_pRenderer, on ? &r : nullptr);
+    }
+
+    void Replay(const DrawCmd& c) {
+        const FrameList& f = m_cur;
+        if (c.m_eKind == DrawCmd::Kind::Geometry && !c.m_pTex) {
+            SDL_RenderFlush(m_pRenderer);
+            SDL_Rect clip = m_bRendererClip ? m_rendererClip : SDL_Rect{0, 0, Screen::Width(), Screen::Height()};
+            FillTriangles(m_pCanvas, f.m_lstVertices.data() + c.m_nFirstVertex, (int)c.m_nVertices,
+                          f.m_lstIndices.data() + c.m_nFirstIndex, (int)c.m_nIndices,
+                          Meet(clip, {0, 0, Screen::Width(), Screen::Height()}));
             return;
         }
-        SDL_Rect c{(int)r->x, (int)(Screen::Height() - (r->y + r->h)), (int)r->w, (int)r->h};
-        SDL_RenderSetClipRect(m_pRenderer, &c);
+        switch (c.m_eKind) {
+            case DrawCmd::Kind::Copy:
+                SDL_SetTextureColorMod(c.m_pTex, c.m_color.r, c.m_color.g, c.m_color.b);
+                SDL_SetTextureAlphaMod(c.m_pTex, c.m_color.a);
+                if (c.m_bFragile)
+                    SDL_RenderCopyExF(m_pRenderer, c.m_pTex, &c.m_src, &c.m_dstF, 0, nullptr, c.m_eFlip);
+                else
+                    SDL_RenderCopy(m_pRenderer, c.m_pTex, &c.m_src, &c.m_dst);
+                break;
+            case DrawCmd::Kind::Fill:
+                SDL_SetRenderDrawBlendMode(m_pRenderer, c.m_eBlend);
+                SDL_SetRenderDrawColor(m_pRenderer, c.m_color.r, c.m_color.g, c.m_color.b, c.m_color.a);
+                SDL_RenderFillRectF(m_pRenderer, &c.m_dstF);
+                break;
+            case DrawCmd::Kind::Geometry:
+                if (c.m_pTex) {
+                    SDL_SetTextureColorMod(c.m_pTex, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(c.m_pTex, 255);
+                }
+                SDL_RenderGeometry(m_pRenderer, c.m_pTex, f.m_lstVertices.data() + c.m_nFirstVertex, (int)c.m_nVertices,
+                                   f.m_lstIndices.data() + c.m_nFirstIndex, (int)c.m_nIndices);
+                break;
+            case DrawCmd::Kind::Line:
+                SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(m_pRenderer, c.m_color.r, c.m_color.g, c.m_color.b, c.m_color.a);
+                SDL_RenderDrawLineF(m_pRenderer, c.m_dstF.x, c.m_dstF.y, c.m_dstF.w, c.m_dstF.h);
+                break;
+        }
     }
 
     void EndFrame() override {
-        if (m_pWindow) SDL_RenderPresent(m_pRenderer);
+        bool full = m_bInvalid || !m_bHavePrev || std::memcmp(&m_bg, &m_prevBg, sizeof m_bg) != 0;
+        std::vector<SDL_Rect> rects;
+        if (!full && !Damage(rects)) full = true;
+        m_stats = {};
+        m_stats.m_nCommands = (int)m_cur.m_lstCmds.size();
+        m_stats.m_bFull = full;
+        // The renderer's clip is unknown after texture work: set it afresh.
+        m_bRendererClip = true;
+        m_rendererClip = {-1, -1, -1, -1};
+        if (full) {
+            SetRendererClip(false, {});
+            SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_pRenderer, m_bg.r, m_bg.g, m_bg.b, 255);
+            SDL_RenderClear(m_pRenderer);
+            for (const DrawCmd& c : m_cur.m_lstCmds) {
+                SetRendererClip(c.m_bClip, c.m_clip);
+                Replay(c);
+            }
+            m_stats.m_nRects = 1;
+            m_stats.m_nPixels = (int64_t)Screen::Width() * Screen::Height();
+        } else {
+            for (const SDL_Rect& r : rects) {
+                SetRendererClip(true, r);
+                SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(m_pRenderer, m_bg.r, m_bg.g, m_bg.b, 255);
+                SDL_RenderFillRect(m_pRenderer, &r);
+                for (const DrawCmd& c : m_cur.m_lstCmds) {
+                    if (!Overlap(c.m_box, r)) continue;
+                    SetRendererClip(true, c.m_bClip ? Meet(c.m_clip, r) : r);
+                    Replay(c);
+                }
+                m_stats.m_nPixels += (int64_t)r.w * r.h;
+            }
+            m_stats.m_nRects = (int)rects.size();
+        }
+        SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderFlush(m_pRenderer);
+        if (m_pWindow) Present(full, rects);
+        std::swap(m_prev, m_cur);
+        m_prevBg = m_bg;
+        m_bHavePrev = true;
+        m_bInvalid = false;
+        ++m_nFrame;
+        EvictScaled();
+        DestroyDoomed();
+    }
+
+    // ---- window ----
+    void FitWindow(int pw, int ph) {
+        m_box.Fit(std::max(1, pw), std::max(1, ph));
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(m_pWindow, &ww, &wh);
+        m_box.m_fPointScaleX = ww > 0 ? (float)pw / (float)ww : 1.0f;
+        m_box.m_fPointScaleY = wh > 0 ? (float)ph / (float)wh : 1.0f;
+    }
+
+    // Scales the canvas into the window pixels of r (bilinear, from the
+    // window's mapping, so a part gives the same pixels as the whole).
+    void Scale(SDL_Surface* ws, const SDL_Rect& r) {
+        const auto* src = (const Uint8*)m_pCanvas->pixels;
+        auto* dst = (Uint8*)ws->pixels;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            const Letterbox::Tap& ty = m_box.m_lstRows[(size_t)(y - m_box.m_nY)];
+            const auto* r0 = (const Uint32*)(src + (size_t)ty.m_n0 * (size_t)m_pCanvas->pitch);
+            const auto* r1 = (const Uint32*)(src + (size_t)ty.m_n1 * (size_t)m_pCanvas->pitch);
+            auto* out = (Uint32*)(dst + (size_t)y * (size_t)ws->pitch);
+            Uint32 wy = (Uint32)ty.m_nW, iy = 256 - wy;
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const Letterbox::Tap& tx = m_box.m_lstCols[(size_t)(x - m_box.m_nX)];
+                Uint32 wx = (Uint32)tx.m_nW, ix = 256 - wx;
+                auto lerp = [](Uint32 a, Uint32 b, Uint32 ia, Uint32 wb) {
+                    Uint32 rb = (((a & 0xFF00FF) * ia + (b & 0xFF00FF) * wb) >> 8) & 0xFF00FF;
+                    Uint32 g = (((a & 0x00FF00) * ia + (b & 0x00FF00) * wb) >> 8) & 0x00FF00;
+                    return rb | g;
+                };
+                Uint32 top = lerp(r0[tx.m_n0], r0[tx.m_n1], ix, wx);
+                Uint32 bottom = lerp(r1[tx.m_n0], r1[tx.m_n1], ix, wx);
+                out[x] = lerp(top, bottom, iy, wy) | 0xFF000000u;
+            }
+        }
+    }
+
+    void Present(bool full, const std::vector<SDL_Rect>& rects) {
+        SDL_Surface* ws = SDL_GetWindowSurface(m_pWindow);
+        if (!ws) {
+            if (!m_bSurfaceError) Log::Error(std::string("Window surface unavailable: ") + SDL_GetError());
+            m_bSurfaceError = true;
+            return;
+        }
+        bool all = full || ws != m_pLastSurface || ws->w != m_box.m_nWinW || ws->h != m_box.m_nWinH;
+        if (ws->w != m_box.m_nWinW || ws->h != m_box.m_nWinH) FitWindow(ws->w, ws->h);
+        m_pLastSurface = ws;
+        // The canvas's channel layout (XRGB or ARGB in 32 bits) is scaled
+        // directly; any other surface takes SDL's scaled blit, whole.
+        bool direct = ws->format->BytesPerPixel == 4 && ws->format->Rmask == 0x00FF0000 &&
+                      ws->format->Gmask == 0x0000FF00 && ws->format->Bmask == 0x000000FF;
+        if (!direct) all = true;
+        if (!all && rects.empty()) return;
+        if (SDL_MUSTLOCK(ws)) SDL_LockSurface(ws);
+        SDL_Rect area{m_box.m_nX, m_box.m_nY, m_box.m_nW, m_box.m_nH};
+        std::vector<SDL_Rect> sent;
+        if (all) {
+            SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+            if (direct) {
+                Scale(ws, area);
+            } else {
+                SDL_SetSurfaceBlendMode(m_pCanvas, SDL_BLENDMODE_NONE);
+                SDL_BlitScaled(m_pCanvas, nullptr, ws, &area);
+            }
+        } else {
+            for (const SDL_Rect& r : rects) {
+                SDL_Rect w = m_box.WindowRect(r);
+                if (w.w <= 0 || w.h <= 0) continue;
+                Scale(ws, w);
+                sent.push_back(w);
+            }
+        }
+        if (SDL_MUSTLOCK(ws)) SDL_UnlockSurface(ws);
+        if (all)
+            SDL_UpdateWindowSurface(m_pWindow);
+        else if (!sent.empty())
+            SDL_UpdateWindowSurfaceRects(m_pWindow, sent.data(), (int)sent.size());
+    }
+
+    Vec2 WindowToCanvas(Vec2 p) const override {
+        if (!m_pWindow) return IRenderBackend::WindowToCanvas(p);
+        float x = (p.x * m_box.m_fPointScaleX - (float)m_box.m_nX) * (float)Screen::Width() / (float)m_box.m_nW;
+        float y = (p.y * m_box.m_fPointScaleY - (float)m_box.m_nY) * (float)Screen::Height() / (float)m_box.m_nH;
+        return {x, (float)Screen::Height() - y};
+    }
+
+    void InvalidateAll() override { m_bInvalid = true; }
+    DrawStats LastDrawStats() const override { return m_stats; }
+
+    bool ReadPixels(std::vector<uint32_t>& out) const override {
+        if (!m_pCanvas) return false;
+        out.resize((size_t)m_pCanvas->w * (size_t)m_pCanvas->h);
+        for (int y = 0; y < m_pCanvas->h; ++y)
+            std::memcpy(out.data() + (size_t)y * (size_t)m_pCanvas->w, (const Uint8*)m_pCanvas->pixels + (size_t)y * (size_t)m_pCanvas->pitch,
+                        (size_t)m_pCanvas->w * 4);
+        return true;
     }
 
     bool SavePng(const std::string& path) override {
-        if (m_pSurface) return IMG_SavePNG(m_pSurface, path.c_str()) == 0;
+        if (m_pCanvas) return IMG_SavePNG(m_pCanvas, path.c_str()) == 0;
         return false;
     }
 
@@ -336,33 +1061,67 @@ public:
 private:
     SDL_Window* m_pWindow;
     SDL_Renderer* m_pRenderer;
-    SDL_Surface* m_pSurface;
+    SDL_Surface* m_pCanvas;
     std::map<std::string, SDL_Texture*> m_dicTextures;
     std::map<std::string, TextTex> m_dicText;
     uint64_t m_nTextFrame = 0;
+    // Texture identities: a new number for every texture made, never reused.
+    std::unordered_map<SDL_Texture*, uint64_t> m_dicGen;
+    uint64_t m_nNextGen = 0;
+    std::vector<SDL_Texture*> m_lstDoomed;
+    std::unordered_map<ScaledKey, ScaledTex, ScaledKeyHash> m_dicScaled;
+    int64_t m_nScaledBytes = 0;
+    uint64_t m_nFrame = 0;
+    // This frame's and the previous frame's commands.
+    FrameList m_cur, m_prev;
+    SDL_Color m_bg{0, 0, 0, 255}, m_prevBg{0, 0, 0, 255};
+    bool m_bHavePrev = false, m_bInvalid = false;
+    bool m_bClip = false;
+    SDL_Rect m_clip{};
+    bool m_bRendererClip = false;
+    SDL_Rect m_rendererClip{};
+    std::vector<uint8_t> m_lstTiles;
+    int m_nTilesX = 0, m_nTilesY = 0;
+    DrawStats m_stats;
+    // Window presentation.
+    Letterbox m_box;
+    SDL_Surface* m_pLastSurface = nullptr;
+    bool m_bSurfaceError = false;
 };
 
-}  // namespace
-
-std::unique_ptr<IRenderBackend> CreateOffscreenBackend() {
-    // ARGB8888, the software renderer's own texture format: its blits from
-    // textures into the canvas then take the fast paths (tinted and blended).
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+// The canvas: ARGB8888, the software renderer's own texture format, so its
+// blits from textures take the fast paths (tinted and blended).
+SDL_Renderer* CanvasRenderer(SDL_Surface*& surf) {
+    surf = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) {
         Log::Error(std::string("Offscreen surface failed: ") + SDL_GetError());
-        return CreateNullBackend();
+        return nullptr;
     }
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
     if (!r) {
         Log::Error(std::string("Software renderer failed: ") + SDL_GetError());
         SDL_FreeSurface(surf);
-        return CreateNullBackend();
+        surf = nullptr;
+        return nullptr;
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+}  // namespace
+
+std::unique_ptr<IRenderBackend> CreateOffscreenBackend() {
+    SDL_Surface* surf = nullptr;
+    SDL_Renderer* r = CanvasRenderer(surf);
+    if (!r) return CreateNullBackend();
     return std::make_unique<SdlBackend>(nullptr, r, surf);
 }
 
 std::unique_ptr<IRenderBackend> CreateWindowBackend(int w, int h, const std::string& title, const std::string& iconFile) {
+    // The window shows a software canvas through its own surface; without
+    // this hint SDL would open an OpenGL context (and load its driver) to
+    // present that surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win) {
@@ -377,16 +1136,13 @@ std::unique_ptr<IRenderBackend> CreateWindowBackend(int w, int h, const std::str
             Log::Warning("Window icon unreadable: " + iconFile);
         }
     }
-    SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Surface* surf = nullptr;
+    SDL_Renderer* r = CanvasRenderer(surf);
     if (!r) {
-        Log::Error(std::string("Renderer creation failed: ") + SDL_GetError());
         SDL_DestroyWindow(win);
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(r, Screen::Width(), Screen::Height());
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    return std::make_unique<SdlBackend>(win, r, nullptr);
+    return std::make_unique<SdlBackend>(win, r, surf);
 }
 
 }  // namespace engine

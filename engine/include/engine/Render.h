@@ -35,6 +35,16 @@ struct Quad {
 
 struct TextDrawParams;  // defined by the UI toolkit
 
+// What the last EndFrame drew: the commands recorded, how many rects were
+// redrawn and how many canvas pixels they cover (0 when nothing changed),
+// and whether it was a whole repaint.
+struct DrawStats {
+    int m_nCommands = 0;
+    int m_nRects = 0;
+    int64_t m_nPixels = 0;
+    bool m_bFull = false;
+};
+
 class IRenderBackend {
 public:
     virtual ~IRenderBackend() = default;
@@ -55,6 +65,14 @@ public:
     virtual void DrawText(const TextDrawParams& p) {}
     // Raw access for richer drawing (text); may be null.
     virtual void* NativeRenderer() { return nullptr; }
+    // The next frame is drawn and shown whole (a resized or uncovered window).
+    virtual void InvalidateAll() {}
+    virtual DrawStats LastDrawStats() const { return {}; }
+    // The canvas as 0xAARRGGBB pixels, rows top down; false without a canvas.
+    virtual bool ReadPixels(std::vector<uint32_t>& out) const { return false; }
+    // A pointer position in window coordinates as canvas pixels (origin
+    // lower left); outside the letterboxed canvas it lies off the canvas.
+    virtual Vec2 WindowToCanvas(Vec2 windowPoint) const;
 };
 
 // Orthographic camera: m_fOrthographicSize is half the visible height in
@@ -127,9 +145,11 @@ public:
 // Backends.
 std::unique_ptr<IRenderBackend> CreateNullBackend();
 // Software renderer into an offscreen 1080 x 1920 surface (no display needed).
+// It redraws only what changed since its previous frame.
 std::unique_ptr<IRenderBackend> CreateOffscreenBackend();
-// A resizable window showing the canvas letterboxed, with iconFile (a PNG,
-// optional) as its icon; null on failure.
+// A resizable window showing the same software canvas letterboxed and scaled
+// into the window's surface (no GPU needed), with iconFile (a PNG, optional)
+// as its icon; null on failure.
 std::unique_ptr<IRenderBackend> CreateWindowBackend(int windowWidth, int windowHeight, const std::string& title,
                                                     const std::string& iconFile = "");
 
