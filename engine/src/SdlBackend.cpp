@@ -25,6 +25,7 @@
 #include <cstring>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -82,6 +83,12 @@ SDL_Rect BoxOf(float x0, float y0, float x1, float y1) {
     return {a, b, e - a, d - b};
 }
 
+// Pixels of a texture that triangles sample (ARGB8888).
+struct Texels {
+    const Uint32* m_pPixels = nullptr;
+    int m_nW = 0, m_nH = 0, m_nPitch = 0;  // pitch in pixels
+};
+
 struct DrawCmd {
     enum class Kind : uint8_t { Copy, Fill, Geometry, Line };
     Kind m_eKind = Kind::Fill;
@@ -91,6 +98,7 @@ struct DrawCmd {
     SDL_Rect m_box{};         // every pixel it may touch, inside its clip and the canvas
     uint64_t m_nHash = 0;
     SDL_Texture* m_pTex = nullptr;
+    const Texels* m_pTexels = nullptr;  // textured triangles: the pixels they sample
     SDL_Rect m_src{};
     SDL_Rect m_dst{};         // 1:1 copies
     SDL_FRect m_dstF{};       // fills, uncached scaled copies; lines: (x, y) to (w, h)
@@ -181,25 +189,61 @@ struct Letterbox {
     }
 };
 
-// ---- untextured triangles ----
+// ---- triangles and fills ----
 // SDL's software triangle filler does not give the same pixels for a part of
-// a triangle as for the whole, so filled triangles are drawn here: a pixel
-// belongs to a triangle when its centre lies inside, each edge is measured
-// the same way from both triangles that share it (the pixel goes to exactly
-// one of them), and every pixel is decided from its own position alone.
+// a triangle as for the whole, so triangles (and filled rects, which share
+// the blending) are drawn here: a pixel belongs to a triangle when its centre
+// lies inside, each edge is measured the same way from both triangles that
+// share it (the pixel goes to exactly one of them), and every pixel's colour
+// and texel follow from its own position alone.
+
+// Source over destination with the alpha a (0..255) taken as a weight out
+// of 256, two channels at a time: red with blue, alpha with green.
+inline Uint32 Over(Uint32 d, Uint32 src, Uint32 a) {
+    Uint32 w = a + (a >> 7), iw = 256 - w;
+    Uint32 rb = (((d & 0x00FF00FFu) * iw + (src & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    Uint32 ag = ((((d >> 8) & 0x00FF00FFu) * iw + ((src >> 8) & 0x00FF00FFu) * w)) & 0xFF00FF00u;
+    return rb | ag;
+}
 
 void BlendPixel(Uint32& d, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    Uint32 src = 0xFF000000u | (r << 16) | (g << 8) | b;
+    d = a == 255 ? src : Over(d, src, a);
+}
+
+// n pixels from p blended with one colour.
+void BlendSpan(Uint32* p, int n, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    Uint32 src = 0xFF000000u | (r << 16) | (g << 8) | b;
     if (a == 255) {
-        d = 0xFF000000u | (r << 16) | (g << 8) | b;
+        std::fill(p, p + n, src);
         return;
     }
-    Uint32 ia = 255 - a;
-    Uint32 dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF, da = d >> 24;
-    dr = (r * a + dr * ia + 127) / 255;
-    dg = (g * a + dg * ia + 127) / 255;
-    db = (b * a + db * ia + 127) / 255;
-    da = a + (da * ia + 127) / 255;
-    d = (da << 24) | (dr << 16) | (dg << 8) | db;
+    Uint32 w = a + (a >> 7), iw = 256 - w;
+    Uint32 srb = (src & 0x00FF00FFu) * w, sag = ((src >> 8) & 0x00FF00FFu) * w;
+    for (int i = 0; i < n; ++i) {
+        Uint32 d = p[i];
+        Uint32 rb = (((d & 0x00FF00FFu) * iw + srb) >> 8) & 0x00FF00FFu;
+        Uint32 ag = (((d >> 8) & 0x00FF00FFu) * iw + sag) & 0xFF00FF00u;
+        p[i] = rb | ag;
+    }
+}
+
+int FloorInt(double v) {
+    int i = (int)v;
+    return (double)i > v ? i - 1 : i;
+}
+
+// Pixels whose centres lie in [x, x + w) x [y, y + h), blended with c.
+void FillRectPixels(SDL_Surface* canvas, const SDL_FRect& r, SDL_Color c, const SDL_Rect& clip) {
+    if (!(r.w > 0 && r.h > 0) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h)) return;
+    auto edge = [](double v) { return (int)std::clamp(std::ceil(v - 0.5), -1.0e7, 1.0e7); };
+    SDL_Rect px{edge(r.x), edge(r.y), 0, 0};
+    px.w = edge((double)r.x + r.w) - px.x;
+    px.h = edge((double)r.y + r.h) - px.y;
+    px = Meet(px, clip);
+    if (px.w <= 0 || px.h <= 0) return;
+    for (int y = px.y; y < px.y + px.h; ++y)
+        BlendSpan((Uint32*)((Uint8*)canvas->pixels + (size_t)y * (size_t)canvas->pitch) + px.x, px.w, c.r, c.g, c.b, c.a);
 }
 
 // One edge of a triangle as e = A x + B y + C (positive inside), its
@@ -209,6 +253,10 @@ void BlendPixel(Uint32& d, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
 struct Edge {
     double A, B, C;
     bool forward;
+    bool Inside(double px, double row) const {
+        double e = A * px + row;
+        return e > 0 || (e == 0 && forward);
+    }
 };
 
 Edge MakeEdge(const SDL_FPoint& u, const SDL_FPoint& w) {
@@ -220,7 +268,12 @@ Edge MakeEdge(const SDL_FPoint& u, const SDL_FPoint& w) {
     return forward ? Edge{A, B, C, true} : Edge{-A, -B, -C, false};
 }
 
-void FillTriangles(SDL_Surface* canvas, const SDL_Vertex* v, int nv, const int* idx, int ni, const SDL_Rect& clip) {
+Uint32 Mul255(Uint32 a, Uint32 b) { return (a * b + 127) / 255; }
+
+// Fills triangles into the canvas inside clip, coloured by their vertices
+// and, with tex, textured (nearest texel, tinted by the vertex colour).
+void FillTriangles(SDL_Surface* canvas, const SDL_Vertex* v, int nv, const int* idx, int ni, const SDL_Rect& clip,
+                   const Texels* tex) {
     auto* base = (Uint8*)canvas->pixels;
     for (int t = 0; t + 2 < ni; t += 3) {
         int i0 = idx[t], i1 = idx[t + 1], i2 = idx[t + 2];
@@ -233,52 +286,103 @@ void FillTriangles(SDL_Surface* canvas, const SDL_Vertex* v, int nv, const int* 
             std::swap(p[1], p[2]);
             area = -area;
         }
+        double inv = 1.0 / area;
         float x0 = std::min({p[0]->position.x, p[1]->position.x, p[2]->position.x});
         float x1 = std::max({p[0]->position.x, p[1]->position.x, p[2]->position.x});
         float y0 = std::min({p[0]->position.y, p[1]->position.y, p[2]->position.y});
         float y1 = std::max({p[0]->position.y, p[1]->position.y, p[2]->position.y});
         SDL_Rect box = Meet(BoxOf(x0, y0, x1, y1), clip);
         if (box.w <= 0 || box.h <= 0) continue;
-        // Edge k lies opposite vertex k.
+        // Edge k lies opposite vertex k; its value over the area is vertex
+        // k's weight, so any quantity q interpolates as the plane
+        // qA x + qB y + qC.
         Edge e[3] = {MakeEdge(p[1]->position, p[2]->position), MakeEdge(p[2]->position, p[0]->position),
                      MakeEdge(p[0]->position, p[1]->position)};
+        double invA[3];
+        for (int k = 0; k < 3; ++k) invA[k] = std::fabs(e[k].A) > 1e-6 ? 1.0 / e[k].A : 0.0;
+        struct Plane {
+            double A = 0, B = 0, C = 0;
+        };
+        auto plane = [&](double q0, double q1, double q2) {
+            Plane pl;
+            double q[3] = {q0, q1, q2};
+            for (int k = 0; k < 3; ++k) {
+                pl.A += e[k].A * inv * q[k];
+                pl.B += e[k].B * inv * q[k];
+                pl.C += e[k].C * inv * q[k];
+            }
+            return pl;
+        };
         bool uniform = std::memcmp(&p[0]->color, &p[1]->color, 4) == 0 && std::memcmp(&p[0]->color, &p[2]->color, 4) == 0;
+        // Untinted and opaque: the texels are blended as they are.
+        bool plain = uniform && p[0]->color.r == 255 && p[0]->color.g == 255 && p[0]->color.b == 255 && p[0]->color.a == 255;
+        Plane pu, pv, pc[4];
+        if (tex) {
+            pu = plane(p[0]->tex_coord.x * tex->m_nW, p[1]->tex_coord.x * tex->m_nW, p[2]->tex_coord.x * tex->m_nW);
+            pv = plane(p[0]->tex_coord.y * tex->m_nH, p[1]->tex_coord.y * tex->m_nH, p[2]->tex_coord.y * tex->m_nH);
+        }
+        if (!uniform) {
+            pc[0] = plane(p[0]->color.r, p[1]->color.r, p[2]->color.r);
+            pc[1] = plane(p[0]->color.g, p[1]->color.g, p[2]->color.g);
+            pc[2] = plane(p[0]->color.b, p[1]->color.b, p[2]->color.b);
+            pc[3] = plane(p[0]->color.a, p[1]->color.a, p[2]->color.a);
+        }
         for (int y = box.y; y < box.y + box.h; ++y) {
             double py = y + 0.5;
             double row[3];
             // Columns that can be inside: a pixel two or more columns beyond
-            // an edge's crossing is outside; those in between are tested.
+            // an edge's crossing is outside.
             int lo = box.x, hi = box.x + box.w - 1;
             for (int k = 0; k < 3; ++k) {
                 row[k] = e[k].B * py + e[k].C;
-                if (std::fabs(e[k].A) > 1e-6) {
-                    double root = -row[k] / e[k].A - 0.5;
-                    if (!(std::fabs(root) < 1e7)) continue;
-                    if (e[k].A > 0)
-                        lo = std::max(lo, (int)std::floor(root) - 2);
-                    else
-                        hi = std::min(hi, (int)std::ceil(root) + 2);
-                }
+                if (invA[k] == 0.0) continue;
+                double root = -row[k] * invA[k] - 0.5;
+                if (!(std::fabs(root) < 1e7)) continue;
+                if (e[k].A > 0)
+                    lo = std::max(lo, FloorInt(root) - 2);
+                else
+                    hi = std::min(hi, FloorInt(root) + 3);
             }
+            // Each edge's test rises or falls steadily along the row, so the
+            // pixels inside form one run: find its ends, test nothing between.
+            auto inside = [&](int x) {
+                double px = x + 0.5;
+                return e[0].Inside(px, row[0]) && e[1].Inside(px, row[1]) && e[2].Inside(px, row[2]);
+            };
+            while (lo <= hi && !inside(lo)) ++lo;
+            while (hi >= lo && !inside(hi)) --hi;
             if (lo > hi) continue;
             auto* out = (Uint32*)(base + (size_t)y * (size_t)canvas->pitch);
+            if (!tex && uniform) {
+                BlendSpan(out + lo, hi - lo + 1, p[0]->color.r, p[0]->color.g, p[0]->color.b, p[0]->color.a);
+                continue;
+            }
+            double uRow = pu.B * py + pu.C, vRow = pv.B * py + pv.C, cRow[4];
+            for (int k = 0; k < 4; ++k) cRow[k] = pc[k].B * py + pc[k].C;
             for (int x = lo; x <= hi; ++x) {
                 double px = x + 0.5;
-                double w0 = e[0].A * px + row[0], w1 = e[1].A * px + row[1], w2 = e[2].A * px + row[2];
-                if (!(w0 > 0 || (w0 == 0 && e[0].forward)) || !(w1 > 0 || (w1 == 0 && e[1].forward)) ||
-                    !(w2 > 0 || (w2 == 0 && e[2].forward)))
-                    continue;
-                if (uniform) {
-                    const SDL_Color& c = p[0]->color;
-                    BlendPixel(out[x], c.r, c.g, c.b, c.a);
-                    continue;
+                Uint32 cr = p[0]->color.r, cg = p[0]->color.g, cb = p[0]->color.b, ca = p[0]->color.a;
+                if (!uniform) {
+                    auto ch = [&](int k) { return (Uint32)std::clamp(FloorInt(pc[k].A * px + cRow[k] + 0.5), 0, 255); };
+                    cr = ch(0), cg = ch(1), cb = ch(2), ca = ch(3);
                 }
-                double l0 = w0 / area, l1 = w1 / area, l2 = 1.0 - l0 - l1;
-                auto mix = [&](Uint8 SDL_Color::*ch) {
-                    double c = l0 * (p[0]->color.*ch) + l1 * (p[1]->color.*ch) + l2 * (p[2]->color.*ch);
-                    return (Uint32)std::clamp((int)std::lround(c), 0, 255);
-                };
-                BlendPixel(out[x], mix(&SDL_Color::r), mix(&SDL_Color::g), mix(&SDL_Color::b), mix(&SDL_Color::a));
+                if (tex) {
+                    int tx = std::clamp(FloorInt(pu.A * px + uRow), 0, tex->m_nW - 1);
+                    int ty = std::clamp(FloorInt(pv.A * px + vRow), 0, tex->m_nH - 1);
+                    Uint32 texel = tex->m_pPixels[(size_t)ty * (size_t)tex->m_nPitch + (size_t)tx];
+                    Uint32 ta = texel >> 24;
+                    if (ta == 0) continue;
+                    if (plain) {
+                        out[x] = ta == 255 ? texel : Over(out[x], texel | 0xFF000000u, ta);
+                        continue;
+                    }
+                    cr = Mul255((texel >> 16) & 0xFF, cr);
+                    cg = Mul255((texel >> 8) & 0xFF, cg);
+                    cb = Mul255(texel & 0xFF, cb);
+                    ca = Mul255(ta, ca);
+                }
+                if (ca == 0) continue;
+                BlendPixel(out[x], cr, cg, cb, ca);
             }
         }
     }
@@ -301,6 +405,8 @@ public:
     ~SdlBackend() override {
         for (auto& [k, t] : m_dicTextures)
             if (t) SDL_DestroyTexture(t);
+        for (auto& [t, px] : m_dicTexels)
+            if (px.first) SDL_FreeSurface(px.first);
         ClearTextCache();
         for (auto& [k, s] : m_dicScaled)
             if (s.m_pTex) SDL_DestroyTexture(s.m_pTex);
@@ -337,36 +443,69 @@ public:
         m_lstDoomed.clear();
     }
 
+    // The image file as ARGB8888 pixels (grey: luminance only); null when
+    // unreadable.
+    static SDL_Surface* LoadImage(const std::string& file, bool grey) {
+        SDL_Surface* surf = IMG_Load(file.c_str());
+        if (!surf) return nullptr;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surf);
+        if (rgba && grey) {
+            SDL_LockSurface(rgba);
+            auto* px = (Uint8*)rgba->pixels;
+            for (int y = 0; y < rgba->h; ++y)
+                for (int x = 0; x < rgba->w; ++x) {
+                    Uint8* p = px + y * rgba->pitch + x * 4;
+                    Uint8 l = (Uint8)(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]);
+                    p[0] = p[1] = p[2] = l;
+                }
+            SDL_UnlockSurface(rgba);
+        }
+        return rgba;
+    }
+
+    static bool Opaque(const SDL_Surface* s) {
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = (const Uint32*)((const Uint8*)s->pixels + (size_t)y * (size_t)s->pitch);
+            for (int x = 0; x < s->w; ++x)
+                if ((row[x] >> 24) != 0xFF) return false;
+        }
+        return true;
+    }
+
     SDL_Texture* Texture(const Sprite& s, bool grey) {
         std::string key = s.m_strFile + (grey ? "#grey" : "");
         auto it = m_dicTextures.find(key);
         if (it != m_dicTextures.end()) return it->second;
         SDL_Texture* tex = nullptr;
-        SDL_Surface* surf = IMG_Load(s.m_strFile.c_str());
-        if (!surf) {
-            Log::Error("Image load failed: " + s.m_strFile);
+        if (SDL_Surface* rgba = LoadImage(s.m_strFile, grey)) {
+            tex = Adopt(SDL_CreateTextureFromSurface(m_pRenderer, rgba));
+            if (tex && Opaque(rgba)) m_setOpaque.insert(Gen(tex));
+            SDL_FreeSurface(rgba);
+            if (tex) {
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                m_dicTextureFiles[tex] = {s.m_strFile, grey};
+            }
         } else {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(surf);
-            if (rgba && grey) {
-                SDL_LockSurface(rgba);
-                auto* px = (Uint8*)rgba->pixels;
-                for (int y = 0; y < rgba->h; ++y)
-                    for (int x = 0; x < rgba->w; ++x) {
-                        Uint8* p = px + y * rgba->pitch + x * 4;
-                        Uint8 l = (Uint8)(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]);
-                        p[0] = p[1] = p[2] = l;
-                    }
-                SDL_UnlockSurface(rgba);
-            }
-            if (rgba) {
-                tex = Adopt(SDL_CreateTextureFromSurface(m_pRenderer, rgba));
-                SDL_FreeSurface(rgba);
-            }
-            if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            Log::Error("Image load failed: " + s.m_strFile);
         }
         m_dicTextures[key] = tex;
         return tex;
+    }
+
+    // The pixels of an image texture for triangles that sample it, read
+    // from its file the first time (only rotated sprites need them).
+    const Texels* TexelsOf(SDL_Texture* tex) {
+        auto it = m_dicTexels.find(tex);
+        if (it != m_dicTexels.end()) return it->second.first ? &it->second.second : nullptr;
+        SDL_Surface* surf = nullptr;
+        auto f = m_dicTextureFiles.find(tex);
+        if (f != m_dicTextureFiles.end()) surf = LoadImage(f->second.first, f->second.second);
+        Texels t;
+        if (surf) t = {(const Uint32*)surf->pixels, surf->w, surf->h, surf->pitch / 4};
+        auto& slot = m_dicTexels[tex];
+        slot = {surf, t};
+        return surf ? &slot.second : nullptr;
     }
 
     // The texture's src part scaled (and flipped) to w x h, drawn once and
@@ -456,6 +595,7 @@ public:
                 c.m_src = {0, 0, iw, ih};
             }
         c.m_pTex = use;
+        c.m_eBlend = color.a == 255 && m_setOpaque.count(gen) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (scaled) {
             // Too large to cache: drawn by SDL directly, only in whole repaints.
             c.m_bFragile = true;
@@ -492,6 +632,11 @@ public:
         DrawCmd c;
         c.m_eKind = DrawCmd::Kind::Geometry;
         c.m_pTex = tex;
+        if (tex) {
+            c.m_pTexels = TexelsOf(tex);
+            // Without its pixels SDL draws it, only in whole repaints.
+            c.m_bFragile = c.m_pTexels == nullptr;
+        }
         c.m_nFirstVertex = (uint32_t)m_cur.m_lstVertices.size();
         c.m_nVertices = (uint32_t)nv;
         c.m_nFirstIndex = (uint32_t)m_cur.m_lstIndices.size();
@@ -867,29 +1012,35 @@ public:
         SDL_RenderSetClipRect(m_pRenderer, on ? &r : nullptr);
     }
 
+    SDL_Rect CurrentClip() const {
+        SDL_Rect all{0, 0, Screen::Width(), Screen::Height()};
+        return m_bRendererClip ? Meet(m_rendererClip, all) : all;
+    }
+
     void Replay(const DrawCmd& c) {
         const FrameList& f = m_cur;
-        if (c.m_eKind == DrawCmd::Kind::Geometry && !c.m_pTex) {
+        if (c.m_eKind == DrawCmd::Kind::Geometry && (!c.m_pTex || c.m_pTexels)) {
             SDL_RenderFlush(m_pRenderer);
-            SDL_Rect clip = m_bRendererClip ? m_rendererClip : SDL_Rect{0, 0, Screen::Width(), Screen::Height()};
             FillTriangles(m_pCanvas, f.m_lstVertices.data() + c.m_nFirstVertex, (int)c.m_nVertices,
-                          f.m_lstIndices.data() + c.m_nFirstIndex, (int)c.m_nIndices,
-                          Meet(clip, {0, 0, Screen::Width(), Screen::Height()}));
+                          f.m_lstIndices.data() + c.m_nFirstIndex, (int)c.m_nIndices, CurrentClip(), c.m_pTexels);
             return;
         }
         switch (c.m_eKind) {
             case DrawCmd::Kind::Copy:
                 SDL_SetTextureColorMod(c.m_pTex, c.m_color.r, c.m_color.g, c.m_color.b);
                 SDL_SetTextureAlphaMod(c.m_pTex, c.m_color.a);
+                // An opaque picture drawn opaque covers what is below: copied
+                // without blending (the same pixels, many times faster).
+                if (c.m_eBlend == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(c.m_pTex, SDL_BLENDMODE_NONE);
                 if (c.m_bFragile)
                     SDL_RenderCopyExF(m_pRenderer, c.m_pTex, &c.m_src, &c.m_dstF, 0, nullptr, c.m_eFlip);
                 else
                     SDL_RenderCopy(m_pRenderer, c.m_pTex, &c.m_src, &c.m_dst);
+                if (c.m_eBlend == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(c.m_pTex, SDL_BLENDMODE_BLEND);
                 break;
             case DrawCmd::Kind::Fill:
-                SDL_SetRenderDrawBlendMode(m_pRenderer, c.m_eBlend);
-                SDL_SetRenderDrawColor(m_pRenderer, c.m_color.r, c.m_color.g, c.m_color.b, c.m_color.a);
-                SDL_RenderFillRectF(m_pRenderer, &c.m_dstF);
+                SDL_RenderFlush(m_pRenderer);
+                FillRectPixels(m_pCanvas, c.m_dstF, c.m_color, CurrentClip());
                 break;
             case DrawCmd::Kind::Geometry:
                 if (c.m_pTex) {
@@ -1063,11 +1214,15 @@ private:
     SDL_Renderer* m_pRenderer;
     SDL_Surface* m_pCanvas;
     std::map<std::string, SDL_Texture*> m_dicTextures;
+    // Image textures' files, and the pixels of those that triangles sample.
+    std::unordered_map<SDL_Texture*, std::pair<std::string, bool>> m_dicTextureFiles;
+    std::unordered_map<SDL_Texture*, std::pair<SDL_Surface*, Texels>> m_dicTexels;
     std::map<std::string, TextTex> m_dicText;
     uint64_t m_nTextFrame = 0;
     // Texture identities: a new number for every texture made, never reused.
     std::unordered_map<SDL_Texture*, uint64_t> m_dicGen;
     uint64_t m_nNextGen = 0;
+    std::unordered_set<uint64_t> m_setOpaque;  // textures without a see-through pixel
     std::vector<SDL_Texture*> m_lstDoomed;
     std::unordered_map<ScaledKey, ScaledTex, ScaledKeyHash> m_dicScaled;
     int64_t m_nScaledBytes = 0;
