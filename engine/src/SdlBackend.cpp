@@ -28,6 +28,9 @@
 #include <unordered_set>
 
 #include <SDL.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -39,7 +42,7 @@
 namespace engine {
 namespace {
 
-constexpr int kTile = 32;                 // damage is tracked in tiles of this many pixels
+constexpr int kTile = 16;                 // damage is tracked in tiles of this many pixels
 constexpr double kFullShare = 0.55;       // more damage than this share of the canvas: one whole repaint
 constexpr int64_t kMaxScaledPixels = 4LL * 1080 * 1920;  // larger scaled copies are not cached
 constexpr int64_t kScaledCacheBytes = 48LL << 20;        // scaled copies kept beyond the frames that use them
@@ -220,7 +223,20 @@ void BlendSpan(Uint32* p, int n, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
     }
     Uint32 w = a + (a >> 7), iw = 256 - w;
     Uint32 srb = (src & 0x00FF00FFu) * w, sag = ((src >> 8) & 0x00FF00FFu) * w;
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // The same sums four pixels at a time (no 16-bit lane overflows).
+    const __m128i mask = _mm_set1_epi32(0x00FF00FF), high = _mm_set1_epi32((int)0xFF00FF00u);
+    const __m128i viw = _mm_set1_epi16((short)iw), vrb = _mm_set1_epi32((int)srb), vag = _mm_set1_epi32((int)sag);
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128((const __m128i*)(p + i));
+        __m128i rb = _mm_and_si128(d, mask), ag = _mm_and_si128(_mm_srli_epi32(d, 8), mask);
+        rb = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(rb, viw), vrb), 8);
+        ag = _mm_and_si128(_mm_add_epi16(_mm_mullo_epi16(ag, viw), vag), high);
+        _mm_storeu_si128((__m128i*)(p + i), _mm_or_si128(rb, ag));
+    }
+#endif
+    for (; i < n; ++i) {
         Uint32 d = p[i];
         Uint32 rb = (((d & 0x00FF00FFu) * iw + srb) >> 8) & 0x00FF00FFu;
         Uint32 ag = (((d >> 8) & 0x00FF00FFu) * iw + sag) & 0xFF00FF00u;
@@ -332,25 +348,38 @@ void FillTriangles(SDL_Surface* canvas, const SDL_Vertex* v, int nv, const int* 
             double row[3];
             // Columns that can be inside: a pixel two or more columns beyond
             // an edge's crossing is outside.
-            int lo = box.x, hi = box.x + box.w - 1;
+            // Each edge's test rises or falls steadily along the row, so the
+            // pixels inside form one run. Its ends are first estimated from
+            // where the edges cross the row, then settled by the exact test;
+            // nothing between them is tested.
+            int left = box.x, right = box.x + box.w - 1;
+            int lo = left, hi = right;
             for (int k = 0; k < 3; ++k) {
                 row[k] = e[k].B * py + e[k].C;
                 if (invA[k] == 0.0) continue;
                 double root = -row[k] * invA[k] - 0.5;
                 if (!(std::fabs(root) < 1e7)) continue;
                 if (e[k].A > 0)
-                    lo = std::max(lo, FloorInt(root) - 2);
+                    lo = std::max(lo, FloorInt(root));
                 else
-                    hi = std::min(hi, FloorInt(root) + 3);
+                    hi = std::min(hi, FloorInt(root) + 1);
             }
-            // Each edge's test rises or falls steadily along the row, so the
-            // pixels inside form one run: find its ends, test nothing between.
             auto inside = [&](int x) {
                 double px = x + 0.5;
                 return e[0].Inside(px, row[0]) && e[1].Inside(px, row[1]) && e[2].Inside(px, row[2]);
             };
-            while (lo <= hi && !inside(lo)) ++lo;
-            while (hi >= lo && !inside(hi)) --hi;
+            lo = std::min(lo, right + 1);
+            hi = std::max(hi, left - 1);
+            if (lo <= right && inside(lo)) {
+                while (lo > left && inside(lo - 1)) --lo;
+            } else {
+                while (lo <= right && !inside(lo)) ++lo;
+            }
+            if (hi >= left && inside(hi)) {
+                while (hi < right && inside(hi + 1)) ++hi;
+            } else {
+                while (hi >= left && !inside(hi)) --hi;
+            }
             if (lo > hi) continue;
             auto* out = (Uint32*)(base + (size_t)y * (size_t)canvas->pitch);
             if (!tex && uniform) {
