@@ -92,6 +92,18 @@ struct Texels {
     int m_nW = 0, m_nH = 0, m_nPitch = 0;  // pitch in pixels
 };
 
+// A picture the canvas copies from: its pixels, an SDL texture made only
+// when SDL itself has to draw it, and an identity never given to another.
+struct Image {
+    SDL_Surface* m_pSurf = nullptr;
+    SDL_Texture* m_pTex = nullptr;
+    uint64_t m_nGen = 0;
+    bool m_bOpaque = false;  // no see-through pixel
+    Texels m_px;
+    int W() const { return m_pSurf->w; }
+    int H() const { return m_pSurf->h; }
+};
+
 struct DrawCmd {
     enum class Kind : uint8_t { Copy, Fill, Geometry, Line };
     Kind m_eKind = Kind::Fill;
@@ -100,8 +112,7 @@ struct DrawCmd {
     SDL_Rect m_clip{};
     SDL_Rect m_box{};         // every pixel it may touch, inside its clip and the canvas
     uint64_t m_nHash = 0;
-    SDL_Texture* m_pTex = nullptr;
-    const Texels* m_pTexels = nullptr;  // textured triangles: the pixels they sample
+    Image* m_pImage = nullptr;
     SDL_Rect m_src{};
     SDL_Rect m_dst{};         // 1:1 copies
     SDL_FRect m_dstF{};       // fills, uncached scaled copies; lines: (x, y) to (w, h)
@@ -143,7 +154,7 @@ struct ScaledKeyHash {
     }
 };
 struct ScaledTex {
-    SDL_Texture* m_pTex = nullptr;
+    Image* m_pImage = nullptr;
     uint64_t m_nUsed = 0;
     int64_t m_nBytes = 0;
 };
@@ -417,6 +428,76 @@ void FillTriangles(SDL_Surface* canvas, const SDL_Vertex* v, int nv, const int* 
     }
 }
 
+
+// ---- copies ----
+// Multiplies the channels of s by a colour given as weights out of 256
+// (red with blue, alpha with green).
+inline Uint32 Tint(Uint32 s, Uint32 mrb, Uint32 mag) {
+    Uint32 b = ((s & 0xFF) * (mrb & 0xFFFF)) >> 8, r = (((s >> 16) & 0xFF) * (mrb >> 16)) >> 8;
+    Uint32 g = (((s >> 8) & 0xFF) * (mag & 0xFFFF)) >> 8, a = ((s >> 24) * (mag >> 16)) >> 8;
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// n pixels of s over o, each by its own alpha, tinted unless white.
+void BlendRow(Uint32* o, const Uint32* s, int n, bool white, Uint32 mrb, Uint32 mag) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(0x00FF00FF), high = _mm_set1_epi32((int)0xFF00FF00u);
+    const __m128i opaque = _mm_set1_epi32((int)0xFF000000u), full = _mm_set1_epi16(256);
+    const __m128i vrb = _mm_set1_epi32((int)mrb), vag = _mm_set1_epi32((int)mag);
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = _mm_loadu_si128((const __m128i*)(s + i));
+        if (!white) {
+            __m128i rb = _mm_and_si128(_mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(sv, mask), vrb), 8), mask);
+            __m128i ag = _mm_and_si128(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(sv, 8), mask), vag), high);
+            sv = _mm_or_si128(rb, ag);
+        }
+        __m128i a = _mm_srli_epi32(sv, 24);
+        __m128i w = _mm_add_epi32(a, _mm_srli_epi32(a, 7));
+        w = _mm_or_si128(w, _mm_slli_epi32(w, 16));
+        __m128i iw = _mm_sub_epi16(full, w);
+        sv = _mm_or_si128(sv, opaque);
+        __m128i d = _mm_loadu_si128((const __m128i*)(o + i));
+        __m128i rb = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(d, mask), iw), _mm_mullo_epi16(_mm_and_si128(sv, mask), w));
+        __m128i ag = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(d, 8), mask), iw),
+                                   _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(sv, 8), mask), w));
+        _mm_storeu_si128((__m128i*)(o + i), _mm_or_si128(_mm_srli_epi16(rb, 8), _mm_and_si128(ag, high)));
+    }
+#endif
+    for (; i < n; ++i) {
+        Uint32 sv = white ? s[i] : Tint(s[i], mrb, mag);
+        o[i] = Over(o[i], sv | 0xFF000000u, sv >> 24);
+    }
+}
+
+// The src part of img copied 1:1 with its top left at (dx, dy), inside clip:
+// blended by each pixel's alpha, or written as it is.
+void CopyImage(SDL_Surface* canvas, const Image& img, SDL_Rect src, int dx, int dy, SDL_Color mod, bool blend,
+               const SDL_Rect& clip) {
+    // Keep src inside the picture, moving the destination with it.
+    SDL_Rect inPic = Meet(src, {0, 0, img.W(), img.H()});
+    dx += inPic.x - src.x;
+    dy += inPic.y - src.y;
+    src = inPic;
+    SDL_Rect d = Meet({dx, dy, src.w, src.h}, clip);
+    if (d.w <= 0 || d.h <= 0) return;
+    int sx = src.x + (d.x - dx), sy = src.y + (d.y - dy);
+    bool white = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    auto weight = [](Uint32 m) { return m + (m >> 7); };
+    Uint32 mrb = weight(mod.b) | (weight(mod.r) << 16), mag = weight(mod.g) | (weight(mod.a) << 16);
+    for (int y = 0; y < d.h; ++y) {
+        const auto* s = (const Uint32*)((const Uint8*)img.m_pSurf->pixels + (size_t)(sy + y) * (size_t)img.m_pSurf->pitch) + sx;
+        auto* o = (Uint32*)((Uint8*)canvas->pixels + (size_t)(d.y + y) * (size_t)canvas->pitch) + d.x;
+        if (blend) {
+            BlendRow(o, s, d.w, white, mrb, mag);
+        } else if (white) {
+            std::memcpy(o, s, (size_t)d.w * 4);
+        } else {
+            for (int i = 0; i < d.w; ++i) o[i] = Tint(s[i], mrb, mag);
+        }
+    }
+}
+
 class SdlBackend : public IRenderBackend {
 public:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* canvas)
@@ -432,13 +513,9 @@ public:
         }
     }
     ~SdlBackend() override {
-        for (auto& [k, t] : m_dicTextures)
-            if (t) SDL_DestroyTexture(t);
-        for (auto& [t, px] : m_dicTexels)
-            if (px.first) SDL_FreeSurface(px.first);
+        for (auto& [k, t] : m_dicTextures) Drop(t);
         ClearTextCache();
-        for (auto& [k, s] : m_dicScaled)
-            if (s.m_pTex) SDL_DestroyTexture(s.m_pTex);
+        for (auto& [k, s] : m_dicScaled) Drop(s.m_pImage);
         DestroyDoomed();
         if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
         if (m_pCanvas) SDL_FreeSurface(m_pCanvas);
@@ -452,23 +529,35 @@ public:
         m_bClip = false;
     }
 
-    // ---- textures ----
-    SDL_Texture* Adopt(SDL_Texture* t) {
-        if (t) m_dicGen[t] = ++m_nNextGen;
-        return t;
+    // ---- pictures ----
+    // Takes the surface (ARGB8888) as a new picture.
+    Image* Adopt(SDL_Surface* surf) {
+        if (!surf) return nullptr;
+        auto* img = new Image;
+        img->m_pSurf = surf;
+        img->m_nGen = ++m_nNextGen;
+        img->m_bOpaque = Opaque(surf);
+        img->m_px = {(const Uint32*)surf->pixels, surf->w, surf->h, surf->pitch / 4};
+        return img;
     }
-    uint64_t Gen(SDL_Texture* t) const {
-        auto it = m_dicGen.find(t);
-        return it == m_dicGen.end() ? 0 : it->second;
+    // An SDL texture of the picture, for what SDL draws itself.
+    SDL_Texture* TextureOf(Image* img) {
+        if (img && !img->m_pTex) {
+            img->m_pTex = SDL_CreateTextureFromSurface(m_pRenderer, img->m_pSurf);
+            if (img->m_pTex) SDL_SetTextureBlendMode(img->m_pTex, SDL_BLENDMODE_BLEND);
+        }
+        return img ? img->m_pTex : nullptr;
     }
-    // Destroyed after the frame: this frame's commands may still use it.
-    void Drop(SDL_Texture* t) {
-        if (!t) return;
-        m_dicGen.erase(t);
-        m_lstDoomed.push_back(t);
+    // Freed after the frame: this frame's commands may still use it.
+    void Drop(Image* img) {
+        if (img) m_lstDoomed.push_back(img);
     }
     void DestroyDoomed() {
-        for (SDL_Texture* t : m_lstDoomed) SDL_DestroyTexture(t);
+        for (Image* img : m_lstDoomed) {
+            if (img->m_pTex) SDL_DestroyTexture(img->m_pTex);
+            SDL_FreeSurface(img->m_pSurf);
+            delete img;
+        }
         m_lstDoomed.clear();
     }
 
@@ -502,71 +591,43 @@ public:
         return true;
     }
 
-    SDL_Texture* Texture(const Sprite& s, bool grey) {
+    Image* Texture(const Sprite& s, bool grey) {
         std::string key = s.m_strFile + (grey ? "#grey" : "");
         auto it = m_dicTextures.find(key);
         if (it != m_dicTextures.end()) return it->second;
-        SDL_Texture* tex = nullptr;
-        if (SDL_Surface* rgba = LoadImage(s.m_strFile, grey)) {
-            tex = Adopt(SDL_CreateTextureFromSurface(m_pRenderer, rgba));
-            if (tex && Opaque(rgba)) m_setOpaque.insert(Gen(tex));
-            SDL_FreeSurface(rgba);
-            if (tex) {
-                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-                m_dicTextureFiles[tex] = {s.m_strFile, grey};
-            }
-        } else {
-            Log::Error("Image load failed: " + s.m_strFile);
-        }
-        m_dicTextures[key] = tex;
-        return tex;
+        Image* img = Adopt(LoadImage(s.m_strFile, grey));
+        if (!img) Log::Error("Image load failed: " + s.m_strFile);
+        m_dicTextures[key] = img;
+        return img;
     }
 
-    // The pixels of an image texture for triangles that sample it, read
-    // from its file the first time (only rotated sprites need them).
-    const Texels* TexelsOf(SDL_Texture* tex) {
-        auto it = m_dicTexels.find(tex);
-        if (it != m_dicTexels.end()) return it->second.first ? &it->second.second : nullptr;
-        SDL_Surface* surf = nullptr;
-        auto f = m_dicTextureFiles.find(tex);
-        if (f != m_dicTextureFiles.end()) surf = LoadImage(f->second.first, f->second.second);
-        Texels t;
-        if (surf) t = {(const Uint32*)surf->pixels, surf->w, surf->h, surf->pitch / 4};
-        auto& slot = m_dicTexels[tex];
-        slot = {surf, t};
-        return surf ? &slot.second : nullptr;
-    }
-
-    // The texture's src part scaled (and flipped) to w x h, drawn once and
-    // kept while frames use it.
-    SDL_Texture* Scaled(SDL_Texture* tex, uint64_t gen, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) {
-        ScaledKey key{gen, src, w, h, (int)flip};
+    // The picture's src part scaled (nearest pixel) and flipped to w x h,
+    // made once and kept while frames use it.
+    Image* Scaled(Image* img, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) {
+        ScaledKey key{img->m_nGen, src, w, h, (int)flip};
         auto it = m_dicScaled.find(key);
         if (it != m_dicScaled.end()) {
             it->second.m_nUsed = m_nFrame;
-            return it->second.m_pTex;
+            return it->second.m_pImage;
         }
-        SDL_Texture* t = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!t) return nullptr;
-        if (SDL_SetRenderTarget(m_pRenderer, t) != 0) {
-            SDL_DestroyTexture(t);
-            return nullptr;
-        }
-        SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 0);
-        SDL_RenderClear(m_pRenderer);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_Rect d{0, 0, w, h};
-        SDL_RenderCopyEx(m_pRenderer, tex, &src, &d, 0, nullptr, flip);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(m_pRenderer, nullptr);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!out) return nullptr;
+        SDL_Rect from = src, to{0, 0, w, h};
+        SDL_SetSurfaceBlendMode(img->m_pSurf, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(img->m_pSurf, &from, out, &to);
+        SDL_SetSurfaceBlendMode(img->m_pSurf, SDL_BLENDMODE_BLEND);
+        auto* px = (Uint32*)out->pixels;
+        int pitch = out->pitch / 4;
+        if (flip & SDL_FLIP_HORIZONTAL)
+            for (int y = 0; y < h; ++y) std::reverse(px + (size_t)y * (size_t)pitch, px + (size_t)y * (size_t)pitch + w);
+        if (flip & SDL_FLIP_VERTICAL)
+            for (int y = 0; y < h / 2; ++y)
+                std::swap_ranges(px + (size_t)y * (size_t)pitch, px + (size_t)y * (size_t)pitch + w, px + (size_t)(h - 1 - y) * (size_t)pitch);
+        Image* scaled = Adopt(out);
         int64_t bytes = (int64_t)w * h * 4;
-        m_dicScaled[key] = {t, m_nFrame, bytes};
+        m_dicScaled[key] = {scaled, m_nFrame, bytes};
         m_nScaledBytes += bytes;
-        return t;
+        return scaled;
     }
 
     void EvictScaled() {
@@ -575,7 +636,7 @@ public:
             uint64_t idle = m_nFrame - it->second.m_nUsed;
             if (idle > kScaledKeepFrames || (idle > 0 && m_nScaledBytes > kScaledCacheBytes)) {
                 m_nScaledBytes -= it->second.m_nBytes;
-                Drop(it->second.m_pTex);
+                Drop(it->second.m_pImage);
                 it = m_dicScaled.erase(it);
             } else {
                 ++it;
@@ -602,29 +663,28 @@ public:
         m_cur.m_lstCmds.push_back(c);
     }
 
-    void RecordCopy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, SDL_RendererFlip flip) {
-        if (!tex || color.a == 0) return;
+    void RecordCopy(Image* img, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, SDL_RendererFlip flip) {
+        if (!img || color.a == 0) return;
         if (!(std::fabs(dst.x) < 1e7f && std::fabs(dst.y) < 1e7f && dst.w < 1e7f && dst.h < 1e7f)) return;
         int ix = (int)dst.x, iy = (int)dst.y, iw = (int)dst.w, ih = (int)dst.h;
         if (iw <= 0 || ih <= 0) return;
-        uint64_t gen = Gen(tex);
         DrawCmd c;
         c.m_eKind = DrawCmd::Kind::Copy;
         c.m_color = color;
         Hasher h;
-        h.Add(gen);
+        h.Add(img->m_nGen);
         h.Add(src);
         h.Add(flip);
         bool scaled = iw != src.w || ih != src.h || flip != SDL_FLIP_NONE;
-        SDL_Texture* use = tex;
+        Image* use = img;
         if (scaled && (int64_t)iw * ih <= kMaxScaledPixels && iw <= 8192 && ih <= 8192)
-            if (SDL_Texture* t = Scaled(tex, gen, src, iw, ih, flip)) {
+            if (Image* t = Scaled(img, src, iw, ih, flip)) {
                 use = t;
                 scaled = false;
                 c.m_src = {0, 0, iw, ih};
             }
-        c.m_pTex = use;
-        c.m_eBlend = color.a == 255 && m_setOpaque.count(gen) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        c.m_pImage = use;
+        c.m_eBlend = color.a == 255 && img->m_bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (scaled) {
             // Too large to cache: drawn by SDL directly, only in whole repaints.
             c.m_bFragile = true;
@@ -634,7 +694,7 @@ public:
             h.Add(dst);
             c.m_box = BoxOf(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
         } else {
-            if (use == tex) c.m_src = src;
+            if (use == img) c.m_src = src;
             c.m_dst = {ix, iy, iw, ih};
             h.Add(c.m_dst);
             c.m_box = {ix - 1, iy - 1, iw + 2, ih + 2};
@@ -656,16 +716,11 @@ public:
         Record(c, h);
     }
 
-    void RecordGeometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx, int ni) {
+    void RecordGeometry(Image* tex, const SDL_Vertex* v, int nv, const int* idx, int ni) {
         if (nv <= 0 || ni <= 0) return;
         DrawCmd c;
         c.m_eKind = DrawCmd::Kind::Geometry;
-        c.m_pTex = tex;
-        if (tex) {
-            c.m_pTexels = TexelsOf(tex);
-            // Without its pixels SDL draws it, only in whole repaints.
-            c.m_bFragile = c.m_pTexels == nullptr;
-        }
+        c.m_pImage = tex;
         c.m_nFirstVertex = (uint32_t)m_cur.m_lstVertices.size();
         c.m_nVertices = (uint32_t)nv;
         c.m_nFirstIndex = (uint32_t)m_cur.m_lstIndices.size();
@@ -682,7 +737,7 @@ public:
         if (!visible) return;
         c.m_box = BoxOf(x0, y0, x1, y1);
         Hasher h;
-        h.Add(Gen(tex));
+        h.Add(tex ? tex->m_nGen : 0);
         h.Bytes(v, sizeof(SDL_Vertex) * (size_t)nv);
         h.Bytes(idx, sizeof(int) * (size_t)ni);
         size_t before = m_cur.m_lstCmds.size();
@@ -717,7 +772,7 @@ public:
         return true;
     }
 
-    void Geometry(SDL_Texture* tex, const Quad& q, Color tint, Vec2 uvMin, Vec2 uvMax) {
+    void Geometry(Image* tex, const Quad& q, Color tint, Vec2 uvMin, Vec2 uvMax) {
         SDL_Color c = ToSdl(tint);
         SDL_FRect rect;
         if (!tex && UprightRect(q, rect)) {
@@ -729,8 +784,7 @@ public:
         // wrongly in one of the two triangles, which tore backgrounds apart.
         if (tex && std::fabs(q.p[0].y - q.p[1].y) < 0.01f && std::fabs(q.p[1].x - q.p[2].x) < 0.01f &&
             std::fabs(q.p[2].y - q.p[3].y) < 0.01f && std::fabs(q.p[3].x - q.p[0].x) < 0.01f) {
-            int tw = 0, th = 0;
-            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            int tw = tex->W(), th = tex->H();
             float x0 = q.p[0].x, x1 = q.p[1].x, yTop = q.p[3].y, yBottom = q.p[0].y;
             int flip = SDL_FLIP_NONE;
             float u0 = uvMin.x, u1 = uvMax.x, v0 = uvMin.y, v1 = uvMax.y;
@@ -760,7 +814,7 @@ public:
     void DrawSprite(const Sprite& s, const Quad& q, Color tint, bool grey, Vec2 uvMin, Vec2 uvMax) override {
         if (tint.a <= 0.001f) return;
         if (!s.IsPlaceholder()) {
-            if (SDL_Texture* t = Texture(s, grey)) {
+            if (Image* t = Texture(s, grey)) {
                 Geometry(t, q, tint, uvMin, uvMax);
                 return;
             }
@@ -796,13 +850,13 @@ public:
 
     // ---- text ----
     struct TextTex {
-        SDL_Texture* m_pColor = nullptr;
-        SDL_Texture* m_pWhite = nullptr;
+        Image* m_pColor = nullptr;
+        Image* m_pWhite = nullptr;
         int m_nW = 0, m_nH = 0;
         uint64_t m_nUsed = 0;
     };
 
-    SDL_Texture* ComposeText(const TextLayout& l, const TextDrawParams& p, bool white, int w, int h) {
+    Image* ComposeText(const TextLayout& l, const TextDrawParams& p, bool white, int w, int h) {
         SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!dst) return nullptr;
         SDL_FillRect(dst, nullptr, SDL_MapRGBA(dst->format, 255, 255, 255, 0));
@@ -831,10 +885,7 @@ public:
             }
             lineTop += l.m_fLineHeight;
         }
-        SDL_Texture* t = Adopt(SDL_CreateTextureFromSurface(m_pRenderer, dst));
-        SDL_FreeSurface(dst);
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return t;
+        return Adopt(dst);
     }
 
     void DrawText(const TextDrawParams& p) override {
@@ -864,7 +915,7 @@ public:
         float x = col == 0 ? p.m_rect.x : col == 1 ? p.m_rect.x + (p.m_rect.w - l.m_fWidth) * 0.5f : p.m_rect.x + p.m_rect.w - l.m_fWidth;
         SDL_FRect dst{x, (float)Screen::Height() - origin.y, (float)tt.m_nW, (float)tt.m_nH};
         SDL_Rect src{0, 0, tt.m_nW, tt.m_nH};
-        auto blit = [&](SDL_Texture* t, Color c, Vec2 off) {
+        auto blit = [&](Image* t, Color c, Vec2 off) {
             if (!t) return;
             SDL_FRect d{dst.x + off.x, dst.y - off.y, dst.w, dst.h};
             RecordCopy(t, src, d, ToSdl(c), SDL_FLIP_NONE);
@@ -1048,36 +1099,32 @@ public:
 
     void Replay(const DrawCmd& c) {
         const FrameList& f = m_cur;
-        if (c.m_eKind == DrawCmd::Kind::Geometry && (!c.m_pTex || c.m_pTexels)) {
+        if (c.m_eKind == DrawCmd::Kind::Geometry) {
             SDL_RenderFlush(m_pRenderer);
             FillTriangles(m_pCanvas, f.m_lstVertices.data() + c.m_nFirstVertex, (int)c.m_nVertices,
-                          f.m_lstIndices.data() + c.m_nFirstIndex, (int)c.m_nIndices, CurrentClip(), c.m_pTexels);
+                          f.m_lstIndices.data() + c.m_nFirstIndex, (int)c.m_nIndices, CurrentClip(),
+                          c.m_pImage ? &c.m_pImage->m_px : nullptr);
             return;
         }
         switch (c.m_eKind) {
             case DrawCmd::Kind::Copy:
-                SDL_SetTextureColorMod(c.m_pTex, c.m_color.r, c.m_color.g, c.m_color.b);
-                SDL_SetTextureAlphaMod(c.m_pTex, c.m_color.a);
+                if (c.m_bFragile) {
+                    SDL_Texture* t = TextureOf(c.m_pImage);
+                    if (!t) break;
+                    SDL_SetTextureColorMod(t, c.m_color.r, c.m_color.g, c.m_color.b);
+                    SDL_SetTextureAlphaMod(t, c.m_color.a);
+                    SDL_RenderCopyExF(m_pRenderer, t, &c.m_src, &c.m_dstF, 0, nullptr, c.m_eFlip);
+                    break;
+                }
+                SDL_RenderFlush(m_pRenderer);
                 // An opaque picture drawn opaque covers what is below: copied
                 // without blending (the same pixels, many times faster).
-                if (c.m_eBlend == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(c.m_pTex, SDL_BLENDMODE_NONE);
-                if (c.m_bFragile)
-                    SDL_RenderCopyExF(m_pRenderer, c.m_pTex, &c.m_src, &c.m_dstF, 0, nullptr, c.m_eFlip);
-                else
-                    SDL_RenderCopy(m_pRenderer, c.m_pTex, &c.m_src, &c.m_dst);
-                if (c.m_eBlend == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(c.m_pTex, SDL_BLENDMODE_BLEND);
+                CopyImage(m_pCanvas, *c.m_pImage, c.m_src, c.m_dst.x, c.m_dst.y, c.m_color,
+                          c.m_eBlend != SDL_BLENDMODE_NONE, CurrentClip());
                 break;
             case DrawCmd::Kind::Fill:
                 SDL_RenderFlush(m_pRenderer);
                 FillRectPixels(m_pCanvas, c.m_dstF, c.m_color, CurrentClip());
-                break;
-            case DrawCmd::Kind::Geometry:
-                if (c.m_pTex) {
-                    SDL_SetTextureColorMod(c.m_pTex, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(c.m_pTex, 255);
-                }
-                SDL_RenderGeometry(m_pRenderer, c.m_pTex, f.m_lstVertices.data() + c.m_nFirstVertex, (int)c.m_nVertices,
-                                   f.m_lstIndices.data() + c.m_nFirstIndex, (int)c.m_nIndices);
                 break;
             case DrawCmd::Kind::Line:
                 SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
@@ -1242,17 +1289,11 @@ private:
     SDL_Window* m_pWindow;
     SDL_Renderer* m_pRenderer;
     SDL_Surface* m_pCanvas;
-    std::map<std::string, SDL_Texture*> m_dicTextures;
-    // Image textures' files, and the pixels of those that triangles sample.
-    std::unordered_map<SDL_Texture*, std::pair<std::string, bool>> m_dicTextureFiles;
-    std::unordered_map<SDL_Texture*, std::pair<SDL_Surface*, Texels>> m_dicTexels;
+    std::map<std::string, Image*> m_dicTextures;
     std::map<std::string, TextTex> m_dicText;
     uint64_t m_nTextFrame = 0;
-    // Texture identities: a new number for every texture made, never reused.
-    std::unordered_map<SDL_Texture*, uint64_t> m_dicGen;
-    uint64_t m_nNextGen = 0;
-    std::unordered_set<uint64_t> m_setOpaque;  // textures without a see-through pixel
-    std::vector<SDL_Texture*> m_lstDoomed;
+    uint64_t m_nNextGen = 0;  // picture identities: a new number for every picture made
+    std::vector<Image*> m_lstDoomed;
     std::unordered_map<ScaledKey, ScaledTex, ScaledKeyHash> m_dicScaled;
     int64_t m_nScaledBytes = 0;
     uint64_t m_nFrame = 0;
