@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens the UI sample on a virtual display, clicks its button twice, taps the
-# first scroll row and the red car, and expects the clicks in its log; saves a
+# first scroll row and the red car, widens the window and clicks the button
+# again in its letterboxed place, and expects the clicks in its log; saves a
 # screenshot of the display next to the log.
 #   tools/ui_sample/check.sh path/to/ui_sample [out-dir]
 set -u
@@ -33,11 +34,16 @@ click 270 230   # the button at canvas (540, 1460)
 click 270 230
 click 270 505   # first scroll row at canvas (540, 910)
 click 90 405    # the red car at canvas (180, 1110)
+# Widened to 800 x 960 the canvas keeps its half size, letterboxed between
+# bars 130 pixels wide: the button is now at window (400, 230).
+xdotool windowsize "$WIN" 800 960
+sleep 1
+click 400 230
 command -v import >/dev/null && import -window root "$OUT/screen.png"
 kill $SPID
 wait $SPID 2>/dev/null
 FAIL=0
-for want in "ButtonClick clicked 2" "Row clicked 1" "Picked Car0"; do
+for want in "ButtonClick clicked 3" "Row clicked 1" "Picked Car0"; do
   grep -q "$want" "$OUT/log.txt" || { echo "missing: $want"; FAIL=1; }
 done
 [ $FAIL = 0 ] && echo "ui sample ok ($OUT)"
