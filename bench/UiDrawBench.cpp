@@ -1,6 +1,6 @@
 // UI drawing cost: a full-screen interface of 200 elements (panels, buttons
 // with captions, texts with colour tags, a scroll view) over 100 world sprites,
-// drawn with the software renderer into the offscreen canvas.
+// repainted whole into the offscreen software canvas.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -57,7 +57,12 @@ void BM_UiFullScreenDraw(benchmark::State& state) {
     BuildScreen();
     engine::IRenderBackend* be = engine::Engine::Get().Backend();
     engine::Renderer::RenderFrame(*be);  // warm the text and image caches
-    for (auto _ : state) engine::Renderer::RenderFrame(*be);
+    // The screen does not change: each drawing is asked to repaint it whole
+    // (the canvas would otherwise redraw nothing).
+    for (auto _ : state) {
+        be->InvalidateAll();
+        engine::Renderer::RenderFrame(*be);
+    }
     state.counters["elements"] = 200;
     state.counters["sprites"] = 100;
     engine::SceneManager::UnloadAll();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Opens the game's window on a virtual display, checks it is mapped, presses
-# its close button (WM_DELETE_WINDOW) and expects a clean exit.
+# Opens the game's window on a virtual display, checks it is mapped and shows
+# the game, presses its close button (WM_DELETE_WINDOW) and expects a clean
+# exit.
 #   tools/window_check.sh path/to/loopline
 set -u
 BIN=$1
@@ -14,17 +15,7 @@ trap 'kill $XPID 2>/dev/null; rm -rf "$DATA"' EXIT
 export DISPLAY=$DISP
 unset SDL_VIDEODRIVER
 sleep 1
-# Under LeakSanitizer: the software GL driver is loaded and unloaded by the
-# GL library at run time, so what it keeps for the process looks like leaks
-# of an unknown module at exit. Preloaded, it stays mapped and its memory is
-# seen as reachable.
-PRELOAD=${LD_PRELOAD:-}
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-  for dri in /usr/lib/*/dri/swrast_dri.so; do
-    [ -e "$dri" ] && PRELOAD="${PRELOAD:+$PRELOAD:}$dri" && break
-  done
-fi
-LD_PRELOAD="$PRELOAD" "$BIN" --data-dir "$DATA" >"$DATA/log.txt" 2>&1 &
+"$BIN" --data-dir "$DATA" >"$DATA/log.txt" 2>&1 &
 GPID=$!
 WIN=""
 for i in $(seq 1 50); do
@@ -39,6 +30,10 @@ if command -v xprop >/dev/null; then
   xprop -id "$WIN" _NET_WM_ICON 2>/dev/null | grep -q "^_NET_WM_ICON(CARDINAL)" ||
     { echo "the window has no icon"; kill $GPID; exit 1; }
 fi
+# The window shows the game (pictures and text), not an empty surface.
+COLOURS=$(python3 "$(dirname "$0")/xshot.py" "$WIN" "$DATA/window.png" 2>&1)
+[ "${COLOURS:-0}" -gt 50 ] 2>/dev/null ||
+  { echo "the window shows nothing like the game (${COLOURS} colours)"; kill $GPID; exit 1; }
 python3 "$(dirname "$0")/xclose.py" "$WIN"
 for i in $(seq 1 50); do kill -0 $GPID 2>/dev/null || break; sleep 0.2; done
 if kill -0 $GPID 2>/dev/null; then echo "window did not close"; kill $GPID; exit 1; fi

@@ -255,7 +255,10 @@ void BlendSpan(Uint32* p, int n, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
     }
 }
 
+// Rounded down, kept within +-1e9 (not-a-number gives 0).
 int FloorInt(double v) {
+    if (!(v > -1e9)) v = v != v ? 0.0 : -1e9;
+    if (v > 1e9) v = 1e9;
     int i = (int)v;
     return (double)i > v ? i - 1 : i;
 }
@@ -399,6 +402,25 @@ void FillTriangles(SDL_Surface* canvas, const SDL_Vertex* v, int nv, const int* 
             }
             double uRow = pu.B * py + pu.C, vRow = pv.B * py + pv.C, cRow[4];
             for (int k = 0; k < 4; ++k) cRow[k] = pc[k].B * py + pc[k].C;
+            if (tex && plain) {
+                // Texel positions in 16.16 fixed point along the row: the
+                // value at column x is base + x * step whatever column the
+                // run starts at.
+                auto fix = [](double v) { return (int64_t)std::clamp(std::floor(v * 65536.0), -1.0e15, 1.0e15); };
+                int64_t du = fix(pu.A), dv = fix(pv.A);
+                int64_t u = fix(uRow + pu.A * 0.5) + du * lo, vv = fix(vRow + pv.A * 0.5) + dv * lo;
+                int64_t maxU = (int64_t)tex->m_nW - 1, maxV = (int64_t)tex->m_nH - 1;
+                for (int x = lo; x <= hi; ++x, u += du, vv += dv) {
+                    int64_t tx = std::clamp<int64_t>(u >> 16, 0, maxU), ty = std::clamp<int64_t>(vv >> 16, 0, maxV);
+                    Uint32 texel = tex->m_pPixels[(size_t)ty * (size_t)tex->m_nPitch + (size_t)tx];
+                    Uint32 ta = texel >> 24;
+                    if (ta == 255)
+                        out[x] = texel;
+                    else if (ta)
+                        out[x] = Over(out[x], texel | 0xFF000000u, ta);
+                }
+                continue;
+            }
             for (int x = lo; x <= hi; ++x) {
                 double px = x + 0.5;
                 Uint32 cr = p[0]->color.r, cg = p[0]->color.g, cb = p[0]->color.b, ca = p[0]->color.a;
@@ -1099,14 +1121,13 @@ public:
 
     void Replay(const DrawCmd& c) {
         const FrameList& f = m_cur;
-        if (c.m_eKind == DrawCmd::Kind::Geometry) {
-            SDL_RenderFlush(m_pRenderer);
-            FillTriangles(m_pCanvas, f.m_lstVertices.data() + c.m_nFirstVertex, (int)c.m_nVertices,
-                          f.m_lstIndices.data() + c.m_nFirstIndex, (int)c.m_nIndices, CurrentClip(),
-                          c.m_pImage ? &c.m_pImage->m_px : nullptr);
-            return;
-        }
         switch (c.m_eKind) {
+            case DrawCmd::Kind::Geometry:
+                SDL_RenderFlush(m_pRenderer);
+                FillTriangles(m_pCanvas, f.m_lstVertices.data() + c.m_nFirstVertex, (int)c.m_nVertices,
+                              f.m_lstIndices.data() + c.m_nFirstIndex, (int)c.m_nIndices, CurrentClip(),
+                              c.m_pImage ? &c.m_pImage->m_px : nullptr);
+                break;
             case DrawCmd::Kind::Copy:
                 if (c.m_bFragile) {
                     SDL_Texture* t = TextureOf(c.m_pImage);
