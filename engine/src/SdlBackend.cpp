@@ -1198,8 +1198,8 @@ public:
         m_prevBg = m_bg;
         m_bHavePrev = true;
         m_bInvalid = false;
+        EvictScaled();  // before the count moves on: this frame's copies are not idle
         ++m_nFrame;
-        EvictScaled();
         DestroyDoomed();
     }
 

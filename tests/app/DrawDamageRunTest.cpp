@@ -15,6 +15,7 @@
 #include "core/services/NotificationCenter.h"
 #include "core/ui/UIBase.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UISettingsMain.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -80,7 +81,7 @@ TEST(DrawDamageRun, EveryFrameOfAFullFieldMatchesAWholeRepaint) {
 
     auto* ui = core::UIManager::GetInstance();
     ASSERT_NE(ui, nullptr);
-    core::UIBase* settings = ui->GetUI(core::eUIId::settings_main);
+    auto* settings = ui->GetUI<core::UISettingsMain>(core::eUIId::settings_main);
     ASSERT_NE(settings, nullptr);
 
     std::vector<uint32_t> a, b;
@@ -88,8 +89,8 @@ TEST(DrawDamageRun, EveryFrameOfAFullFieldMatchesAWholeRepaint) {
     int64_t pixels = 0;
     const int frames = 150;
     for (int f = 0; f < frames; ++f) {
-        if (f == 20) settings->Open();
-        if (f == 60) settings->Close();
+        if (f == 20) settings->OpenMain();
+        if (f == 60) settings->CloseMain();
         if (f == 80)
             core::NotificationCenter::GetInstance()->ShowMsgBox(core::Configures::GetInfo(10033),
                                                                 core::NotificationCenter::eCallBackEventType::none, 1);
