@@ -1252,8 +1252,8 @@ public:
         // directly; any other surface takes SDL's scaled blit, whole.
         bool direct = ws->format->BytesPerPixel == 4 && ws->format->Rmask == 0x00FF0000 &&
                       ws->format->Gmask == 0x0000FF00 && ws->format->Bmask == 0x000000FF;
+        if (!all && rects.empty()) return;  // nothing changed
         if (!direct) all = true;
-        if (!all && rects.empty()) return;
         if (SDL_MUSTLOCK(ws)) SDL_LockSurface(ws);
         SDL_Rect area{m_box.m_nX, m_box.m_nY, m_box.m_nW, m_box.m_nH};
         std::vector<SDL_Rect> sent;
