@@ -1,8 +1,9 @@
-// The once-a-second save of a late-game model: build the document, encrypt it
+// The once-a-second save of a late-game model: write its JSON text, encrypt it
 // and write it (keeping the previous save as the backup), side by side with a
 // yardstick doing the same encryption, Base64 and durable write directly with
 // OpenSSL; load and save of saves ten and a hundred times larger; and the
-// parts of the save step alone. The data folder is removed at exit.
+// parts of the save step alone (the text written straight from the records
+// beside the document built and dumped). The data folder is removed at exit.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -225,6 +226,14 @@ void BM_SaveBuildDocument(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::json::Dump(core::Models::GetInstance()->GetJsonData()));
 }
 BENCHMARK(BM_SaveBuildDocument)->Unit(benchmark::kMicrosecond);
+
+// The same text written straight from the records, as the save does.
+void BM_SaveWriteText(benchmark::State& state) {
+    BuildLateGameModel();
+    for (auto _ : state) benchmark::DoNotOptimize(core::Models::GetInstance()->GetJsonText());
+    state.SetLabel(std::to_string(core::Models::GetInstance()->GetJsonText().size()) + " bytes");
+}
+BENCHMARK(BM_SaveWriteText)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveEncrypt(benchmark::State& state) {
     BuildLateGameModel();

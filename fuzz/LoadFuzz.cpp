@@ -1,9 +1,11 @@
 // Fuzzes the whole save load path: the file bytes are written as the save
 // file, then decrypted, parsed and read into the model, and the model is
-// written back. Nothing may crash, whatever the bytes.
+// written back. Nothing may crash, whatever the bytes, and the save's text
+// written straight from the records must equal the dump of its document.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include "core/model/GameDataController.h"
 #include "core/model/Models.h"
 #include "core/model/VyUtils.h"
+#include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -27,6 +30,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetConsoleEnabled(false);
     static const std::string folder = MakeFolder();
     engine::Files::SetPersistentDataPath(folder);
+    // A clock that stands still ("__last" is the same in the text and the
+    // document), in a zone off UTC so saved date-times are converted.
+    engine::WallClock::Set(std::make_shared<engine::FakeWallClock>(1767225600000LL, 5 * 3600 + 1800));
     return 0;
 }
 
@@ -47,11 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ctl->LoadFromFile()) {
         engine::Json doc = core::Models::GetInstance()->GetJsonData();
         std::string text = engine::json::Dump(doc);
+        if (core::Models::GetInstance()->GetJsonText() != text) std::abort();
         // What was written must read back.
         std::optional<engine::Json> again = engine::json::Parse(text);
         if (!again) std::abort();
         core::Models::GetInstance()->InitWithJson(*again);
-        core::Models::GetInstance()->GetJsonData();
+        if (core::Models::GetInstance()->GetJsonText() != engine::json::Dump(core::Models::GetInstance()->GetJsonData()))
+            std::abort();
     }
     core::Models::GetInstance()->InitWithJson(engine::Json::object());
     return 0;

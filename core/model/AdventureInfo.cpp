@@ -51,6 +51,22 @@ engine::Json AdventureRewardInfo::GetJsonData() const {
     return j;
 }
 
+void AdventureRewardInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(AdventureRewardInfoDataKey::ID).Int(id);
+    w.Key(AdventureRewardInfoDataKey::MAIN_ID).Int(mainRewardId);
+    w.Key(AdventureRewardInfoDataKey::MAIN_COUNT).Int(mainRewardCount);
+    w.Key(AdventureRewardInfoDataKey::SUB).BeginArray();
+    for (const auto& [nId, nCount] : subReward) {
+        w.BeginObject();
+        w.Key(AdventureRewardInfoDataKey::SUB_ID).Int(nId);
+        w.Key(AdventureRewardInfoDataKey::SUB_COUNT).Int(nCount);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+}
+
 void AdventureRewardInfo::SetSubReward(int nItemId, int nCount) {
     for (auto& entry : subReward) {
         if (entry.first == nItemId) {
@@ -96,6 +112,21 @@ engine::Json AdventureInfo::GetJsonData() const {
     j[AdventureInfoDataKey::COUNT] = m_nCount;
     j[AdventureInfoDataKey::LIST] = std::move(list);
     return j;
+}
+
+void AdventureInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(AdventureInfoDataKey::ID).Int(m_nId);
+    w.Key(AdventureInfoDataKey::START_TIME).Int(m_nStartTimestamp);
+    w.Key(AdventureInfoDataKey::END_TIME).Int(m_nEndTimestamp);
+    w.Key(AdventureInfoDataKey::ADS_START_COOLDOWN).Int(m_nAdsCoolStartTimestamp);
+    w.Key(AdventureInfoDataKey::ADS_END_COOLDOWN).Int(m_nAdsCoolEndTimestamp);
+    w.Key(AdventureInfoDataKey::RESET_TIME).Int(m_nResetTimestamp);
+    w.Key(AdventureInfoDataKey::COUNT).Int(m_nCount);
+    w.Key(AdventureInfoDataKey::LIST).BeginArray();
+    for (const auto& [nIndex, info] : m_mapListInfo) info.WriteJson(w);
+    w.EndArray();
+    w.EndObject();
 }
 
 void AdventureInfo::SetCurId(int nId) {

@@ -41,6 +41,7 @@ class AdventureRewardInfo : public ModelInfoBase {
 public:
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     // Sets the amount of an extra reward, adding the id in first-met order.
     void SetSubReward(int nItemId, int nCount);
@@ -60,6 +61,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     // Setters store only a changed value, then raise the field's event and
     // mark the model changed.

@@ -28,6 +28,14 @@ engine::Json AutomobileInfo::GetJsonData() const {
     return j;
 }
 
+void AutomobileInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(AutomobileInfoDataKey::ID).Int(m_nId);
+    w.Key(AutomobileInfoDataKey::INDEX).Int(m_nIndex);
+    w.Key(AutomobileInfoDataKey::STATUS).Int((int)m_eState);
+    w.EndObject();
+}
+
 void AutomobileInfo::SetId(int nId) {
     m_nId = nId;
     SetDirty();

@@ -37,6 +37,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     int GetId() const { return m_nId; }
     // Always marks the model changed (a merge writes the new id this way).

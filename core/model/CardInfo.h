@@ -9,6 +9,7 @@ class CardInfo : public ModelInfoBase {
 public:
     bool InitWithJson(const engine::Json& data) override { return true; }
     engine::Json GetJsonData() const override { return engine::Json::object(); }
+    void WriteJson(engine::JsonWriter& w) const override { w.BeginObject().EndObject(); }
 };
 
 }  // namespace core

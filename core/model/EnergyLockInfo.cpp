@@ -51,6 +51,21 @@ engine::Json EnergyLockInfo::GetJsonData() const {
     return j;
 }
 
+void EnergyLockInfo::WriteJson(engine::JsonWriter& w) const {
+    using K = EnergyLockInfoDataKey;
+    w.BeginObject();
+    w.Key(K::ID).Int(m_nId);
+    w.Key(K::LV).Int(m_nLv);
+    w.Key(K::STATE).Int((int)m_eState);
+    w.Key(K::START_UNLOCK).Int(VyUtils::DateTime2Timestamp(m_nStartUnlockTime));
+    w.Key(K::END_UNLOCK).Int(VyUtils::DateTime2Timestamp(m_nEndUnlcokTime));
+    w.Key(K::ADS_START_COOLDOWN).Int(VyUtils::DateTime2Timestamp(m_tAdsStartTime));
+    w.Key(K::ADS_END_COOLDOWN).Int(VyUtils::DateTime2Timestamp(m_tAdsEndTime));
+    w.Key(K::ADS_COOLDOWN).Bool(m_bIsCooldown);
+    w.Key(K::ADS_COUNT).Int(m_nAdsCount);
+    w.EndObject();
+}
+
 void EnergyLockInfo::SetLv(int nLv) {
     m_nLv = nLv;
     SetDirty();

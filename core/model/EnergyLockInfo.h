@@ -34,6 +34,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     int GetId() const { return m_nId; }
     void SetId(int nId) { m_nId = nId; }  // neither event nor dirty flag

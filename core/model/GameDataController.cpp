@@ -165,10 +165,9 @@ bool GameDataController::SaveToFile(bool force) {
     // name once the new save is on disk, so a failed write changes neither
     // file. A save file that could not be read at start-up would only replace
     // a good backup with a bad one, so it is overwritten instead.
-    engine::Json doc = Models::GetInstance()->GetJsonData();
     std::string bakError;
-    const bool written =
-        VyUtils::SaveJsonToFile(doc, savePath, SAVE_ENCODE, m_bSaveFileUnreadable ? std::string() : bakPath, &bakError);
+    const bool written = VyUtils::SaveTextToFile(Models::GetInstance()->GetJsonText(), savePath, SAVE_ENCODE,
+                                                 m_bSaveFileUnreadable ? std::string() : bakPath, &bakError);
     if (!bakError.empty()) engine::Log::Info("Save Bak Error:" + bakError);
     if (!written) {
         engine::Log::Error("Save Error: " + savePath);
@@ -186,7 +185,7 @@ bool GameDataController::SaveInBackground() {
     // result of each write: those saves stay on this thread.
     if (m_bSaveFileUnreadable) return SaveToFile(false);
     if (!ModelInfoBase::Dirty()) return false;
-    std::string text = engine::json::Dump(Models::GetInstance()->GetJsonData());
+    std::string text = Models::GetInstance()->GetJsonText();
     if (text.empty()) return false;
     ModelInfoBase::ClearDirty();
     if (!m_pWriter) {

@@ -31,6 +31,13 @@ engine::Json GuideInfo::GetJsonData() const {
     return j;
 }
 
+void GuideInfo::WriteJson(engine::JsonWriter& w) const {
+    // Ids are stored once each, so the member names are distinct.
+    w.BeginObject();
+    for (const auto& [nId, nStep] : m_mapStepCount) w.Key(std::to_string(nId)).Int(nStep);
+    w.EndObject();
+}
+
 int GuideInfo::GetGuideCount(int nId) const {
     for (const auto& [n, nStep] : m_mapStepCount)
         if (n == nId) return nStep;

@@ -14,6 +14,7 @@ public:
     // integers and values that are not integers are skipped.
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     // The stored step; 0 for an id never stored.
     int GetGuideCount(int nId) const;

@@ -26,6 +26,15 @@ engine::Json ItemInfo::GetJsonData() const {
     return j;
 }
 
+void ItemInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(ItemInfoDataKey::ID).Int(m_nId);
+    w.Key(ItemInfoDataKey::STATE).Int((int)m_eState);
+    w.Key(ItemInfoDataKey::START).Int(VyUtils::DateTime2Timestamp(m_nStartTime));
+    w.Key(ItemInfoDataKey::END).Int(VyUtils::DateTime2Timestamp(m_nEndTime));
+    w.EndObject();
+}
+
 void ItemInfo::SetStatus(ItemStaus eState) {
     if (eState == m_eState) return;
     m_eState = eState;

@@ -32,6 +32,7 @@ public:
     // into local date-times; other kinds keep the defaults.
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     int GetId() const { return m_nId; }
     void SetId(int nId) { m_nId = nId; }

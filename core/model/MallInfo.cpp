@@ -68,6 +68,14 @@ engine::Json MallItemInfo::GetJsonData() const {
     return j;
 }
 
+void MallItemInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(MallItemInfoDataKey::ID).Int(m_nId);
+    w.Key(MallItemInfoDataKey::BUY_COUNT).Int(m_nBuyCount);
+    w.Key(MallItemInfoDataKey::LAST_BUY_TIMESTAMP).Int(m_nLastBuyTimestamp);
+    w.EndObject();
+}
+
 void MallItemInfo::InitCfg() {
     // The row is looked up by id on every GetConfigure, so a reloaded
     // catalogue never leaves a stale row behind.
@@ -154,6 +162,16 @@ engine::Json MallTradeInfo::GetJsonData() const {
     j[MallTradeInfoDataKey::COST_ID] = m_nCostId;
     j[MallTradeInfoDataKey::ITEMS] = std::move(items);
     return j;
+}
+
+void MallTradeInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(MallTradeInfoDataKey::COST_ID).Int(m_nCostId);
+    // AddNum keeps one entry per id, so the member names are distinct.
+    w.Key(MallTradeInfoDataKey::ITEMS).BeginObject();
+    for (const auto& [nId, n] : m_dicItems) w.Key(std::to_string(nId)).Int(n);
+    w.EndObject();
+    w.EndObject();
 }
 
 void MallTradeInfo::AddNum(int nItemId, int n) { AddUnits(m_dicItems, nItemId, n); }
@@ -248,6 +266,18 @@ engine::Json MallInfo::GetJsonData() const {
     j[MallInfoDataKey::ITEM] = std::move(items);
     j[MallInfoDataKey::TRADE] = std::move(trades);
     return j;
+}
+
+void MallInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(MallInfoDataKey::ITEM).BeginArray();
+    for (const auto& item : m_dicItemInfo)
+        if (item) item->WriteJson(w);
+    w.EndArray();
+    w.Key(MallInfoDataKey::TRADE).BeginArray();
+    for (const MallTradeInfo& t : m_dicTradeInfo) t.WriteJson(w);
+    w.EndArray();
+    w.EndObject();
 }
 
 MallItemInfo& MallInfo::GetItemInfo(int nId) { return CreateInfo(nId); }

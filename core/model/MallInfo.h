@@ -45,6 +45,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     // Binds the catalogue row of the id (first match over the sorted groups).
     void InitCfg();
@@ -85,6 +86,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     // Adds n to the entry of the id, creating it with n.
     void AddNum(int nItemId, int n);
@@ -108,6 +110,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     // The record of an item, created (count 0, last 0, not marking the model
     // changed) when there is none.

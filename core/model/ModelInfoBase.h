@@ -1,10 +1,14 @@
 #pragma once
 // Base of every saved record. A record reads its own JSON object
 // (InitWithJson: unknown members ignored, missing ones keep their defaults,
-// kinds strict) and writes it back (GetJsonData, members in a fixed order).
+// kinds strict) and writes it back, either as a document (GetJsonData,
+// members in a fixed order) or straight as text (WriteJson: the same members
+// in the same order with the same values, byte for byte what dumping
+// GetJsonData gives; the save uses the text).
 // One process-wide dirty flag is set by every change to saved state and
 // cleared only by a successful save.
 #include "engine/Json.h"
+#include "engine/JsonWriter.h"
 
 namespace core {
 
@@ -13,6 +17,8 @@ public:
     virtual ~ModelInfoBase() = default;
     virtual bool InitWithJson(const engine::Json& data) { return true; }
     virtual engine::Json GetJsonData() const { return engine::Json::object(); }
+    // A record without a writer of its own writes its document.
+    virtual void WriteJson(engine::JsonWriter& w) const { w.Value(GetJsonData()); }
 
     static bool Dirty() { return s_bDirty; }
     static void SetDirty() { s_bDirty = true; }

@@ -1,5 +1,6 @@
 #include "core/model/Models.h"
 #include "core/model/SaveValue.h"
+#include "core/model/VyUtils.h"
 
 #include "core/services/SystemTime.h"
 
@@ -46,6 +47,30 @@ engine::Json Models::GetJsonData() const {
     j[K::VERSION] = m_strVersion;
     j[K::SAVE_FILE_ID] = m_strSaveFileId;
     return j;
+}
+
+void Models::WriteJson(engine::JsonWriter& w) const {
+    using K = ModelsDataKey;
+    w.BeginObject();
+    w.Key(K::LAST_TIMESTAMP).Int(SystemTime::GetInstance()->GetTimestamp());
+    w.Key(K::UID).String(m_strUid);
+    w.Key(K::USER_INFO);
+    m_userInfo->WriteJson(w);
+    w.Key(K::VERSION).String(m_strVersion);
+    w.Key(K::SAVE_FILE_ID).String(m_strSaveFileId);
+    w.EndObject();
+}
+
+std::string Models::GetJsonText() const {
+    engine::JsonWriter w(m_nTextCapacity);
+    {
+        // Most records hold the same few date-times: each is converted once.
+        VyUtils::TimestampMemoScope memo;
+        WriteJson(w);
+    }
+    std::string text = w.Take();
+    m_nTextCapacity = text.size() + text.size() / 8;
+    return text;
 }
 
 void Models::SetUid(const std::string& uid) {

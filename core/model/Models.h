@@ -26,6 +26,10 @@ public:
     bool InitWithJson(const engine::Json& data) override;
     // "__last" is the moment of writing.
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
+    // The whole save as compact JSON text: the bytes json::Dump(GetJsonData())
+    // gives, written without building the document.
+    std::string GetJsonText() const;
 
     // Replaced by every load: do not keep it across a start-up.
     const std::shared_ptr<UserInfo>& GetUserInfo() const { return m_userInfo; }
@@ -48,6 +52,8 @@ private:
     std::string m_strUid = "1000";
     std::shared_ptr<UserInfo> m_userInfo;
     std::string m_strSaveFileId;
+    // Room reserved for the next text: a little more than the last one took.
+    mutable size_t m_nTextCapacity = 0;
 };
 
 }  // namespace core

@@ -52,6 +52,21 @@ engine::Json PlanetInfo::GetJsonData() const {
     return j;
 }
 
+void PlanetInfo::WriteJson(engine::JsonWriter& w) const {
+    using K = PlanetInfoDataKey;
+    w.BeginObject();
+    w.Key(K::ID).Int(m_nId);
+    w.Key(K::LOCK).Bool(m_bLock);
+    w.Key(K::GOLD).Double(m_fGold);
+    w.Key(K::TRACK).BeginArray();
+    for (const auto& [id, track] : m_mapTracks)
+        if (track) track->WriteJson(w);
+    w.EndArray();
+    w.Key(K::ADS_START).Int(m_nAdsStartTimestamp);
+    w.Key(K::ADS_END).Int(m_nAdsEndTimestamp);
+    w.EndObject();
+}
+
 void PlanetInfo::SetId(int nId) {
     m_nId = nId;
     SetDirty();

@@ -35,6 +35,13 @@ engine::Json ScienceTreeLeafInfo::GetJsonData() const {
     return j;
 }
 
+void ScienceTreeLeafInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(ScienceTreeLeafInfoDataKey::ID).Int(m_nId);
+    w.Key(ScienceTreeLeafInfoDataKey::LV).Int(m_nLevel);
+    w.EndObject();
+}
+
 void ScienceTreeLeafInfo::SetLevel(int nLevel) {
     if (nLevel == m_nLevel) return;
     m_nLevel = nLevel;
@@ -57,6 +64,14 @@ engine::Json ScienceTreeSkillInfo::GetJsonData() const {
     j[ScienceTreeSkillInfoDataKey::COUNT] = m_nCount;
     j[ScienceTreeSkillInfoDataKey::BUY] = m_nBuyCount;
     return j;
+}
+
+void ScienceTreeSkillInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(ScienceTreeSkillInfoDataKey::ID).Int(m_nId);
+    w.Key(ScienceTreeSkillInfoDataKey::COUNT).Int(m_nCount);
+    w.Key(ScienceTreeSkillInfoDataKey::BUY).Int(m_nBuyCount);
+    w.EndObject();
 }
 
 void ScienceTreeSkillInfo::SetCount(int nCount) {
@@ -119,6 +134,40 @@ engine::Json ScienceTreeInfo::GetJsonData() const {
     j[ScienceTreeInfoDataKey::LEAF] = std::move(leafs);
     j[ScienceTreeInfoDataKey::SKILL] = std::move(skills);
     return j;
+}
+
+namespace {
+// Writes a list keyed by link number as an object, as the document does: a
+// link listed twice (the lists can be edited from outside) keeps its first
+// place and takes its last entry.
+template <class List, class WriteValue>
+void WriteByLink(engine::JsonWriter& w, const List& list, WriteValue writeValue) {
+    w.BeginObject();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        bool seen = false;
+        for (auto e = list.begin(); e != it && !seen; ++e) seen = e->first == it->first;
+        if (seen) continue;
+        auto last = it;
+        for (auto e = std::next(it); e != list.end(); ++e)
+            if (e->first == it->first) last = e;
+        w.Key(std::to_string(it->first));
+        writeValue(last->second);
+    }
+    w.EndObject();
+}
+}  // namespace
+
+void ScienceTreeInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(ScienceTreeInfoDataKey::LEAF);
+    WriteByLink(w, m_mapLeafs, [&w](const LeafList& leaves) {
+        w.BeginArray();
+        for (const ScienceTreeLeafInfo& leaf : leaves) leaf.WriteJson(w);
+        w.EndArray();
+    });
+    w.Key(ScienceTreeInfoDataKey::SKILL);
+    WriteByLink(w, m_mapSkill, [&w](const ScienceTreeSkillInfo& skill) { skill.WriteJson(w); });
+    w.EndObject();
 }
 
 ScienceTreeInfo::LeafList& ScienceTreeInfo::LinkOrCreate(int nLink) {

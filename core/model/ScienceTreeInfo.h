@@ -38,6 +38,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     int GetId() const { return m_nId; }
     int GetLevel() const { return m_nLevel; }
@@ -64,6 +65,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     int GetId() const { return m_nId; }
     int GetCount() const { return m_nCount; }
@@ -97,6 +99,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     // Fills the leaves from the talent table: every row, in table order,
     // appended (level 0) to the list of its link. Marks the model changed.

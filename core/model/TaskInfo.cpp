@@ -34,6 +34,15 @@ engine::Json TaskInfo::GetJsonData() const {
     return j;
 }
 
+void TaskInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(TaskInfoDataKey::ID).Int(m_nId);
+    w.Key(TaskInfoDataKey::COUNT).Int(m_nCount);
+    w.Key(TaskInfoDataKey::DAYS).Int(m_nDays);
+    w.Key(TaskInfoDataKey::STATUS).Int((int)m_eState);
+    w.EndObject();
+}
+
 void TaskInfo::CheckReset() {
     int64_t d = VyUtils::GetDays(SystemTime::GetInstance()->GetTimestamp());
     if (m_nDays == d) return;

@@ -28,6 +28,7 @@ public:
     // Reads the members, then runs the day check.
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     // A new UTC day since the last reset: count 0, Running, day stored,
     // model marked changed.

@@ -140,6 +140,55 @@ engine::Json TrackInfo::GetJsonData() const {
     return j;
 }
 
+void TrackInfo::WriteJson(engine::JsonWriter& w) const {
+    using K = TrackInfoDataKey;
+    w.BeginObject();
+    w.Key(K::ID).Int(m_nId);
+    w.Key(K::LOCK).Bool(m_bLock);
+    w.Key(K::REBUILD).Int(m_nRebuildCount);
+    w.Key(K::LV).Int(m_nLv);
+    w.Key(K::WORKER_BUY_COUNT).Int(m_nWorkerBuyCount);
+    w.Key(K::INCOME).Double(m_fTmpIncome);
+    w.Key(K::LAST_ONLINE).Int(m_nLastOnlineTimestamp);
+    w.Key(K::ADS_START).Int(m_nAdsStartTimestamp);
+    w.Key(K::ADS_END).Int(m_nAdsEndTimestamp);
+    w.Key(K::WORKER).BeginArray();
+    for (const WorkerPtr& worker : m_lstWorker)
+        if (worker) worker->WriteJson(w);
+    w.EndArray();
+    w.Key(K::WORKER_BUY_HISTORY).BeginArray();
+    for (int id : m_queWorkerHistory) w.Int(id);
+    w.EndArray();
+    w.Key(K::AUTOMOBILE).BeginArray();
+    for (const AutomobilePtr& a : m_lstAutomobiles)
+        if (a) a->WriteJson(w);
+    w.EndArray();
+    // Both maps hold each key once, so the member names are distinct.
+    w.Key(K::BUY_COUNT).BeginObject();
+    for (const auto& [id, count] : m_mapAutomobileBuyCount) w.Key(std::to_string(id)).Int(count);
+    w.EndObject();
+    w.Key(K::ENERGY_LOCK).BeginObject();
+    for (const auto& [lv, lock] : m_lstEnergyLockInfo) {
+        if (!lock) continue;
+        w.Key(std::to_string(lv));
+        lock->WriteJson(w);
+    }
+    w.EndObject();
+    if (!m_mapBoxs.empty()) {
+        w.Key(K::BOXES).BeginArray();
+        for (const BoxPtr& b : m_mapBoxs) {
+            if (!b) continue;
+            w.BeginObject();
+            w.Key("type").Int((int)b->Type);
+            w.Key("id").Int(b->Id);
+            w.Key("num").Int(b->Num);
+            w.EndObject();
+        }
+        w.EndArray();
+    }
+    w.EndObject();
+}
+
 void TrackInfo::SetLockState(bool bLock) {
     if (m_bLock == bLock) return;
     m_bLock = bLock;

@@ -59,6 +59,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     int GetId() const { return m_nId; }
     bool GetLockState() const { return m_bLock; }

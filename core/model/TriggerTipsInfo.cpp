@@ -26,6 +26,14 @@ engine::Json TriggerTipsStepInfo::GetJsonData() const {
     return j;
 }
 
+void TriggerTipsStepInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(TriggerTipsStepInfoDataKey::ID).Int(m_nId);
+    w.Key(TriggerTipsStepInfoDataKey::COUNT).Int(m_nCount);
+    w.Key(TriggerTipsStepInfoDataKey::LAST_TIMESTAMP).Int(m_nLastTimestamp);
+    w.EndObject();
+}
+
 void TriggerTipsStepInfo::InitCfg() {
     // The row is found by id on every GetConfigure; nothing is cached.
 }
@@ -77,6 +85,14 @@ engine::Json TriggerTipsInfo::GetJsonData() const {
     engine::Json j = engine::Json::object();
     j[TriggerTipsInfoDataKey::STEP] = std::move(arr);
     return j;
+}
+
+void TriggerTipsInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(TriggerTipsInfoDataKey::STEP).BeginArray();
+    for (const auto& [nId, info] : m_dicSteps) info.WriteJson(w);
+    w.EndArray();
+    w.EndObject();
 }
 
 TriggerTipsStepInfo& TriggerTipsInfo::GetStep(int nId) {

@@ -33,6 +33,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     // Binds the tip row of the id again (a row missing from the table gives none).
     void InitCfg();
@@ -69,6 +70,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     // The state of the id, appended (count 0, last 0) when missing. Creating
     // a state does not mark the model changed.

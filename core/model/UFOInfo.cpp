@@ -38,6 +38,16 @@ engine::Json UFORewardInfo::GetJsonData() const {
     return j;
 }
 
+void UFORewardInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(UFORewardDataKey::ID).Int(id);
+    w.Key(UFORewardDataKey::TYPE).Int((int)type);
+    w.Key(UFORewardDataKey::COUNT).Int(count);
+    w.Key(UFORewardDataKey::PARAM).Int(param);
+    w.Key(UFORewardDataKey::TRACK_ID).Int(trackId);
+    w.EndObject();
+}
+
 // ---- UFOInfo ----
 
 bool UFOInfo::InitWithJson(const engine::Json& data) {
@@ -59,6 +69,16 @@ engine::Json UFOInfo::GetJsonData() const {
     j[UFODataKey::REWARD] = std::move(arr);
     j[UFODataKey::COUNT] = m_nCount;
     return j;
+}
+
+void UFOInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(UFODataKey::REWARD).BeginArray();
+    for (const auto& info : m_lstRewards)
+        if (info) info->WriteJson(w);
+    w.EndArray();
+    w.Key(UFODataKey::COUNT).Int(m_nCount);
+    w.EndObject();
 }
 
 void UFOInfo::SetCurUFOCfgId(int cfgId) {

@@ -39,6 +39,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     int id = 0;          // bonus item id; 0 for vehicles
     UFOType type = static_cast<UFOType>(0);
@@ -57,6 +58,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     int GetCurCfgId() const { return m_nCurCfgId; }
     // Stores, raises ActivateUpdateEvent and marks the model changed when the

@@ -145,6 +145,47 @@ engine::Json UserInfo::GetJsonData() const {
     return j;
 }
 
+void UserInfo::WriteJson(engine::JsonWriter& w) const {
+    using K = UserInfoDataKey;
+    w.BeginObject();
+    w.Key(K::CASH).Int(m_nCash);
+    w.Key(K::CUR_PLANET).Int(m_nCurPlanetId);
+    w.Key(K::CUR_TRACK).Int(m_nCurTrackId);
+    w.Key(K::SCIENCE_TREE);
+    m_science.WriteJson(w);
+    w.Key(K::ADVENTURE);
+    m_adventure.WriteJson(w);
+    w.Key(K::PLANETS).BeginArray();
+    for (const PlanetPtr& p : m_lstPlanets)
+        if (p) p->WriteJson(w);
+    w.EndArray();
+    w.Key(K::CARD).BeginArray();
+    for (const CardPtr& c : m_lstCards)
+        if (c) c->WriteJson(w);
+    w.EndArray();
+    w.Key(K::ITEMS).BeginArray();
+    for (const ItemPtr& i : m_lstItems)
+        if (i) i->WriteJson(w);
+    w.EndArray();
+    // The map's kinds are distinct, so their names are too.
+    w.Key(K::REWARD).BeginObject();
+    for (const auto& [kind, count] : m_reward) w.Key(std::to_string(kind)).Int(count);
+    w.EndObject();
+    w.Key(K::TASK).BeginArray();
+    for (const auto& [id, task] : m_task)
+        if (task) task->WriteJson(w);
+    w.EndArray();
+    w.Key(K::UFO);
+    m_ufo.WriteJson(w);
+    w.Key(K::GUIDE);
+    m_guide.WriteJson(w);
+    w.Key(K::TRIGGER_TIPS);
+    m_triggerTips.WriteJson(w);
+    w.Key(K::MALL);
+    m_mall.WriteJson(w);
+    w.EndObject();
+}
+
 void UserInfo::SetCash(int nCash) {
     engine::Log::Info("==========Cash New Val: " + std::to_string(nCash));
     if (nCash == m_nCash) return;

@@ -58,6 +58,7 @@ public:
 
     bool InitWithJson(const engine::Json& data) override;
     engine::Json GetJsonData() const override;
+    void WriteJson(engine::JsonWriter& w) const override;
 
     int GetCash() const { return m_nCash; }
     // Logs every call; on a change stores max(v, 0), raises CashUpdateEvent

@@ -120,8 +120,27 @@ DateTime VyUtils::Timestamp2DateTime(int64_t unixSeconds) {
     return DateTime::FromUnixSeconds(unixSeconds);
 }
 
+namespace {
+thread_local VyUtils::TimestampMemoScope* t_pTimestampMemo = nullptr;
+}  // namespace
+
+VyUtils::TimestampMemoScope::TimestampMemoScope() : m_pOuter(t_pTimestampMemo) { t_pTimestampMemo = this; }
+
+VyUtils::TimestampMemoScope::~TimestampMemoScope() { t_pTimestampMemo = m_pOuter; }
+
 int64_t VyUtils::DateTime2Timestamp(const DateTime& local) {
-    return local.ToUnixMs() / 1000;  // C++ division truncates toward zero
+    TimestampMemoScope* memo = t_pTimestampMemo;
+    if (!memo) return local.ToUnixMs() / 1000;  // C++ division truncates toward zero
+    const int64_t ms = local.LocalMs();
+    for (int i = 0; i < memo->m_nCount; ++i)
+        if (memo->m_lstLocalMs[i] == ms) return memo->m_lstStamp[i];
+    const int64_t stamp = local.ToUnixMs() / 1000;
+    const int slot = memo->m_nNext;
+    memo->m_lstLocalMs[slot] = ms;
+    memo->m_lstStamp[slot] = stamp;
+    memo->m_nNext = (slot + 1) % TimestampMemoScope::kSize;
+    if (memo->m_nCount < TimestampMemoScope::kSize) ++memo->m_nCount;
+    return stamp;
 }
 
 int64_t VyUtils::JsonData2Timestamp(const engine::Json& value) {

@@ -51,6 +51,27 @@ public:
     static DateTime Timestamp2DateTime(int64_t unixSeconds);
     // Truncated toward zero to whole seconds.
     static int64_t DateTime2Timestamp(const DateTime& local);
+
+    // While one lives on a thread, DateTime2Timestamp there answers the last
+    // few date-times it converted from memory. Writing a save converts the
+    // same moments again and again (most records hold the never-used earliest
+    // date), and every conversion asks the time zone twice. Scopes nest.
+    class TimestampMemoScope {
+    public:
+        TimestampMemoScope();
+        ~TimestampMemoScope();
+        TimestampMemoScope(const TimestampMemoScope&) = delete;
+        TimestampMemoScope& operator=(const TimestampMemoScope&) = delete;
+
+    private:
+        friend class VyUtils;
+        static constexpr int kSize = 4;
+        int64_t m_lstLocalMs[kSize] = {};
+        int64_t m_lstStamp[kSize] = {};
+        int m_nCount = 0;
+        int m_nNext = 0;  // the slot the next new date-time takes
+        TimestampMemoScope* m_pOuter = nullptr;
+    };
     // A JSON integer (32 or 64 bits) as Unix seconds; any other kind gives 0.
     static int64_t JsonData2Timestamp(const engine::Json& value);
     static DateTime JsonData2DateTime(const engine::Json& value);

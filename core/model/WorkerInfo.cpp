@@ -31,6 +31,17 @@ engine::Json WorkerInfo::GetJsonData() const {
     return j;
 }
 
+void WorkerInfo::WriteJson(engine::JsonWriter& w) const {
+    w.BeginObject();
+    w.Key(WorkerInfoDataKey::ID).Int(m_nId);
+    w.Key(WorkerInfoDataKey::STATE).Int((int)m_eStatus);
+    w.Key(WorkerInfoDataKey::START_TIME).Int(m_nStartTimestamp);
+    w.Key(WorkerInfoDataKey::END_TIME).Int(m_nEndTimestamp);
+    w.Key(WorkerInfoDataKey::PRICE).Double(m_fBuyPrice);
+    w.Key(WorkerInfoDataKey::USING).Bool(m_bIsUsing);
+    w.EndObject();
+}
+
 void WorkerInfo::SetStatus(WorkStatus eStatus) {
     if (eStatus == m_eStatus) return;
     m_eStatus = eStatus;
