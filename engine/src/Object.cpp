@@ -392,11 +392,51 @@ uint32_t detail::ComponentTypeIndex(const std::type_info& type) {
     return it->second;
 }
 
+namespace {
+struct Families {
+    std::vector<bool (*)(const Component&)> m_lstTests;
+    uint32_t m_nGen = 1;  // objects start at 0: their families are made on first use
+};
+Families& FamilyRegistry() {
+    static Families f;
+    return f;
+}
+uint32_t FamiliesOf(const Component& c) {
+    uint32_t bits = 0;
+    const auto& tests = FamilyRegistry().m_lstTests;
+    for (size_t i = 0; i < tests.size(); ++i)
+        if (tests[i](c)) bits |= 1u << i;
+    return bits;
+}
+}  // namespace
+
+uint32_t GameObject::RegisterComponentFamily(bool (*test)(const Component&)) {
+    Families& f = FamilyRegistry();
+    if (f.m_lstTests.size() >= 32) {
+        Log::Error("RegisterComponentFamily: no family bit left");
+        return 0;
+    }
+    f.m_lstTests.push_back(test);
+    ++f.m_nGen;  // every object makes its families again on next use
+    return 1u << (f.m_lstTests.size() - 1);
+}
+
+uint32_t GameObject::ComponentFamilies() const {
+    const Families& f = FamilyRegistry();
+    if (m_nFamiliesGen != f.m_nGen) {
+        m_nFamilies = 0;
+        for (const auto& c : m_lstComponents) m_nFamilies |= FamiliesOf(*c);
+        m_nFamiliesGen = f.m_nGen;
+    }
+    return m_nFamilies;
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t typeIndex) {
     Component* raw = c.get();
     raw->m_pGameObject = this;
     raw->m_nTypeIndex = typeIndex != Component::kNoTypeIndex ? typeIndex : detail::ComponentTypeIndex(typeid(*raw));
     ++g_nUiChanges;
+    if (m_nFamiliesGen == FamilyRegistry().m_nGen) m_nFamilies |= FamiliesOf(*raw);
     m_lstComponents.push_back(std::move(c));
     raw->OnAttach();
 }

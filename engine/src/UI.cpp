@@ -94,18 +94,29 @@ struct Candidate {
     bool m_bClipped;
 };
 
+// Families the hit test asks about; objects holding none of them (plain
+// containers and layout holders) are only walked through.
+const uint32_t kGroupFamily =
+    GameObject::RegisterComponentFamily([](const Component& c) { return ComponentCast<CanvasGroup>(&c) != nullptr; });
+const uint32_t kMaskFamily =
+    GameObject::RegisterComponentFamily([](const Component& c) { return ComponentCast<RectMask2D>(&c) != nullptr; });
+const uint32_t kGraphicFamily =
+    GameObject::RegisterComponentFamily([](const Component& c) { return ComponentCast<Graphic>(&c) != nullptr; });
+
 void CollectTargets(GameObject& go, std::vector<Candidate>& out, Rect clip, bool clipped, bool blocked) {
     if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+    const uint32_t families = go.ComponentFamilies();
     // One pass over the components finds the first group, mask and rect.
     CanvasGroup* group = nullptr;
     RectMask2D* mask = nullptr;
     RectTransform* rect = nullptr;
-    for (auto& c : go.Components()) {
-        if (!c->IsAlive()) continue;
-        if (!group) group = ComponentCast<CanvasGroup>(c.get());
-        if (!mask) mask = ComponentCast<RectMask2D>(c.get());
-        if (!rect) rect = ComponentCast<RectTransform>(c.get());
-    }
+    if (families & (kGroupFamily | kMaskFamily))
+        for (auto& c : go.Components()) {
+            if (!c->IsAlive()) continue;
+            if (!group) group = ComponentCast<CanvasGroup>(c.get());
+            if (!mask) mask = ComponentCast<RectMask2D>(c.get());
+            if (!rect) rect = ComponentCast<RectTransform>(c.get());
+        }
     if (group) {
         if (group->m_bIgnoreParentGroups) blocked = false;
         if (!group->m_bBlocksRaycasts) blocked = true;
@@ -115,7 +126,7 @@ void CollectTargets(GameObject& go, std::vector<Candidate>& out, Rect clip, bool
         clip = clipped ? Intersect(clip, r) : r;
         clipped = true;
     }
-    if (!blocked)
+    if (!blocked && (families & kGraphicFamily))
         for (auto& c : go.Components())
             if (c->IsAlive())
                 if (auto* gr = ComponentCast<Graphic>(c.get()); gr && gr->Enabled() && gr->m_bRaycastTarget)

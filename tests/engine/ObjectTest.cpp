@@ -136,3 +136,29 @@ TEST_F(ObjectTest, CannotParentToOwnDescendant) {
     EXPECT_EQ(a->Parent(), nullptr);
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
 }
+
+// An object's component families cover every component ever attached: made
+// on first use for objects older than the family, kept up as components are
+// added (clones included), and a removed component's bit stays (a superset).
+TEST_F(ObjectTest, ComponentFamiliesCoverEveryAttachedComponent) {
+    GameObject* early = GameObject::Create("early");
+    early->AddComponent<SpriteRenderer>();
+    static const uint32_t sprites = GameObject::RegisterComponentFamily(
+        [](const Component& c) { return ComponentCast<SpriteRenderer>(&c) != nullptr; });
+    static const uint32_t groups = GameObject::RegisterComponentFamily(
+        [](const Component& c) { return ComponentCast<SortingGroup>(&c) != nullptr; });
+    ASSERT_NE(sprites, 0u);
+    ASSERT_NE(groups, 0u);
+    EXPECT_EQ(early->ComponentFamilies() & (sprites | groups), sprites);
+
+    GameObject* plain = GameObject::Create("plain");
+    EXPECT_EQ(plain->ComponentFamilies() & (sprites | groups), 0u);
+    auto* g = plain->AddComponent<SortingGroup>();
+    EXPECT_EQ(plain->ComponentFamilies() & (sprites | groups), groups);
+    plain->AddComponent<SpriteRenderer>();
+    EXPECT_EQ(plain->ComponentFamilies() & (sprites | groups), sprites | groups);
+    GameObject* copy = plain->Clone(nullptr, false);
+    EXPECT_EQ(copy->ComponentFamilies() & (sprites | groups), sprites | groups);
+    plain->RemoveComponent(g);
+    EXPECT_EQ(plain->ComponentFamilies() & groups, groups);
+}

@@ -281,6 +281,15 @@ public:
     void RemoveComponent(Component* c);  // deferred like Destroy
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_lstComponents; }
 
+    // Component families for passes that look at many objects every frame
+    // (the pointer's hit test): a system registers a test once ("is this a
+    // graphic?") and gets its bit; an object's families are the bits of the
+    // components ever attached to it, so a pass skips objects holding none.
+    // A bit stays set after its component is removed: the pass's own
+    // liveness check skips that component.
+    static uint32_t RegisterComponentFamily(bool (*test)(const Component&));
+    uint32_t ComponentFamilies() const;
+
     const std::shared_ptr<int>& AliveToken() const { return m_pAlive; }
     uint64_t Id() const { return m_nId; }
 
@@ -321,6 +330,8 @@ private:
     std::vector<std::unique_ptr<Component>> m_lstComponents;
     std::shared_ptr<int> m_pAlive = std::make_shared<int>(0);
     uint64_t m_nId;
+    mutable uint32_t m_nFamilies = 0;
+    mutable uint32_t m_nFamiliesGen = 0;  // families registered when m_nFamilies was made
 };
 
 template <class T>
