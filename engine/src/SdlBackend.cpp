@@ -100,9 +100,76 @@ struct Image {
     uint64_t m_nGen = 0;
     bool m_bOpaque = false;  // no see-through pixel
     Texels m_px;
+    // Copies at half, quarter, ... size for triangles that draw the picture
+    // much smaller than it is: sampling the full picture there jumps across
+    // its rows (a cache miss a pixel) and flickers. Made when first needed.
+    std::vector<std::vector<Uint32>> m_lstLevelPixels;
+    std::vector<Texels> m_lstLevels;
     int W() const { return m_pSurf->w; }
     int H() const { return m_pSurf->h; }
+    // Level 0 is the picture; level k is 2^k times smaller (at least 1 x 1).
+    const Texels& Level(int k);
 };
+
+// Each texel of the next level is the 2 x 2 block below it, colours weighted
+// by their alpha (a transparent texel lends no colour to its neighbours).
+Texels HalfOf(const Texels& src, std::vector<Uint32>& store) {
+    const int w = std::max(1, src.m_nW / 2), h = std::max(1, src.m_nH / 2);
+    store.assign((size_t)w * (size_t)h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 sa = 0, sr = 0, sg = 0, sb = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = std::min(2 * x + dx, src.m_nW - 1), sy = std::min(2 * y + dy, src.m_nH - 1);
+                    const Uint32 t = src.m_pPixels[(size_t)sy * (size_t)src.m_nPitch + (size_t)sx];
+                    const Uint32 a = t >> 24;
+                    sa += a;
+                    sr += ((t >> 16) & 0xFF) * a;
+                    sg += ((t >> 8) & 0xFF) * a;
+                    sb += (t & 0xFF) * a;
+                }
+            Uint32 out = 0;
+            if (sa > 0)
+                out = (((sa + 2) / 4) << 24) | (((sr + sa / 2) / sa) << 16) | (((sg + sa / 2) / sa) << 8) | ((sb + sa / 2) / sa);
+            store[(size_t)y * (size_t)w + (size_t)x] = out;
+        }
+    return {store.data(), w, h, w};
+}
+
+const Texels& Image::Level(int k) {
+    if (k <= 0) return m_px;
+    while ((int)m_lstLevels.size() < k) {
+        const Texels& from = m_lstLevels.empty() ? m_px : m_lstLevels.back();
+        if (from.m_nW <= 1 && from.m_nH <= 1) break;
+        m_lstLevelPixels.emplace_back();
+        m_lstLevels.push_back(HalfOf(from, m_lstLevelPixels.back()));
+    }
+    return m_lstLevels.empty() ? m_px : m_lstLevels[std::min<size_t>((size_t)k, m_lstLevels.size()) - 1];
+}
+
+// The level to sample for textured triangles: the one at which a canvas
+// pixel covers between one and two texels (from the triangles' texel area
+// over their canvas area), so every pixel of the drawing uses the same level
+// whichever part of the canvas is redrawn.
+int TextureLevel(const SDL_Vertex* v, int nv, const int* idx, int ni, int texW, int texH) {
+    double screen = 0, texels = 0;
+    for (int t = 0; t + 2 < ni; t += 3) {
+        int i0 = idx[t], i1 = idx[t + 1], i2 = idx[t + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= nv || i1 >= nv || i2 >= nv) continue;
+        const SDL_Vertex &a = v[i0], &b = v[i1], &c = v[i2];
+        screen += std::fabs(((double)b.position.x - a.position.x) * ((double)c.position.y - a.position.y) -
+                            ((double)b.position.y - a.position.y) * ((double)c.position.x - a.position.x));
+        texels += std::fabs(((double)b.tex_coord.x - a.tex_coord.x) * ((double)c.tex_coord.y - a.tex_coord.y) -
+                            ((double)b.tex_coord.y - a.tex_coord.y) * ((double)c.tex_coord.x - a.tex_coord.x)) *
+                  texW * texH;
+    }
+    if (!(screen > 0) || !(texels > 0)) return 0;
+    const double scale = std::sqrt(texels / screen);  // texels along one canvas pixel
+    int level = 0;
+    for (double s = scale; s >= 2.0 && level < 12; s *= 0.5) ++level;
+    return level;
+}
 
 struct DrawCmd {
     enum class Kind : uint8_t { Copy, Fill, Geometry, Line };
@@ -1124,9 +1191,15 @@ public:
         switch (c.m_eKind) {
             case DrawCmd::Kind::Geometry:
                 SDL_RenderFlush(m_pRenderer);
-                FillTriangles(m_pCanvas, f.m_lstVertices.data() + c.m_nFirstVertex, (int)c.m_nVertices,
-                              f.m_lstIndices.data() + c.m_nFirstIndex, (int)c.m_nIndices, CurrentClip(),
-                              c.m_pImage ? &c.m_pImage->m_px : nullptr);
+            {
+                const SDL_Vertex* v = f.m_lstVertices.data() + c.m_nFirstVertex;
+                const int* idx = f.m_lstIndices.data() + c.m_nFirstIndex;
+                const Texels* tex = nullptr;
+                if (c.m_pImage)
+                    tex = &c.m_pImage->Level(TextureLevel(v, (int)c.m_nVertices, idx, (int)c.m_nIndices,
+                                                          c.m_pImage->m_px.m_nW, c.m_pImage->m_px.m_nH));
+                FillTriangles(m_pCanvas, v, (int)c.m_nVertices, idx, (int)c.m_nIndices, CurrentClip(), tex);
+            }
                 break;
             case DrawCmd::Kind::Copy:
                 if (c.m_bFragile) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <functional>
@@ -172,3 +173,40 @@ TEST(DrawDamage, WindowMapsPointerThroughTheLetterbox) {
 }
 
 }  // namespace
+
+// A picture drawn turned and much smaller than it is samples a smaller copy
+// of itself: a one-pixel checkerboard shrunk eight times comes out an even
+// grey instead of a scatter of black and white texels.
+TEST(DrawDamage, TurnedPicturesDrawnSmallSampleASmallerCopy) {
+    const std::string file = ::testing::TempDir() + "/checker_" + std::to_string(::getpid()) + ".png";
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                ((uint32_t*)((uint8_t*)s->pixels + y * s->pitch))[x] = ((x + y) & 1) ? 0xFFFFFFFFu : 0xFF000000u;
+        ASSERT_EQ(SDL_SaveBMP(s, (file + ".bmp").c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    engine::Sprite pic;
+    pic.m_strPath = "checker";
+    pic.m_strFile = file + ".bmp";
+    pic.m_fWidth = pic.m_fHeight = 256;
+    auto be = engine::CreateOffscreenBackend();
+    ASSERT_FALSE(be->IsNull());
+    be->BeginFrame(Color::FromRgb(0x808080));
+    be->DrawSprite(pic, Turned({540, 960}, 32, 32, 30), Color::White());
+    be->EndFrame();
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(be->ReadPixels(px));
+    int far = 0, seen = 0;
+    for (int y = 960 - 8; y < 960 + 8; ++y)  // the middle of the turned square
+        for (int x = 540 - 8; x < 540 + 8; ++x) {
+            const uint32_t p = px[(size_t)(1920 - 1 - y) * 1080 + (size_t)x];
+            const int g = (int)((p >> 8) & 0xFF);
+            ++seen;
+            far += std::abs(g - 128) > 40;
+        }
+    ::unlink((file + ".bmp").c_str());
+    EXPECT_EQ(far, 0) << "of " << seen << " pixels";
+}
