@@ -393,6 +393,9 @@ uint32_t detail::ComponentTypeIndex(const std::type_info& type) {
 }
 
 namespace {
+// Bit 31 stands for every family registered after the first 31.
+constexpr size_t kSharedFamilyBit = 31;
+
 struct Families {
     std::vector<bool (*)(const Component&)> m_lstTests;
     uint32_t m_nGen = 1;  // objects start at 0: their families are made on first use
@@ -412,9 +415,11 @@ uint32_t FamiliesOf(const Component& c) {
 
 uint32_t GameObject::RegisterComponentFamily(bool (*test)(const Component&)) {
     Families& f = FamilyRegistry();
-    if (f.m_lstTests.size() >= 32) {
+    if (f.m_lstTests.size() >= kSharedFamilyBit) {
+        // Out of bits: the family shares the last one, which every object
+        // holds, so passes asking about it never skip an object.
         Log::Error("RegisterComponentFamily: no family bit left");
-        return 0;
+        return 1u << kSharedFamilyBit;
     }
     f.m_lstTests.push_back(test);
     ++f.m_nGen;  // every object makes its families again on next use
@@ -424,7 +429,7 @@ uint32_t GameObject::RegisterComponentFamily(bool (*test)(const Component&)) {
 uint32_t GameObject::ComponentFamilies() const {
     const Families& f = FamilyRegistry();
     if (m_nFamiliesGen != f.m_nGen) {
-        m_nFamilies = 0;
+        m_nFamilies = 1u << kSharedFamilyBit;
         for (const auto& c : m_lstComponents) m_nFamilies |= FamiliesOf(*c);
         m_nFamiliesGen = f.m_nGen;
     }

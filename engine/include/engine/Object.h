@@ -286,7 +286,8 @@ public:
     // graphic?") and gets its bit; an object's families are the bits of the
     // components ever attached to it, so a pass skips objects holding none.
     // A bit stays set after its component is removed: the pass's own
-    // liveness check skips that component.
+    // liveness check skips that component. Past 31 families, later ones
+    // share one bit that every object holds (never skipped).
     static uint32_t RegisterComponentFamily(bool (*test)(const Component&));
     uint32_t ComponentFamilies() const;
 
