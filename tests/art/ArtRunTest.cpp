@@ -2,7 +2,8 @@
 // planet for ten minutes of game time and no image is drawn as a placeholder;
 // the main screen with a full field, the vehicle shop, the level-up panel and
 // the offline-profit window are written as screenshots into the build folder
-// ("screenshots/") for review, each with every picture drawn.
+// ("screenshots/") for review, each with every picture drawn, and so is the
+// field of each of the six tracks after its run ("field_<track>.png").
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -125,6 +126,7 @@ TEST_F(ArtRun, TenMinutesOnTheFirstPlanetDrawNoPlaceholder) {
         ASSERT_EQ(map->GetCurDistrict()->GetId(), track);
         balance_bot::Bot bot(*h);
         merges += bot.Run(100).merges;
+        Shot("field_" + std::to_string(track) + ".png");
     }
     EXPECT_GT(merges, 0);
     EXPECT_EQ(engine::Resources::PlaceholderPaths(), std::vector<std::string>{});
