@@ -72,58 +72,259 @@ def house(x, y, s, roof):
             rect(x + 18 * s, y + 2 * s, 14 * s, 12 * s, 2, fill="#9FDCF5", stroke="#6A5A4A", stroke_width="2")]
 
 
+def pattern(svg, w, h, children, rotate=0):
+    """A tile repeated over the canvas (user space), turned by rotate degrees; returns url(#id)."""
+    pid = svg._id("p")
+    turn = ' patternTransform="rotate(%s)"' % n(rotate) if rotate else ""
+    svg.defs.append(group(children).replace("<g>", '<pattern id="%s" width="%s" height="%s" '
+                                            'patternUnits="userSpaceOnUse"%s>' % (pid, n(w), n(h), turn), 1)
+                    .rsplit("</g>", 1)[0] + "</pattern>")
+    return "url(#%s)" % pid
+
+
+def ground_texture(svg, rng, pal, planet, x0, y0, x1, y1, count):
+    """Small marks on open ground: grass tufts and flowers, sand ripples and
+    pebbles, or snow drifts and sparkles, by planet."""
+    out = []
+    for x, y in scatter(rng, count, x0, y0, x1, y1):
+        k = rng.random()
+        if planet == 2:
+            if k < 0.6:
+                out.append(path("M%s %s q18 -8 36 0" % (n(x), n(y)), fill="none", stroke=shade(pal["ground"], -0.18),
+                                stroke_width="3", stroke_linecap="round", stroke_opacity="0.6"))
+            else:
+                out.append(ellipse(x, y, rng.uniform(4, 8), rng.uniform(3, 5), fill=shade(pal["accent"], 0.2),
+                                   stroke=shade(pal["accent"], -0.3), stroke_width="1.5"))
+        elif planet == 3:
+            if k < 0.6:
+                out.append(path("M%s %s q24 -14 48 0" % (n(x), n(y)), fill="none", stroke="#FFFFFF",
+                                stroke_width="5", stroke_linecap="round", stroke_opacity="0.8"))
+            else:
+                out.append(poly(style.star_points(x, y, 6, 1.6, 4, -90), fill="#FFFFFF", fill_opacity="0.9"))
+        else:
+            if k < 0.55:
+                g = shade(pal["ground2"], -0.15)
+                out.append(path("M%s %s l-5 -12 M%s %s l0 -15 M%s %s l5 -12" % (
+                    n(x), n(y), n(x), n(y), n(x), n(y)), stroke=g, stroke_width="3", stroke_linecap="round",
+                    fill="none"))
+            else:
+                petal = rng.choice(["#FFFFFF", "#FFE45A", "#FF8FB0", "#B58CFF"])
+                for a in range(5):
+                    r = math.radians(a * 72)
+                    out.append(circle(x + 5 * math.cos(r), y + 5 * math.sin(r), 4, fill=petal))
+                out.append(circle(x, y, 3, fill="#FFB02E"))
+    return out
+
+
+def inner_area(svg, fill, stroke):
+    ix0, iy0 = LOOP_X + LOOP_BAND - 20, LOOP_Y + LOOP_BAND - 20
+    ix1, iy1 = LOOP_X + LOOP_W - LOOP_BAND + 20, LOOP_Y + LOOP_H - LOOP_BAND + 20
+    return rect(ix0, iy0, ix1 - ix0, iy1 - iy0, LOOP_R - LOOP_BAND + 20, fill=fill, stroke=stroke, stroke_width="6")
+
+
+INNER = (LOOP_X + LOOP_BAND, LOOP_Y + LOOP_BAND, LOOP_X + LOOP_W - LOOP_BAND, LOOP_Y + LOOP_H - LOOP_BAND)
+
+
+def block(x, y, roof):
+    """A small block of flats seen from the front: three floors of windows, a flat roof."""
+    wall = "#E8E0D4"
+    out = [style.drop_shadow(x + 12, y + 92, 62, 14, 0.25),
+           rect(x - 56, y - 30, 112, 120, 4, fill=wall, stroke="#6A5A4A", stroke_width="3"),
+           rect(x - 62, y - 40, 124, 14, 4, fill=roof, stroke=shade(roof, -0.4), stroke_width="3")]
+    for r in range(3):
+        for c in range(3):
+            out.append(rect(x - 44 + c * 32, y - 18 + r * 30, 22, 18, 2, fill="#9FDCF5", stroke="#6A5A4A",
+                            stroke_width="2"))
+    out.append(rect(x - 10, y + 66, 20, 24, 2, fill="#8A5A3A"))
+    return out
+
+
 def background(track_id):
+    """The whole screen behind the field: open ground (or sea) dressed all round
+    the loop, a town, beach or airfield along the top edge, gardens, reef or
+    hangars along the bottom, and inside the loop a patterned yard for the lots
+    (paving, a plank deck or concrete apron) kept low in contrast so the lots
+    and vehicles stay the strongest shapes."""
     planet = track_id // 10
     place = track_id % 10
     fam = ["car", "boat", "plane"][(place - 1) % 3]
+    second = place > 3
     pal = style.PLANETS.get(planet, style.PLANETS[1])
     rng = random.Random(track_id * 7919)
     svg = Svg(W, H)
-    ground = pal["ground"] if place <= 3 else mix(pal["ground"], pal["ground2"], 0.5)
+    ground = pal["ground"] if not second else mix(pal["ground"], pal["ground2"], 0.5)
     svg.add(rect(0, 0, W, H, fill=svg.linear([(0, shade(ground, 0.12)), (1, shade(ground, -0.12))])))
-    # Soft mottling of the ground.
-    for x, y in scatter(rng, 40, 0, 0, W, H):
-        svg.add(ellipse(x, y, rng.uniform(60, 160), rng.uniform(30, 80), fill=pal["ground2"], fill_opacity="0.35"))
+    for x, y in scatter(rng, 46, -60, -40, W + 60, H + 40):
+        svg.add(ellipse(x, y, rng.uniform(60, 170), rng.uniform(30, 90), fill=pal["ground2"], fill_opacity="0.35"))
     kinds = {1: "round", 2: "cactus", 3: "pine"}.get(planet, "round")
     lx, ly = LOOP_X, LOOP_Y
-    centre_keep = lambda x, y: y > ly - 40
-    ix0, iy0 = lx + LOOP_BAND + 10, ly + LOOP_BAND + 10
-    ix1, iy1 = lx + LOOP_W - LOOP_BAND - 10, ly + LOOP_H - LOOP_BAND - 10
+    bottom = LOOP_Y + LOOP_H
+    ix0, iy0, ix1, iy1 = INNER
     if fam == "boat":
-        # Sea all round the channel, a beach along the top, a harbour yard inside.
-        svg.add(rect(0, ly - 70, W, H - ly + 70, fill=svg.linear([(0, shade(pal["water"], 0.15)),
-                                                                  (1, shade(pal["water"], -0.2))])))
-        svg.add(rect(0, ly - 90, W, 30, 14, fill=pal["sand"]))
-        for x, y in scatter(rng, 30, 0, ly - 40, W, H - 20):
+        water = pal["water"] if not second else mix(pal["water"], "#1E5A9A", 0.25)
+        svg.add(rect(0, ly - 70, W, H - ly + 70, fill=svg.linear([(0, shade(water, 0.15)), (1, shade(water, -0.22))])))
+        # Light on the water: soft rings, then wave marks everywhere round the loop.
+        for x, y in scatter(rng, 26, 0, ly - 40, W, H):
+            svg.add(ellipse(x, y, rng.uniform(40, 110), rng.uniform(12, 30), fill="none", stroke="#FFFFFF",
+                            stroke_opacity="0.12", stroke_width="6"))
+        for x, y in scatter(rng, 70, -20, ly - 40, W, H - 10):
             svg.add(path("M%s %s q12 -10 24 0 q12 10 24 0" % (n(x), n(y)), fill="none", stroke="#FFFFFF",
                          stroke_opacity="0.4", stroke_width="4", stroke_linecap="round"))
-        wood = "#C49A68"
-        svg.add(rect(ix0, iy0, ix1 - ix0, iy1 - iy0, 60, fill=wood, stroke=shade(wood, -0.4), stroke_width="6"))
-        for k in range(1, 24):
-            y = iy0 + k * (iy1 - iy0) / 24.0
-            svg.add(line(ix0 + 20, y, ix1 - 20, y, stroke=shade(wood, -0.18), stroke_width="3"))
+        # A beach along the top with foam at its edge.
+        svg.add(path("M0 %s Q270 %s 540 %s T1080 %s L1080 0 L0 0Z" % (n(ly - 60), n(ly - 100), n(ly - 70),
+                                                                      n(ly - 80)), fill=pal["sand"]))
+        svg.add(path("M0 %s Q270 %s 540 %s T1080 %s" % (n(ly - 60), n(ly - 100), n(ly - 70), n(ly - 80)),
+                     fill="none", stroke="#FFFFFF", stroke_width="8", stroke_opacity="0.8", stroke_linecap="round"))
+        # A reef along the bottom: sandbanks, rocks and coral under the water.
+        for x in range(60, W, 170):
+            y = bottom + 90 + rng.uniform(-20, 40)
+            svg.add(ellipse(x, y, rng.uniform(70, 110), rng.uniform(24, 40), fill=pal["sand"], fill_opacity="0.45"))
+            for k in range(3):
+                cx, cy = x + rng.uniform(-50, 50), y + rng.uniform(-16, 16)
+                col = rng.choice(["#FF7A8A", "#FFB347", "#B58CFF", shade(pal["accent"], 0.2)])
+                svg.add(circle(cx, cy, rng.uniform(8, 14), fill=col, fill_opacity="0.7", stroke=shade(col, -0.3),
+                               stroke_width="2", stroke_opacity="0.6"))
+        # Buoys marking the channel outside its corners.
+        for x, y in ((28, ly + 120), (W - 28, ly + 120), (28, bottom - 140), (W - 28, bottom - 140),
+                     (250, bottom + 40), (W - 250, bottom + 40)):
+            svg.add(style.drop_shadow(x + 6, y + 8, 16, 8, 0.25))
+            svg.add(circle(x, y, 15, fill=style.RED, stroke=style.ink_of(style.RED), stroke_width="3"))
+            svg.add(rect(x - 15, y - 4, 30, 8, 0, fill="#FFFFFF"))
+        # The pier inside the channel: planks laid across, joints staggered, nail heads.
+        wood = "#C49A68" if not second else "#A89A86"
+        plank = pattern(svg, 240, 96, rotate=90 if second else 0, children=[
+            rect(0, 0, 240, 32, 0, fill=shade(wood, 0.05)), rect(0, 32, 240, 32, 0, fill=shade(wood, -0.04)),
+            rect(0, 64, 240, 32, 0, fill=wood),
+            line(0, 32, 240, 32, stroke=shade(wood, -0.24), stroke_width="2"),
+            line(0, 64, 240, 64, stroke=shade(wood, -0.24), stroke_width="2"),
+            line(0, 96, 240, 96, stroke=shade(wood, -0.24), stroke_width="2"),
+            line(80, 0, 80, 32, stroke=shade(wood, -0.3), stroke_width="2"),
+            line(200, 32, 200, 64, stroke=shade(wood, -0.3), stroke_width="2"),
+            line(140, 64, 140, 96, stroke=shade(wood, -0.3), stroke_width="2"),
+            circle(72, 16, 2.5, fill=shade(wood, -0.4)), circle(88, 16, 2.5, fill=shade(wood, -0.4)),
+            circle(192, 48, 2.5, fill=shade(wood, -0.4)), circle(208, 48, 2.5, fill=shade(wood, -0.4)),
+            circle(132, 80, 2.5, fill=shade(wood, -0.4)), circle(148, 80, 2.5, fill=shade(wood, -0.4))])
+        for k in (1, 2) if second else ():  # a blue-painted walkway across the weathered deck
+            svg.add(rect(ix0, iy0 + (iy1 - iy0) * k / 3.0 - 20, ix1 - ix0, 40, 0, fill="#4A7AB0", fill_opacity="0.3"))
+        svg.add(inner_area(svg, plank, shade(wood, -0.45)))
+        # Mooring posts along the deck's edge.
+        for y in range(int(iy0) + 60, int(iy1) - 40, 150):
+            for x in (ix0 + 6, ix1 - 6):
+                svg.add(circle(x, y, 11, fill="#6A4A2A", stroke="#3A2A1A", stroke_width="3"))
+                svg.add(circle(x - 3, y - 3, 4, fill="#8A6A4A"))
     elif fam == "plane":
-        # Grass with clouds above, a concrete apron inside the taxiway.
+        # Mown grass in broad stripes round the airfield.
+        for k, x in enumerate(range(0, W, 90)):
+            if k % 2 == 0:
+                svg.add(rect(x, 0, 90, H, 0, fill="#FFFFFF", fill_opacity="0.07"))
+        svg.add(ground_texture(svg, rng, pal, planet, 0, ly - 40, W, H, 60))
         for x, y in scatter(rng, 7, 0, 0, W, ly - 60):
             svg.add(ellipse(x, y, 70, 26, fill="#FFFFFF", fill_opacity="0.55"))
-        base = "#B8BEC6"
-        svg.add(rect(ix0, iy0, ix1 - ix0, iy1 - iy0, 60, fill=base, stroke="#8A929C", stroke_width="6"))
-        for k in range(1, 8):
-            y = iy0 + k * (iy1 - iy0) / 8.0
-            svg.add(line(ix0 + 10, y, ix1 - 10, y, stroke="#A4AAB2", stroke_width="4"))
-        svg.add(line((ix0 + ix1) / 2.0, iy0 + 10, (ix0 + ix1) / 2.0, iy1 - 10, stroke="#A4AAB2", stroke_width="4"))
+        # Edge lights all round the loop, just outside it.
+        for y in range(ly + 60, bottom - 40, 110):
+            for x in (24, W - 24):
+                svg.add(circle(x, y, 9, fill="#FFE27A", stroke="#8A6A10", stroke_width="2"))
+                svg.add(circle(x, y, 16, fill="#FFE27A", fill_opacity="0.25"))
+        for x in range(120, W - 80, 140):
+            svg.add(circle(x, bottom + 28, 9, fill="#7FD8FF", stroke="#2A6A8A", stroke_width="2"))
+        # Hangars and a windsock along the bottom.
+        for k, x in enumerate((120, 400, 680, 960)):
+            y = bottom + 80
+            col = ["#C8CED6", "#B8C4D0", "#D0C8BC", "#C0CCD8"][k]
+            svg.add(style.drop_shadow(x + 14, y + 88, 120, 16, 0.25))
+            svg.add(rect(x - 110, y, 220, 90, 18, fill=style.body_fill(svg, col), stroke=shade(col, -0.45),
+                         stroke_width="4"))
+            for j in range(1, 6):
+                svg.add(line(x - 110 + j * 36.6, y + 6, x - 110 + j * 36.6, y + 84, stroke=shade(col, -0.2),
+                             stroke_width="3"))
+        svg.add(line(980, bottom + 20, 980, bottom + 70, stroke="#6A6F78", stroke_width="5"))
+        svg.add(poly([(980, bottom + 20), (1040, bottom + 28), (1040, bottom + 40), (980, bottom + 34)],
+                     fill="#FF7A3A", stroke="#8A3A10", stroke_width="2"))
+        # The apron inside the taxiway: concrete slabs, a guide line, tie-down rings.
+        base = "#BCC2CA" if not second else "#A4ABB4"
+        slab = pattern(svg, 130, 130, rotate=45 if second else 0, children=[rect(0, 0, 130, 130, 0, fill=base),
+                                       rect(4, 4, 122, 122, 4, fill=shade(base, 0.04)),
+                                       line(0, 0, 130, 0, stroke=shade(base, -0.2), stroke_width="3"),
+                                       line(0, 0, 0, 130, stroke=shade(base, -0.2), stroke_width="3"),
+                                       circle(65, 65, 4, fill="none", stroke=shade(base, -0.3), stroke_width="2")])
+        svg.add(inner_area(svg, slab, "#8A929C"))
+        if second:  # hold bars across the apron's ends
+            for y in (iy0 + 8, iy1 - 30):
+                for k in range(12):
+                    svg.add(rect(ix0 + 60 + k * 56, y, 40, 16, 3, fill="#E8484A" if k % 2 else "#FFFFFF",
+                                 fill_opacity="0.6"))
+        cx = (ix0 + ix1) / 2.0
+        svg.add(line(cx, iy0 + 30, cx, iy1 - 30, stroke="#FFC12E", stroke_width="6", stroke_opacity="0.55"))
+        for y in (iy0 + 30, iy1 - 30):
+            sgn = 1 if y < (iy0 + iy1) / 2.0 else -1
+            svg.add(path("M%s %s Q%s %s %s %s" % (n(cx), n(y), n(cx), n(y + sgn * 80), n(ix0 + 40), n(y + sgn * 80)),
+                         fill="none", stroke="#FFC12E", stroke_width="6", stroke_opacity="0.55"))
+        svg.add(circle(cx, (iy0 + iy1) / 2.0, 150, fill="none", stroke="#FFFFFF", stroke_width="5",
+                       stroke_opacity="0.25"))
+        for k in range(8):
+            a = math.radians(k * 45)
+            r0, r1 = (150, 190) if k % 2 == 0 else (150, 170)
+            svg.add(line(cx + r0 * math.cos(a), (iy0 + iy1) / 2.0 + r0 * math.sin(a), cx + r1 * math.cos(a),
+                         (iy0 + iy1) / 2.0 + r1 * math.sin(a), stroke="#FFFFFF", stroke_width="5",
+                         stroke_opacity="0.3"))
     else:
-        # A town along the top edge and a paved yard for the lots inside the road.
-        base = mix("#9AA0A8", pal["ground2"], 0.15)
-        svg.add(rect(ix0, iy0, ix1 - ix0, iy1 - iy0, 60, fill=base, stroke=shade(base, -0.35), stroke_width="6"))
-        for k in range(1, 12):
-            y = iy0 + k * (iy1 - iy0) / 12.0
-            svg.add(line(ix0 + 30, y, ix1 - 30, y, stroke="#FFFFFF", stroke_opacity="0.12", stroke_width="3"))
+        svg.add(ground_texture(svg, rng, pal, planet, 0, ly - 40, W, H, 70))
+        # A town along the top edge and a road in front of it.
+        svg.add(rect(0, ly - 56, W, 34, 0, fill="#8A8F99"))
+        svg.add(line(0, ly - 39, W, ly - 39, stroke="#FFFFFF", stroke_width="4", stroke_dasharray="30 24",
+                     stroke_opacity="0.8"))
         for i, x in enumerate(range(90, W, 180)):
-            svg.add(house(x, 170 + (i % 2) * 50, 1.0, rng.choice(["#E25A4A", "#4A8AE2", "#E2A24A", "#7A5AE2"])))
-    for x, y in scatter(rng, 9 if fam == "car" else 14, -20, 60, W + 20, ly - 60):
+            roof = rng.choice(["#E25A4A", "#4A8AE2", "#E2A24A", "#7A5AE2"])
+            svg.add(block(x, 150 + (i % 2) * 60, roof) if second else house(x, 170 + (i % 2) * 50, 1.0, roof))
+        # Gardens along the bottom: a hedge, flower beds and a pond.
+        hedge = shade(pal["accent"], 0.05)
+        for x in range(20, W, 64):
+            svg.add(circle(x, bottom + 30, 30, fill=hedge, stroke=shade(hedge, -0.4), stroke_width="3"))
+            svg.add(circle(x - 8, bottom + 20, 10, fill=shade(hedge, 0.3)))
+        svg.add(ellipse(820, bottom + 130, 150, 50, fill=pal["water"], stroke=shade(pal["water"], -0.35),
+                        stroke_width="5"))
+        svg.add(ellipse(780, bottom + 120, 60, 14, fill="#FFFFFF", fill_opacity="0.35"))
+        for x in (120, 300, 480):
+            svg.add(rect(x - 70, bottom + 100, 140, 56, 24, fill="#8A5A3A", stroke="#5A3A1A", stroke_width="3"))
+            for j in range(5):
+                svg.add(circle(x - 52 + j * 26, bottom + 128, 10,
+                               fill=["#FF6A8A", "#FFE45A", "#FFFFFF", "#B58CFF", "#FF9A3A"][(j + x) % 5]))
+        # A paved square inside the road: slabs in a running bond, a mosaic ring
+        # at its heart and a garden strip along the kerb.
+        stone = mix("#D2C8B4", pal["ground2"], 0.12) if not second else mix("#C4C8CE", pal["ground2"], 0.12)
+        paving = pattern(svg, 120, 80, rotate=45 if second else 0, children=[rect(0, 0, 120, 80, 0, fill=stone),
+                                        line(0, 0, 120, 0, stroke=shade(stone, -0.16), stroke_width="2"),
+                                        line(0, 40, 120, 40, stroke=shade(stone, -0.16), stroke_width="2"),
+                                        line(0, 0, 0, 40, stroke=shade(stone, -0.16), stroke_width="2"),
+                                        line(60, 40, 60, 80, stroke=shade(stone, -0.16), stroke_width="2"),
+                                        rect(64, 44, 52, 32, 3, fill=shade(stone, 0.06))])
+        svg.add(inner_area(svg, paving, shade(stone, -0.4)))
+        strip = 34
+        svg.add(rect(ix0 - 10, iy0 - 10, ix1 - ix0 + 20, iy1 - iy0 + 20, LOOP_R - LOOP_BAND + 10, fill="none",
+                     stroke=pal["ground"], stroke_width=n(2 * strip)))
+        for y in range(int(iy0) + 40, int(iy1) - 30, 90):
+            for x in (ix0 + 8, ix1 - 8):
+                svg.add(circle(x, y, 13, fill=shade(pal["accent"], 0.1), stroke=shade(pal["accent"], -0.4),
+                               stroke_width="2"))
+        cx, cy = (ix0 + ix1) / 2.0, (iy0 + iy1) / 2.0
+        if second:  # a fountain in the middle of the square
+            svg.add(circle(cx, cy, 120, fill=shade(stone, -0.12), stroke=shade(stone, -0.4), stroke_width="6"))
+            svg.add(circle(cx, cy, 100, fill=svg.radial([(0, shade(pal["water"], 0.3)), (1, pal["water"])])))
+            for r in (40, 64, 84):
+                svg.add(circle(cx, cy, r, fill="none", stroke="#FFFFFF", stroke_width="3", stroke_opacity="0.35"))
+            svg.add(circle(cx, cy, 18, fill=shade(stone, -0.1), stroke=shade(stone, -0.4), stroke_width="4"))
+        else:
+            for r, op in ((170, 0.18), (120, 0.14), (70, 0.18)):
+                svg.add(circle(cx, cy, r, fill="none", stroke=shade(stone, -0.3), stroke_width="8",
+                               stroke_opacity=n(op)))
+    for x, y in scatter(rng, 9 if fam == "car" else 14, -20, 60, W + 20, ly - 80):
         svg.add(tree(x, y, rng.uniform(0.8, 1.3), shade(pal["accent"], rng.uniform(-0.1, 0.15)),
                      kinds if rng.random() < 0.75 else "rock"))
+    if fam != "boat":
+        # Trees in the margins beside the loop and in the bottom corners.
+        for x, y in [(18, ly + 250), (W - 18, ly + 520), (18, ly + 820), (W - 18, ly + 1100),
+                     (40, bottom + 150), (W - 40, bottom + 170)]:
+            svg.add(tree(x, y, 0.9, shade(pal["accent"], rng.uniform(-0.1, 0.1)), kinds))
     # A darker band at the bottom under the interface.
     svg.add(rect(0, H - 240, W, 240, fill=svg.linear([(0, "#000000", 0), (1, "#000000", 0.35)])))
     return svg
