@@ -228,11 +228,22 @@ VEHICLE_NAMES = {
     "plane": ["Glider", "Kite", "Sparrow", "Biplane", "Swift",
               "Falcon", "Condor", "Jetstream", "Starliner", "Skyking"],
 }
+# The modern line drawn for the second three tracks of each planet
+# (tools/art/vehicles.py MODELS2).
+VEHICLE_NAMES2 = {
+    "car": ["Hatchback", "Van", "Pickup", "Taxi", "Jeep",
+            "Bus", "Lorry", "Limousine", "Fire Engine", "Hypercar"],
+    "boat": ["Runabout", "Speedboat", "Trawler", "Tug", "Hovercraft",
+             "Catamaran", "Ferry", "Tanker", "Container Ship", "Cruise Liner"],
+    "plane": ["Seaplane", "Crop Duster", "Helicopter", "Twin Prop", "Freighter",
+              "Stealth Wing", "Jumbo", "Supersonic", "Shuttle", "Orbiter"],
+}
 ROMAN = ["I", "II", "III", "IV"]
 
 
 def vehicle_name(track_id, level):
-    names = VEHICLE_NAMES[family_of(track_id)]
+    modern = ((track_id % 10 - 1) // 3) % 2 == 1
+    names = (VEHICLE_NAMES2 if modern else VEHICLE_NAMES)[family_of(track_id)]
     return "%s %s" % (names[(level - 1) // 4], ROMAN[(level - 1) % 4])
 
 
