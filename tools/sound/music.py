@@ -248,11 +248,11 @@ MAIN = {
     "instruments": [
         # name, program, volume, pan, reverb send
         ("flute", FLUTE, 112, 64, 40),
-        ("glock", GLOCK, 56, 84, 50),
+        ("glock", GLOCK, 96, 84, 50),
         ("stabs", PIZZ, 84, 40, 30),
         ("marimba", MARIMBA, 80, 92, 30),
-        ("bass", BASS, 108, 64, 10),
-        ("vibes", VIBES, 108, 58, 50),
+        ("bass", BASS, 96, 64, 10),
+        ("vibes", VIBES, 127, 58, 50),
         ("pad", STRINGS, 58, 64, 60),
         ("drums", 0, 92, 64, 20),
     ],
@@ -278,7 +278,7 @@ MAIN = {
          "melody": [("vibes",
                      "e5.6 c5.1 d5.1 | c5.3 a4.1 c5.2 f5.2 | e5.6 g5.1 e5.1 | d5.6 r.2 | "
                      "a5.3 g5.1 e5.2 c5.2 | f5.3 e5.1 c5.2 a4.2 | d5.2 f5.2 a5.2 d6.2 | "
-                     "b5.2 g5.2 d5.1 e5.1 f5.1 g5.1", 0, 90)],
+                     "b5.2 g5.2 d5.1 e5.1 f5.1 g5.1", 0, 112)],
          "parts": {"bass": "bass:half", "marimba": "arp:60", "pad": "pad"},
          "drums": "light", "fill": "toms", "crash": False},
         {"name": "A2",
@@ -287,7 +287,7 @@ MAIN = {
                      "e5.2 g5.1 e5.1 c5.2 d5.1 e5.1 | d5.2 b4.1 d5.1 g5.3 r.1 | c5.2 e5.1 a5.1 g5.2 e5.2 | "
                      "f5.2 e5.1 d5.1 c5.3 r.1 | e5.2 g5.1 e5.1 c6.2 b5.1 a5.1 | b5.2 a5.1 g5.1 d5.2 g5.2 | "
                      "a5.2 f5.1 a5.1 g5.2 d5.1 f5.1 | c5.3 r.1 g4.1 a4.1 b4.1 d5.1", shift, vel)
-                    for part, shift, vel in (("flute", 0, 96), ("glock", 12, 70))],
+                    for part, shift, vel in (("flute", 0, 96), ("glock", 12, 80))],
          "parts": {"bass": "bass", "stabs": "stabs", "marimba": "arp:64"},
          "drums": "drive", "fill": "snare"},
     ],
@@ -304,17 +304,17 @@ _SECOND_A = ("d5.1 g5.1 b5.2 a5.1 g5.1 d5.2 | e5.1 g5.1 b5.2 a5.1 g5.1 e5.2 | "
 SECOND = {
     "bpm": 90,
     "instruments": [
-        ("kalimba", KALIMBA, 118, 60, 40),
-        ("celesta", CELESTA, 60, 80, 50),
-        ("guitar", NYLON, 92, 44, 35),
-        ("bass", FINGER_BASS, 104, 64, 10),
+        ("kalimba", KALIMBA, 127, 60, 40),
+        ("celesta", CELESTA, 84, 80, 50),
+        ("guitar", NYLON, 80, 44, 35),
+        ("bass", FINGER_BASS, 86, 64, 10),
         ("pad", WARM_PAD, 52, 64, 60),
-        ("drums", 0, 84, 64, 25),
+        ("drums", 0, 96, 64, 25),
     ],
     "sections": [
         {"name": "A",
          "chords": ["G", "Em", "C", "D", "G", "Em", "C D", "G"],
-         "melody": [("kalimba", _SECOND_A + "b5.4 g5.2 r.2", 0, 96)],
+         "melody": [("kalimba", _SECOND_A + "b5.4 g5.2 r.2", 0, 112)],
          "parts": {"bass": "bass:half", "guitar": "pick"},
          "drums": "brush", "fill": "snare"},
         {"name": "B",
@@ -324,13 +324,13 @@ SECOND = {
                      "d6.2 b5.1 f#5.1 b5.3 a5.1 | g5.2 e5.1 b4.1 e5.2 g5.2 | "
                      "a5.2 c6.1 e6.1 d6.2 c6.1 a5.1 | f#5.2 a5.1 d6.1 c6.2 a5.2 | "
                      "g5.2 e5.1 g5.1 c6.2 b5.1 a5.1 | a5.3 f#5.1 d5.2 e5.1 f#5.1", shift, vel)
-                    for part, shift, vel in (("kalimba", 0, 100), ("celesta", 12, 64))],
+                    for part, shift, vel in (("kalimba", 0, 116), ("celesta", 12, 72))],
          "parts": {"bass": "bass", "guitar": "pick", "pad": "pad"},
          "drums": "brush", "fill": "toms"},
         {"name": "A2",
          "chords": ["G", "Em", "C", "D", "G", "Em", "C D", "G D"],
          "melody": [(part, _SECOND_A + "g5.4 d5.1 e5.1 f#5.1 a5.1", shift, vel)
-                    for part, shift, vel in (("kalimba", 0, 100), ("celesta", 12, 60))],
+                    for part, shift, vel in (("kalimba", 0, 116), ("celesta", 12, 68))],
          "parts": {"bass": "bass", "guitar": "pick", "pad": "pad"},
          "drums": "brush", "fill": "snare"},
     ],
