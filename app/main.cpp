@@ -191,6 +191,15 @@ int main(int argc, char** argv) {
                             {"y", std::round(b.m_vCentre.y * 10) / 10}});
         r["buttons"] = std::move(list);
     });
+    // Every text the player can read, with its place, so checks read what the
+    // player reads instead of guessing from pixels.
+    engine::Report::Add("texts", [](engine::Json& r) {
+        engine::Json list = engine::Json::array();
+        for (const engine::TextSpot& t : engine::EventSystem::VisibleTexts())
+            list.push_back({{"path", t.m_strPath}, {"text", t.m_strText}, {"x", std::round(t.m_vCentre.x * 10) / 10},
+                            {"y", std::round(t.m_vCentre.y * 10) / 10}});
+        r["texts"] = std::move(list);
+    });
 
     int rc = 0;
     double elapsed = 0;

@@ -5,9 +5,11 @@
 #include <tuple>
 
 #include "engine/Device.h"
+#include "engine/Effects.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -863,6 +865,147 @@ std::vector<ButtonSpot> EventSystem::ReachableButtons() {
     }
     return out;
 }
+// ---- Visible texts (the run report's "texts") ----
+
+namespace {
+
+// What the text scan meets in draw order: a readable text, or an image that
+// may cover texts drawn before it.
+struct SeenItem {
+    GameObject* m_pObject = nullptr;
+    const Image* m_pImage = nullptr;  // null for a text
+    std::string m_strText;
+    Vec2 m_vCentre;
+    float m_fAlpha = 1;
+    Rect m_clip;
+    bool m_bClipped = false;
+};
+
+std::string PlainText(const std::string& text, bool rich) {
+    std::string out;
+    for (const TextSpan& s : TextEngine::Parse(text, Color::White(), false, rich)) out += s.m_strText;
+    return out;
+}
+
+bool Blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+// Centre of the laid-out lines of a text in its rect.
+Vec2 LinesCentre(const TextDrawParams& p) {
+    const TextLayout& l = TextEngine::Layout(p, p.m_bWrap ? p.m_rect.w : 0);
+    Vec2 o = TextEngine::BlockOrigin(p, l);
+    float x0 = o.x, x1 = o.x;
+    bool any = false;
+    for (const TextLine& line : l.m_lstLines) {
+        float a = p.m_rect.x + TextEngine::LineOffsetX(p, l, line);
+        x0 = any ? std::min(x0, a) : a;
+        x1 = any ? std::max(x1, a + line.m_fWidth) : a + line.m_fWidth;
+        any = true;
+    }
+    return {(x0 + x1) * 0.5f, o.y - l.m_fHeight * 0.5f};
+}
+
+void CollectSeen(GameObject& go, float alpha, Rect clip, bool clipped, std::vector<SeenItem>& out) {
+    if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+    if (auto* g = go.GetComponent<CanvasGroup>()) alpha = g->m_bIgnoreParentGroups ? g->m_fAlpha : alpha * g->m_fAlpha;
+    if (auto* m = go.GetComponent<RectMask2D>(); m && m->m_bEnabled)
+        if (auto* rt = go.GetComponent<RectTransform>()) {
+            Rect r = rt->ScreenRect();
+            clip = clipped ? Intersect(clip, r) : r;
+            clipped = true;
+        }
+    if (alpha <= 0.001f) return;
+    for (auto* gr : go.GetComponents<Graphic>()) {
+        if (!gr->Enabled()) continue;
+        RectTransform* rt = gr->GetRectTransform();
+        if (!rt) continue;
+        SeenItem it;
+        it.m_pObject = &go;
+        it.m_clip = clip;
+        it.m_bClipped = clipped;
+        it.m_fAlpha = gr->m_color.a * alpha * TintOf(*gr).a;
+        if (auto* t = ComponentCast<Text>(gr)) {
+            if (t->m_strText.empty()) continue;
+            Rect sr = rt->ScreenRect();
+            Vec2 sz = rt->Size();
+            float scale = sz.y > 0 ? sr.h / sz.y : (sz.x > 0 ? sr.w / sz.x : 1.0f);
+            if (!(scale > 0)) continue;
+            it.m_strText = PlainText(t->m_strText, t->m_bRichText);
+            it.m_vCentre = LinesCentre(t->Params(sr, scale));
+        } else if (auto* img = ComponentCast<Image>(gr)) {
+            it.m_pImage = img;
+        } else {
+            continue;
+        }
+        out.push_back(std::move(it));
+    }
+    for (auto& ch : go.Children()) CollectSeen(*ch, alpha, clip, clipped, out);
+}
+
+void CollectWorldTexts(GameObject& go, std::vector<SeenItem>& out) {
+    if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+    for (auto* t : go.GetComponents<TextMesh>()) {
+        if (!t->Enabled() || t->m_strText.empty()) continue;
+        SeenItem it;
+        it.m_pObject = &go;
+        it.m_fAlpha = t->m_color.a;
+        it.m_strText = PlainText(t->m_strText, t->m_bRichText);
+        it.m_vCentre = LinesCentre(t->Params());
+        out.push_back(std::move(it));
+    }
+    for (auto& ch : go.Children()) CollectWorldTexts(*ch, out);
+}
+
+// Whether an image drawn over a point hides what lies under it there.
+bool Covers(const SeenItem& cover, Vec2 pt) {
+    const Image* img = cover.m_pImage;
+    if (cover.m_bClipped && !cover.m_clip.Contains(pt)) return false;
+    if (img->m_eType == ImageType::Filled && img->m_fFillAmount < 1) return false;
+    RectTransform* rt = img->GetRectTransform();
+    Vec2 local;
+    if (!rt || !rt->ScreenToLocal(pt, local)) return false;
+    Rect lr = rt->LocalRect();
+    if (lr.w <= 0 || lr.h <= 0) return false;
+    Vec2 uv{(local.x - lr.x) / lr.w, (local.y - lr.y) / lr.h};
+    if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return false;
+    if (auto* mh = img->Owner()->GetComponent<MaskHoleMaterial>()) {
+        Vec2 c;
+        float r;
+        if (mh->HoleOnScreen(*rt, c, r) && Vec2::Distance(c, pt) <= r) return false;
+    }
+    float a = cover.m_fAlpha * (img->m_pSprite ? Resources::AlphaAt(*img->m_pSprite, uv) : 1.0f);
+    return a >= 0.9f;
+}
+
+}  // namespace
+
+std::vector<TextSpot> EventSystem::VisibleTexts() {
+    std::vector<SeenItem> seen;
+    for (Scene* sc : {SceneManager::ActiveScene(), &SceneManager::PersistentScene()})
+        if (sc)
+            for (auto& r : sc->Roots()) CollectWorldTexts(*r, seen);
+    LayoutRebuilder::RebuildAll();
+    for (Canvas* c : RootCanvases()) {
+        c->UpdateRootRect();
+        CollectSeen(*c->Owner(), 1.0f, {}, false, seen);
+    }
+    std::vector<TextSpot> out;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const SeenItem& t = seen[i];
+        if (t.m_pImage || t.m_fAlpha <= 0.01f || Blank(t.m_strText)) continue;
+        Vec2 c = t.m_vCentre;
+        if (!(c.x >= 0 && c.y >= 0 && c.x <= Screen::Width() && c.y <= Screen::Height())) continue;
+        if (t.m_bClipped && !t.m_clip.Contains(c)) continue;
+        bool covered = false;
+        for (size_t j = i + 1; j < seen.size() && !covered; ++j)
+            if (seen[j].m_pImage) covered = Covers(seen[j], c);
+        if (covered) continue;
+        out.push_back({t.m_pObject, t.m_pObject->Path(), t.m_strText, c});
+    }
+    return out;
+}
+
 bool EventSystem::IsPointerOverUI() {
     Ensure();
     return !HitsAtPointer().empty();

@@ -31,6 +31,11 @@ public:
     // Placeholder image for a path (never touches the disk).
     static SpritePtr Placeholder(const std::string& path, float width = 100, float height = 100);
     static Color PlaceholderColor(const std::string& path);
+    // Opacity (0..1) of a picture at a point given as a fraction of its width
+    // and height from the lower-left corner; a placeholder is opaque, a point
+    // outside is clear. The pixels are read from the PNG once and kept until
+    // ClearCache (for the run report's visibility tests, not for drawing).
+    static float AlphaAt(const Sprite& sprite, Vec2 uv);
     // Every path served by a placeholder since start-up (or the last
     // ClearCache), sorted: the run report lists it so missing art shows up.
     static std::vector<std::string> PlaceholderPaths();

@@ -306,6 +306,14 @@ struct ButtonSpot {
     Vec2 m_vCentre;         // canvas pixels, origin lower left
 };
 
+// A text the player can read: a UI text or a world text (TextMesh).
+struct TextSpot {
+    GameObject* m_pObject = nullptr;
+    std::string m_strPath;  // object path from its root, names joined by '/'
+    std::string m_strText;  // as read: markup tags removed
+    Vec2 m_vCentre;         // centre of the drawn lines, canvas pixels, origin lower left
+};
+
 // Pointer routing over every canvas (runs in an input hook of the frame loop).
 class EventSystem {
 public:
@@ -313,6 +321,12 @@ public:
     // on the screen and is not covered: a press and release there would click
     // it. In draw order of the canvases, then tree order.
     static std::vector<ButtonSpot> ReachableButtons();
+    // Every text drawn this frame that a player could read: active and
+    // enabled, not blank, not faded out (group and colour alpha), its centre
+    // on the screen and inside its masks, and not covered there by an opaque
+    // picture or colour drawn after it. World texts come first, then the
+    // canvases in draw order, then tree order.
+    static std::vector<TextSpot> VisibleTexts();
     // Every raycast target under the point, top-most first.
     static std::vector<UIHit> RaycastAll(Vec2 screen);
     // RaycastAll at the current pointer, shared by the routing and by callers
