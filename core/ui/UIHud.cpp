@@ -6,6 +6,7 @@
 #include "core/model/TaskInfo.h"
 #include "core/model/UserInfo.h"
 #include "core/services/AccountSystem.h"
+#include "core/services/MoneyCounter.h"
 #include "monetization/UIAds.h"
 #include "core/services/NotificationCenter.h"
 #include "core/services/OrbelMath.h"
@@ -143,11 +144,13 @@ engine::GameObject* UITopButtons::BuildTemplate(engine::GameObject* parent) {
     w->_btnPrestige = HudButton(bar, "BtnPrestige", {-320, 0}, "icon_prestige", Configures::GetInfo(10064), 120);
     w->_txtStars = UIFactory::CreateText("Stars", bar, {-320, 62}, {160, 36}, "", 26, TextAnchor::MiddleCenter,
                                          Color::FromRgb(0xFFD54A));
+    // The right end belongs to the cash counter (the money counters window),
+    // whose button opens the cash shop: the bar's own cash button stays hidden.
     w->_btnRecharge = HudButton(bar, "BtnCash", {460, 0}, "icon_cash", "", 120);
-    w->_btnUfo = HudButton(bar, "BtnUfo", {320, 0}, "icon_ufo", "", 120);
-    w->_btnPuzzle = HudButton(bar, "BtnPuzzle", {180, 0}, "icon_puzzle", "", 120);
+    w->_btnUfo = HudButton(bar, "BtnUfo", {160, 0}, "icon_ufo", "", 120);
+    w->_btnPuzzle = HudButton(bar, "BtnPuzzle", {20, 0}, "icon_puzzle", "", 120);
     w->_btnCheat = HudButton(bar, "BtnCheat", {-180, 0}, "icon_cheat", "", 100);
-    w->_goUfoLocation = UIFactory::CreateRect("UfoLocation", bar, {320, -160}, {10, 10});
+    w->_goUfoLocation = UIFactory::CreateRect("UfoLocation", bar, {160, -160}, {10, 10});
     return w->gameObject();
 }
 
@@ -170,6 +173,7 @@ void UITopButtons::Start() {
     // The UFO button is the UFO itself (shown while one is offered); the
     // puzzle mode and the developer panel show only where they exist.
     if (engine::Button* b = _btnUfo.Get()) b->gameObject()->SetActive(false);
+    if (engine::Button* b = _btnRecharge.Get()) b->gameObject()->SetActive(false);
     if (engine::Button* b = _btnPuzzle.Get()) b->gameObject()->SetActive(false);
     if (engine::Button* b = _btnCheat.Get()) b->gameObject()->SetActive(devtools::Cheat::DeveloperSettingOn());
     MainLoop();
@@ -425,13 +429,69 @@ void UIDpsMain::EndCoinSpecialScale() {
 engine::GameObject* UIGeneralMoneyCounters_Main::BuildTemplate(engine::GameObject* parent) {
     auto* w = BuildWindow<UIGeneralMoneyCounters_Main>("UI_GeneralMoney", "UIGeneralMoneyCounters_Main", parent, true);
     engine::GameObject* bar = EdgeGroup("Counters", w->_containerUI.Get(), true, 170);
-    w->_btnRecharge = HudButton(bar, "BtnCash", {460, 0}, "icon_cash", "", 120);
+    if (auto* rt = bar->GetComponent<engine::RectTransform>()) rt->SetPivot({0.5f, 1.0f});
+    w->_goCounters = bar;
+    // The cash counter: a pill at the top bar's right end with the gem, the
+    // balance and a plus; the whole pill is the button to the cash shop.
+    engine::SpritePtr bg = engine::Resources::SpriteFileExists("Res/Main/money_counter_bg")
+                               ? engine::Resources::LoadSprite("Res/Main/money_counter_bg")
+                               : nullptr;
+    engine::Button* pill = UIFactory::CreateButton("BtnCash", bar, {380, 0}, {280, 84},
+                                                   bg ? Color::White() : Color(0.06f, 0.1f, 0.17f, 0.9f), "", 10);
+    if (bg)
+        if (auto* img = pill->gameObject()->GetComponent<engine::Image>()) img->SetSprite(bg);
+    if (engine::GameObject* cap = pill->gameObject()->Find("Text")) cap->SetActive(false);
+    w->_btnRecharge = pill;
+    engine::Image* icon = UIFactory::CreateImage("CashIcon", pill->gameObject(), {-112, 2}, {80, 80}, Color::White(),
+                                                 engine::Resources::LoadSprite("Res/Common/cash"));
+    icon->m_bRaycastTarget = false;
+    engine::Text* value = UIFactory::CreateText("CashValue", pill->gameObject(), {-6, 2}, {150, 64}, "0", 44,
+                                                TextAnchor::MiddleCenter, Color::White());
+    value->m_bBold = true;
+    value->gameObject()->AddComponent<engine::Outline>()->m_effectColor = Color(0, 0, 0, 0.6f);
+    engine::Image* plus = UIFactory::CreateImage("Plus", pill->gameObject(), {104, 2}, {60, 60}, Color::White(),
+                                                 engine::Resources::LoadSprite("Res/Main/button_plus"));
+    plus->m_bRaycastTarget = false;
+    auto* counter = pill->gameObject()->AddComponent<MoneyCounter>();
+    counter->m_eMoneyType = eCostType::cash;
+    counter->m_nSubType = 0;
+    counter->m_nPlanetId = 0;  // the accounts' cash event carries planet 0
+    engine::ObjectRef<engine::Text> valueRef(value);
+    engine::ObjectRef<engine::Image> iconRef(icon);
+    counter->SetTextSink([valueRef](const std::string& s) {
+        if (engine::Text* t = valueRef.Get()) t->SetText(s);
+    });
+    counter->SetIconSink([iconRef](const std::string& path) {
+        if (engine::Image* i = iconRef.Get()) i->SetSprite(engine::Resources::LoadSprite(path));
+    });
+    w->_cashCounter = counter;
     return w->gameObject();
 }
 
 void UIGeneralMoneyCounters_Main::Start() {
     UIBase::Start();
+    // Pinned to the top edge like the other windows' top groups (the window
+    // is made before the canvas has its size).
+    MatchScreenTop(_goCounters.Get(), 0);
     if (engine::Button* b = _btnRecharge.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_OpenRechargeMain(); }, this);
+    Refresh();
+}
+
+// The accounts push every change through the money events; a change made
+// past them (straight on the player record) is caught within a second.
+void UIGeneralMoneyCounters_Main::Update() {
+    m_fTimeElapse += engine::Time::DeltaTime();
+    if (m_fTimeElapse < 1.0f) return;
+    m_fTimeElapse = 0;
+    Refresh();
+}
+
+void UIGeneralMoneyCounters_Main::Refresh() {
+    MoneyCounter* c = _cashCounter.Get();
+    const auto& user = Models::GetInstance()->GetUserInfo();
+    if (!c || !user) return;
+    std::string text = OrbelMath::GetFormatMoney(user->GetCash(), true);
+    if (c->GetText() != text) c->SetValue(user->GetCash());
 }
 
 void UIGeneralMoneyCounters_Main::OnClickButton_OpenRechargeMain() {
@@ -460,7 +520,18 @@ void UIHudHost::Awake() {
         return;
     }
     // Drawn under every pop window: the HUD parts go first among the windows.
-    for (eUIId id : {eUIId::cpos_container, eUIId::dps_panel, eUIId::bottom_buttons_container, eUIId::top_buttons}) {
+    for (eUIId id : {eUIId::cpos_container, eUIId::dps_panel, eUIId::bottom_buttons_container,
+                     eUIId::general_money_counters, eUIId::top_buttons}) {
+        // The money counters are a resident window, made hidden with the
+        // others: shown here, drawn just above the top bar.
+        if (id == eUIId::general_money_counters) {
+            if (mgr)
+                if (UIBase* counters = mgr->GetUI(id)) {
+                    counters->SetVisible(true, true);
+                    counters->SetAsFirstSibling();
+                }
+            continue;
+        }
         std::string path = UIManager::GetUiPrefabNameById(id);
         if (!engine::Resources::HasTemplate(path)) continue;
         engine::GameObject* go = engine::Resources::Instantiate(path, parent);

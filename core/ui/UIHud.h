@@ -112,10 +112,21 @@ public:
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 };
 
+class MoneyCounter;
+
+// The money counters window: the cash balance at the top bar's right end; a
+// tap opens the cash shop.
 class UIGeneralMoneyCounters_Main : public UIBase {
 public:
     engine::ObjectRef<engine::Button> _btnRecharge;
+    engine::ObjectRef<MoneyCounter> _cashCounter;
+    engine::ObjectRef<engine::GameObject> _goCounters;
+    float m_fTimeElapse = 0;
     void Start() override;
+    void Update() override;
+    // Shows the current cash when the counter shows something else.
+    void Refresh();
+    MoneyCounter* GetCashCounter() const { return _cashCounter.Get(); }
     void OnClickButton_OpenRechargeMain();
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 };

@@ -7,6 +7,7 @@ gets its picture on the next build.
 import json
 import os
 
+import controls
 import features
 import scene
 import ui
@@ -49,4 +50,5 @@ def catalogue(root):
     out.update(scene.catalogue(track_ids, planet_ids))
     out.update(ui.catalogue(load(root, "config_item.json"), planet_ids))
     out.update(features.catalogue(track_ids, planet_ids))
+    out.update(controls.catalogue())
     return out
