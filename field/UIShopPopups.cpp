@@ -149,12 +149,19 @@ engine::GameObject* UIRandomLevelUpMain::BuildTemplate(engine::GameObject* paren
     if (auto* img = cash->gameObject()->GetComponent<engine::Image>())
         img->SetSprite(engine::Resources::LoadSprite("Res/Common/button_cash_buy"));
     w->_btnUseCash = cash;
-    if (engine::GameObject* cap = cash->gameObject()->Find("Text")) w->_txtCashPrice = cap->GetComponent<engine::Text>();
+    // The raise's price on its button, with the gem on a dark plate.
+    if (engine::GameObject* cap = cash->gameObject()->Find("Text")) cap->SetActive(false);
+    core::UIPriceLabel* price = core::UIPriceLabel::Create("CashPrice", cash->gameObject(), {0, 0}, {300, 70}, 48, true);
+    w->_txtCashPrice = price->_txtPrice;
+    w->_priceCash = price;
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAds", buttons, {220, 0}, {360, 150}, Color::White(), "", 40);
     if (auto* img = ads->gameObject()->GetComponent<engine::Image>())
         img->SetSprite(engine::Resources::LoadSprite("Res/Common/button_watch_ads_free"));
     w->_btnWatchAds = ads;
-    if (engine::GameObject* cap = ads->gameObject()->Find("Text")) w->_txtBtnAds = cap->GetComponent<engine::Text>();
+    if (engine::GameObject* cap = ads->gameObject()->Find("Text")) {
+        w->_txtBtnAds = cap->GetComponent<engine::Text>();
+        w->_priceAds = core::UIPriceLabel::Attach(w->_txtBtnAds.Get(), 60);
+    }
     engine::Button* close = UIFactory::CreateButton("BtnClose", panel, {400, 380}, {110, 110}, Color::FromRgb(0xC0392B), "X", 50);
     core::UIBase::SkinButton(close, "Res/Common/btn_close");
     w->_btnClose = close;
@@ -170,7 +177,8 @@ void UIRandomLevelUpMain::Start() {
     SetText(_txtTapToExit, core::Configures::GetInfo(10105));
     SetText(_txtSpeedTitle, core::Configures::GetInfo(10093));
     SetText(_txtGainTitle, core::Configures::GetInfo(10026));
-    SetText(_txtBtnAds, core::Configures::GetInfo(10096));
+    if (core::UIPriceLabel* l = _priceAds.Get()) l->SetAd(core::Configures::GetInfo(10096));
+    else SetText(_txtBtnAds, core::Configures::GetInfo(10096));
     if (engine::Button* b = _btnUseCash.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_UseCash(); }, this);
     if (engine::Button* b = _btnWatchAds.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_WatchAds(); }, this);
     if (engine::Button* b = _btnClose.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_Close(); }, this);
@@ -204,7 +212,8 @@ void UIRandomLevelUpMain::OpenFreeLevelUpMain() {
     ShowVehicle(_imgCurAvatar, _txtCurName, track, id);
     m_nUpToLevel = L + shop->m_FreeUpgradeCfg.addLevel;
     ShowVehicle(_imgUpAvatar, _txtUpName, track, core::DataManager::GetAutoId(track, m_nUpToLevel));
-    SetText(_txtCashPrice, std::to_string(core::Configures::sys.freeUpgradeCashCost));
+    if (core::UIPriceLabel* l = _priceCash.Get()) l->SetCash(core::Configures::sys.freeUpgradeCashCost);
+    else SetText(_txtCashPrice, std::to_string(core::Configures::sys.freeUpgradeCashCost));
     SetStatus(0);
 }
 

@@ -7,6 +7,7 @@
 #include "core/services/OrbelMath.h"
 #include "core/services/ResourceManager.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UIWidgets.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -136,6 +137,7 @@ engine::GameObject* UIVehicleCounter::BuildTemplate(engine::GameObject* parent) 
     if (auto* img = ads->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonAds);
     row->_btnWatchAds = ads;
     row->_txtWatchAdsFree = CaptionOf(ads);
+    row->_priceAds = core::UIPriceLabel::Attach(row->_txtWatchAdsFree.Get(), 60);
     engine::Image* tag = UIFactory::CreateImage("TriangleTagOff", go, {430, 75}, {150, 50}, Color::FromRgb(0xE53935));
     tag->m_bRaycastTarget = false;
     row->_groupTriangleTagOff = tag->gameObject();
@@ -149,7 +151,8 @@ void UIVehicleCounter::Start() {
     m_bBound = true;
     if (engine::Button* b = _btnBuy.Get()) b->eventOnClick.Subscribe([this] { OnClickBuy(false); }, this);
     if (engine::Button* b = _btnWatchAds.Get()) b->eventOnClick.Subscribe([this] { OnClickBuy(false); }, this);
-    SetText(_txtWatchAdsFree, core::Configures::GetInfo(10096));
+    if (core::UIPriceLabel* l = _priceAds.Get()) l->SetAd(core::Configures::GetInfo(10096));
+    else SetText(_txtWatchAdsFree, core::Configures::GetInfo(10096));
 }
 
 void UIVehicleCounter::SetInfo(const VuvArIru::sVuvArIruAutomobileInfo& info) {
@@ -344,10 +347,12 @@ engine::GameObject* ResearchCounter::BuildTemplate(engine::GameObject* parent) {
     if (auto* img = cash->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonCash);
     row->_btnUseCash = cash;
     row->_txtDiamondPrice = CaptionOf(cash);
+    row->_priceCash = core::UIPriceLabel::Attach(row->_txtDiamondPrice.Get(), 44);
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAds", after, {360, -60}, {230, 80}, Color::White(), "", 28);
     if (auto* img = ads->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonAds);
     row->_btnWatchAds = ads;
     row->_txtAdsTimeReduce = CaptionOf(ads);
+    row->_priceAds = core::UIPriceLabel::Attach(row->_txtAdsTimeReduce.Get(), 40);
     engine::Button* cool = UIFactory::CreateButton("BtnWatchAdsColdDown", after, {360, -60}, {230, 80}, Color::White(), "", 28);
     if (auto* img = cool->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonGray);
     row->_btnWatchAds_ColdDown = cool;
@@ -417,7 +422,7 @@ void ResearchCounter::SetInfo(const std::shared_ptr<core::EnergyLockInfo>& lock)
         lock->AdsCooldownFlagUpdateEvnet.Subscribe(
             [this](core::EnergyLockInfo& l, const core::EnergyLockInfo::EventData&) {
                 if (m_bDestroyed || l.GetWatchAdsColdDown()) return;
-                SetText(_txtAdsTimeReduce, "-" + core::OrbelMath::FormatTime(core::Configures::sys.researchCommon_effect, false));
+                SetAdsTimeReduce("-" + core::OrbelMath::FormatTime(core::Configures::sys.researchCommon_effect, false));
             },
             this);
         SetText(_txtKey, "Lv " + std::to_string(lock->GetLv()));
@@ -456,7 +461,7 @@ void ResearchCounter::UpdateInfo() {
         case EnergyLockStatus::unlocking:
             SetActive(_containerAfterPreUnlock, true);
             if (!lock->GetWatchAdsColdDown())
-                SetText(_txtAdsTimeReduce, "-" + core::OrbelMath::FormatTime(core::Configures::sys.researchCommon_effect, false));
+                SetAdsTimeReduce("-" + core::OrbelMath::FormatTime(core::Configures::sys.researchCommon_effect, false));
             break;
         case EnergyLockStatus::can_complete: SetActive(_containerUnlocked, true); break;
         case EnergyLockStatus::completed:
@@ -499,10 +504,16 @@ void ResearchCounter::HandleEvent_UnlockingCounting(int nKey, double dLeft, int 
     if (m_bDestroyed || !m_modelEnergyInfo || nKey != m_modelEnergyInfo->GetLv()) return;
     m_nRealtimeCashPrice = nCash;
     SetText(_txtLeftTime, core::OrbelMath::FormatTime((int)std::max(0.0, dLeft), true));
-    SetText(_txtDiamondPrice, core::OrbelMath::GetFormatMoney(nCash, false));
+    if (core::UIPriceLabel* l = _priceCash.Get()) l->SetCash(nCash);
+    else SetText(_txtDiamondPrice, core::OrbelMath::GetFormatMoney(nCash, false));
     SetActiveOf(_btnWatchAds_ColdDown, bCooling);
     SetActiveOf(_btnWatchAds, !bCooling);
     if (bCooling) SetText(_txtAdsColddownLeftTime, core::OrbelMath::FormatTime((int)std::max(0.0, dCoolLeft), true));
+}
+
+void ResearchCounter::SetAdsTimeReduce(const std::string& text) {
+    if (core::UIPriceLabel* l = _priceAds.Get()) l->SetAd(text);
+    else SetText(_txtAdsTimeReduce, text);
 }
 
 int ResearchCounter::GetStatInfo() const {

@@ -21,6 +21,7 @@ class Text;
 }  // namespace engine
 
 namespace core {
+class UIPriceLabel;
 class UIProgressBar;
 }
 
@@ -44,6 +45,7 @@ public:
 
     engine::ObjectRef<engine::Text> _txtQuestionMarkBtn, _txtQuestionMark, _txtTitleSpeed, _txtTitleGain, _txtPrice,
         _txtName, _txtTriangleTagOff, _txtWatchAdsFree, _txtLevel;
+    engine::ObjectRef<core::UIPriceLabel> _priceAds;  // the advert sign before "Free"
     engine::ObjectRef<engine::Image> _imgUnlockLevelAvatar, _imgLock, _imgAvatar, _imgProgressBar_Gain,
         _imgProgressBar_Speed, _imgBtnBuy, _imgCoinType;
     engine::ObjectRef<engine::GameObject> _containerUnlockLevelAvatar, _containerPrice, _groupTriangleTagOff;
@@ -82,6 +84,8 @@ public:
     engine::ObjectRef<engine::Text> _txtTitle, _txtTimeTitle, _txtTip, _txtBtnOK, _txtLockTitle, _txtLockDesc,
         _txtUnlockTotalTime, _txtCoinPrice, _txtLeftTime, _txtDiamondPrice, _txtAdsTimeReduce, _txtAdsColddownLeftTime,
         _txtKey;
+    // The gem before the cash price, the advert sign before the time an advert saves.
+    engine::ObjectRef<core::UIPriceLabel> _priceCash, _priceAds;
     std::shared_ptr<core::EnergyLockInfo> m_modelEnergyInfo;
     int m_nRealtimeCashPrice = 0;
 
@@ -97,6 +101,7 @@ public:
     void HandleEvent_UnlockingCounting(int nKey, double dLeft, int nCash, bool bCooling, double dCoolLeft);
     void SetDestroyed(bool b) override;
     int GetRealtimeCashPrice() const { return m_nRealtimeCashPrice; }
+    void SetAdsTimeReduce(const std::string& text);
     engine::Button* GetButtonWatchAds() const { return _btnWatchAds.Get(); }
     engine::Button* GetButtonBeginUnlocking() const { return _btnBeginUnlocking.Get(); }
     engine::Button* GetButtonFinallyCompleted() const { return _btnFinallyCompleted.Get(); }

@@ -6,12 +6,15 @@
 #include "core/config/Configures.h"
 #include "core/services/OrbelMath.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UIWidgets.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
 #include "engine/Waits.h"
 #include "monetization/AdsController.h"
 #include "world/Money.h"
+#include "world/MapManager.h"
 #include "world/OfflineManager.h"
+#include "world/Planet.h"
 
 namespace world {
 
@@ -19,6 +22,11 @@ namespace {
 constexpr int kCollectOfflineAdsPoint = 101;
 void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s) {
     if (engine::Text* text = t.Get()) text->SetText(s);
+}
+int CurPlanetId() {
+    auto* map = MapManager::GetInstance();
+    Planet* p = map ? map->GetCurPlanet() : nullptr;
+    return p ? p->GetId() : 1;
 }
 }  // namespace
 
@@ -57,9 +65,22 @@ engine::GameObject* UIOfflineProfit::BuildTemplate(engine::GameObject* parent) {
     engine::Button* cash = UIFactory::CreateButton("BtnCash", panel, {210, -120}, {380, 150},
                                                    Color::FromRgb(0x2E86C1), "", 44);
     w->_btnCash = cash;
-    if (engine::GameObject* cap = cash->gameObject()->Find("Text")) w->_txtBtnCash = cap->GetComponent<engine::Text>();
+    // The cash offer names its price on the button itself, with the gem:
+    // "Collect" above, the cash it takes below.
+    if (engine::GameObject* cap = cash->gameObject()->Find("Text")) {
+        w->_txtBtnCash = cap->GetComponent<engine::Text>();
+        if (auto* rt = cap->GetComponent<engine::RectTransform>()) {
+            rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rt->SetSize({340, 60});
+            rt->SetAnchoredPosition({0, 28});
+        }
+    }
     w->_txtCashPromote = UIFactory::CreateText("CashPromote", panel, {210, -230}, {380, 70}, "", 40, TextAnchor::MiddleCenter);
-    w->_txtCashPrice = UIFactory::CreateText("CashPrice", panel, {210, -30}, {380, 60}, "", 36, TextAnchor::MiddleCenter);
+    core::UIPriceLabel* price = core::UIPriceLabel::Create("CashPrice", cash->gameObject(), {0, -34}, {300, 48}, 38, true);
+    w->_txtCashPrice = price->_txtPrice;
+    w->_priceCash = price;
+    w->_priceProfit = core::UIPriceLabel::Attach(w->_txtProfit.Get(), 96);
+    if (engine::Text* cap = w->_txtBtnAds.Get()) w->_priceAds = core::UIPriceLabel::Attach(cap, 56);
 
     engine::Button* close = UIFactory::CreateButton("BtnClose", panel, {0, -400}, {420, 120},
                                                     Color::FromRgb(0x7F8C8D), "OK", 44);
@@ -117,12 +138,16 @@ void UIOfflineProfit::Handle_EventOnOffline(double dCoinToCollect, double dTimeE
     m_dTimeElapse = dTimeElapse;
     m_dTotalOfflineTime = (int)(dTimeElapse / 60.0);
     OpenOfflineProfitMain(fDelayTime);
-    SetText(_txtProfit, "+ " + core::OrbelMath::GetFormatMoney(dCoinToCollect, false));
+    std::string profit = "+ " + core::OrbelMath::GetFormatMoney(dCoinToCollect, false);
+    if (core::UIPriceLabel* l = _priceProfit.Get()) l->Set(core::UIPriceLabel::Money::coin, CurPlanetId(), profit);
+    else SetText(_txtProfit, profit);
     std::string collect = core::Configures::GetInfo(10111);
     SetText(_txtAdsPromote, collect + " x" + FormatMultiple(OfflineManager::GetAdsPromote()));
     SetText(_txtCashPromote, collect + " x" + FormatMultiple(OfflineManager::GetCashPromote()));
-    SetText(_txtCashPrice, std::to_string(core::Configures::sys.offlineCommon_cashCost));
-    SetText(_txtBtnAds, core::Configures::GetInfo(10053));
+    if (core::UIPriceLabel* l = _priceCash.Get()) l->SetCash(core::Configures::sys.offlineCommon_cashCost);
+    else SetText(_txtCashPrice, std::to_string(core::Configures::sys.offlineCommon_cashCost));
+    if (core::UIPriceLabel* l = _priceAds.Get()) l->SetAd(core::Configures::GetInfo(10053));
+    else SetText(_txtBtnAds, core::Configures::GetInfo(10053));
     SetText(_txtBtnCash, collect);
 }
 

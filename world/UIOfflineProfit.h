@@ -12,6 +12,10 @@ class Button;
 class Text;
 }  // namespace engine
 
+namespace core {
+class UIPriceLabel;
+}
+
 namespace world {
 
 class UIOfflineProfit : public core::UIBase {
@@ -44,6 +48,9 @@ public:
         _txtProfitTitle, _txtBtnAds, _txtBtnCash;
     engine::ObjectRef<engine::Button> _btnWatchAds, _btnClose, _btnCash;
     engine::ObjectRef<engine::GameObject> _goFlowLight;
+    // The gain with the planet's coin, the cash price with the gem, the
+    // advert button's caption with the advert sign.
+    engine::ObjectRef<core::UIPriceLabel> _priceProfit, _priceCash, _priceAds;
     double m_dTimeElapse = 0.0;
     int m_dTotalOfflineTime = 0;  // minutes
 

@@ -1,7 +1,10 @@
 #include "core/ui/UIWidgets.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/services/OrbelMath.h"
+#include "core/services/ResourceManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -39,6 +42,102 @@ UIProgressBar* UIProgressBar::Create(const std::string& name, engine::GameObject
     pb->_imgBar = bar;
     pb->_txtContent = txt;
     return pb;
+}
+
+// ---- UIPriceLabel ----------------------------------------------------------------
+
+engine::SpritePtr UIPriceLabel::IconOf(Money money, int planetId) {
+    switch (money) {
+        case Money::cash: return engine::Resources::LoadSprite("Res/Common/cash");
+        case Money::ad: return engine::Resources::LoadSprite("Res/Common/icon_watch_ads");
+        case Money::coin:
+            if (auto* rm = ResourceManager::GetInstance()) return rm->GetCoinSpriteByPlanetId(planetId, false);
+            return engine::Resources::LoadSprite("Res/Common/coin_" + std::to_string(planetId));
+    }
+    return nullptr;
+}
+
+void UIPriceLabel::Set(Money money, int planetId, const std::string& text) {
+    m_eMoney = money;
+    if (engine::Image* img = _imgIcon.Get()) img->SetSprite(IconOf(money, planetId));
+    if (engine::Text* t = _txtPrice.Get()) t->SetText(text);
+    Layout();
+}
+
+void UIPriceLabel::SetCash(double amount) { Set(Money::cash, 0, OrbelMath::GetFormatMoney(amount, false)); }
+void UIPriceLabel::SetCoins(int planetId, double amount) {
+    Set(Money::coin, planetId, OrbelMath::GetFormatMoney(amount, false));
+}
+void UIPriceLabel::SetAd(const std::string& caption) { Set(Money::ad, 0, caption); }
+
+std::string UIPriceLabel::GetText() const {
+    engine::Text* t = _txtPrice.Get();
+    return t ? t->GetText() : std::string();
+}
+
+void UIPriceLabel::Layout() {
+    engine::Text* t = _txtPrice.Get();
+    engine::Image* img = _imgIcon.Get();
+    auto* trt = t ? t->GetRectTransform() : nullptr;
+    auto* irt = img ? img->GetRectTransform() : nullptr;
+    if (!trt || !irt) return;
+    if (!m_bHasCentre) {
+        m_fCentreX = trt->AnchoredPosition().x;
+        m_bHasCentre = true;
+    }
+    // The text keeps its rect and alignment; only its place moves. Its drawn
+    // width is at most the rect's.
+    float w = std::min(t->PreferredWidth(), trt->Size().x);
+    float pair = m_fIconSize + m_fGap + w;
+    float left = m_fCentreX - pair * 0.5f;
+    float y = trt->AnchoredPosition().y;
+    irt->SetSize({m_fIconSize, m_fIconSize});
+    irt->SetAnchoredPosition({left + m_fIconSize * 0.5f, y});
+    trt->SetAnchoredPosition({left + m_fIconSize + m_fGap + w * 0.5f, y});
+    t->m_eAlignment = engine::TextAnchor::MiddleCenter;
+    if (engine::Image* chip = _imgChip.Get())
+        if (auto* crt = chip->GetRectTransform()) {
+            float h = std::max(m_fIconSize, trt->Size().y) + 8;
+            crt->SetSize({pair + h * 0.6f, h});
+            crt->SetAnchoredPosition({m_fCentreX, y});
+        }
+}
+
+UIPriceLabel* UIPriceLabel::Attach(engine::Text* text, float iconSize) {
+    if (!text || !text->gameObject()) return nullptr;
+    engine::GameObject* go = text->gameObject();
+    if (auto* existing = go->GetComponent<UIPriceLabel>()) return existing;
+    engine::GameObject* parent = go->Parent();
+    engine::Image* icon = engine::UIFactory::CreateImage(go->Name() + "Icon", parent, {0, 0}, {iconSize, iconSize},
+                                                         engine::Color::White());
+    icon->m_bRaycastTarget = false;
+    // Same anchors as the text, so both move with the parent's rect alike.
+    if (auto* irt = icon->GetRectTransform())
+        if (auto* trt = text->GetRectTransform()) irt->SetAnchors(trt->AnchorMin(), trt->AnchorMax());
+    auto* label = go->AddComponent<UIPriceLabel>();
+    label->_imgIcon = icon;
+    label->_txtPrice = text;
+    label->m_fIconSize = iconSize;
+    return label;
+}
+
+UIPriceLabel* UIPriceLabel::Create(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                   engine::Vec2 size, int fontSize, bool chip, engine::Color color) {
+    engine::Image* plate = nullptr;
+    if (chip) {
+        plate = engine::UIFactory::CreateImage(name + "Chip", parent, pos, size, engine::Color(0.04f, 0.08f, 0.14f, 0.55f));
+        if (engine::Resources::SpriteFileExists("Res/UI/price_chip")) {
+            plate->SetSprite(engine::Resources::LoadSprite("Res/UI/price_chip"));
+            plate->m_color = engine::Color::White();
+        }
+        plate->m_bRaycastTarget = false;
+    }
+    engine::Text* t = engine::UIFactory::CreateText(name, parent, pos, size, "", fontSize,
+                                                    engine::TextAnchor::MiddleCenter, color);
+    t->m_bBold = true;
+    UIPriceLabel* label = Attach(t, std::round(size.y * 0.9f));
+    if (label) label->_imgChip = plate;
+    return label;
 }
 
 // ---- UIPopo ----------------------------------------------------------------------

@@ -74,6 +74,45 @@ public:
     void OnEndDrag(engine::PointerEventData& e) override;
 };
 
+// A price as the player reads it: the icon of the money it takes (cash, the
+// coins of a planet, or an advert) before its text, the pair centred where
+// the text stands. It sits on the text's object and places the icon beside
+// it whenever the price is set.
+class UIPriceLabel : public engine::Behaviour {
+public:
+    enum class Money { cash, coin, ad };
+
+    engine::ObjectRef<engine::Image> _imgIcon;
+    engine::ObjectRef<engine::Text> _txtPrice;
+    engine::ObjectRef<engine::Image> _imgChip;  // optional plate under the pair
+    float m_fGap = 8;
+    float m_fIconSize = 48;
+
+    void Set(Money money, int planetId, const std::string& text);
+    void SetCash(double amount);
+    void SetCoins(int planetId, double amount);
+    void SetAd(const std::string& caption);
+    Money GetMoney() const { return m_eMoney; }
+    std::string GetText() const;
+    // Places the icon and the text side by side around the text's first centre.
+    void Layout();
+
+    // Puts a label on an existing text (a button's caption, say); the icon
+    // is made beside it, under the same parent.
+    static UIPriceLabel* Attach(engine::Text* text, float iconSize);
+    // A new text of the given rect and font size with its label; with chip,
+    // on a dark plate (for a price on a button of the money's own colour).
+    static UIPriceLabel* Create(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size,
+                                int fontSize, bool chip = false, engine::Color color = engine::Color::White());
+    // The picture of a money: "Res/Common/cash", the planet's coin, or the advert sign.
+    static engine::SpritePtr IconOf(Money money, int planetId);
+
+private:
+    Money m_eMoney = Money::coin;
+    bool m_bHasCentre = false;
+    float m_fCentreX = 0;
+};
+
 class VyButton : public engine::Button {
 public:
     engine::Vec3 _initScale{1, 1, 1};

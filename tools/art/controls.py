@@ -22,6 +22,16 @@ def money_counter_bg(w=300, h=88):
     return svg
 
 
+def price_chip(w=240, h=64):
+    """A dark glass plate under a price on a coloured button, so the money's
+    icon reads on a button of its own colour."""
+    svg = Svg(w, h)
+    r = h / 2.0 - 2
+    svg.add(rect(2, 2, w - 4, h - 4, r, fill="#0B1424", fill_opacity="0.55", stroke="#FFFFFF",
+                 stroke_opacity="0.25", stroke_width="3"))
+    return svg
+
+
 def plus_button(size=72):
     svg = Svg(size, size)
     c = size / 2.0
@@ -120,6 +130,7 @@ def catalogue():
     return {
         "Res/Main/money_counter_bg": money_counter_bg,
         "Res/Main/button_plus": plus_button,
+        "Res/UI/price_chip": price_chip,
         "Res/Main/icon_shop_small": shop_pictogram,
         "Res/UI/switch_on": lambda: switch(True),
         "Res/UI/switch_off": lambda: switch(False),
