@@ -345,7 +345,10 @@ void BuildField() {
     main->_colliderRecycleBox = recycle;
     main->_goRecycleBox = recycle;
 
-    // Start belt on the left straight.
+    // Start belt on the left straight: the belt's own point (and its band)
+    // is on the road, where a vehicle is dropped to run; its lane arrows and
+    // counter stand beside the road, inside the loop, so no vehicle drives
+    // over them.
     GameObject* beltGo = GameObject::Create("StartBelt", root);
     beltGo->GetTransform().SetLocalPosition({L::LOOP_LEFT, L::BELT_Y, 0});
     auto* belt = beltGo->AddComponent<StartBelt>();
@@ -354,17 +357,19 @@ void BuildField() {
     bc->m_vSize = {L::BAND_WIDTH, L::LOOP_TOP - L::LOOP_BOTTOM - 2 * L::LOOP_RADIUS};
     belt->_collider = bandCol;
     GameObject* arrows = GameObject::Create("Arrows", beltGo);
+    arrows->GetTransform().SetLocalPosition({L::BELT_ARROWS_X, 0, 0});
     belt->_containerArrow = arrows;
+    belt->m_fTextFloorY = L::BELT_TEXT_FLOOR_Y;
     engine::SpritePtr arrowBg = Decoration("Res/Scene/StartBelt/arrow_bg");
     engine::SpritePtr arrowOn = Decoration("Res/Scene/StartBelt/arrow_on");
     for (int j = 0; j < StartBelt::MAX_START_ARROW_NUM; ++j) {
         GameObject* a = GameObject::Create("Arrow" + std::to_string(j), arrows);
         auto* arrow = a->AddComponent<StartRunArrow>();
         GameObject* abg = GameObject::Create("Bg", a);
-        arrow->m_srBg = AddSprite(abg, arrowBg, {0.6f, 0.45f}, kLayerBelt, 0);
-        if (!arrowBg) AddOutline(abg, {0.45f, 0.3f}, 0.05f, {1, 1, 1, 0.35f}, kLayerBelt, 0);
+        arrow->m_srBg = AddSprite(abg, arrowBg, {0.5f, 0.38f}, kLayerBelt, 0);
+        if (!arrowBg) AddOutline(abg, {0.4f, 0.26f}, 0.05f, {1, 1, 1, 0.35f}, kLayerBelt, 0);
         GameObject* lit = GameObject::Create("Lit", a);
-        arrow->m_srMain = AddSprite(lit, arrowOn, {0.6f, 0.45f}, kLayerBelt, 1);
+        arrow->m_srMain = AddSprite(lit, arrowOn, {0.5f, 0.38f}, kLayerBelt, 1);
         if (!arrowOn) {
             auto* lr = lit->AddComponent<engine::LineRenderer>();
             lr->m_lstPoints = {{-0.2f, -0.12f}, {0, 0.12f}, {0.2f, -0.12f}};
@@ -376,11 +381,11 @@ void BuildField() {
         a->SetActive(false);
         belt->m_aryStartArrows[j] = arrow;
     }
-    GameObject* counter = GameObject::Create("Counter", beltGo);
+    GameObject* counter = GameObject::Create("Counter", arrows);
     GameObject* counterBg = GameObject::Create("CounterBg", counter);
-    belt->_srTxtNumBg = AddSprite(counterBg, Decoration("Res/Scene/StartBelt/counter_bg"), {0.9f, 0.45f}, kLayerBelt, 2);
+    belt->_srTxtNumBg = AddSprite(counterBg, Decoration("Res/Scene/StartBelt/counter_bg"), {0.8f, 0.42f}, kLayerBelt, 2);
     auto* txt = counter->AddComponent<engine::TextMesh>();
-    txt->m_fCharacterSize = 0.36f;
+    txt->m_fCharacterSize = 0.32f;
     txt->m_bBold = true;
     txt->m_nSortingLayer = kLayerBelt;
     txt->m_nSortingOrder = 3;

@@ -81,7 +81,9 @@ void StartBelt::ReArrangeArrow(int n) {
     if (_txtNumOfRunningPlane) {
         float y0 = (0.0f - (float)(n - 1) / 2.0f) * m_fGap;
         if (n == 0) y0 = 0;
-        _txtNumOfRunningPlane->gameObject()->GetTransform().SetLocalPosition({0, y0 - m_fGapBetweenArrowAndText, 0});
+        engine::Transform& t = _txtNumOfRunningPlane->gameObject()->GetTransform();
+        t.SetLocalPosition({0, y0 - m_fGapBetweenArrowAndText, 0});
+        if (t.Position().y < m_fTextFloorY) t.SetLocalPosition({0, -y0 + m_fGapBetweenArrowAndText, 0});
     }
     UpdateRunningPlaneNum();
 }

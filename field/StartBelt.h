@@ -37,6 +37,10 @@ public:
     static constexpr int MAX_START_ARROW_NUM = 14;
     float m_fGap = 0.7f;
     float m_fGapBetweenArrowAndText = 0.8f;
+    // The lowest world y the counter may take; below it the counter goes
+    // above the top arrow instead (a long column would push it onto the
+    // buttons under the field).
+    float m_fTextFloorY = -1e9f;
     engine::ObjectRef<engine::GameObject> _containerArrow;
     engine::ObjectRef<engine::GameObject> _collider;  // holds the band's collider
     engine::TextMesh* _txtNumOfRunningPlane = nullptr;
