@@ -383,9 +383,9 @@ void BuildField() {
     }
     GameObject* counter = GameObject::Create("Counter", arrows);
     GameObject* counterBg = GameObject::Create("CounterBg", counter);
-    belt->_srTxtNumBg = AddSprite(counterBg, Decoration("Res/Scene/StartBelt/counter_bg"), {0.8f, 0.42f}, kLayerBelt, 2);
+    belt->_srTxtNumBg = AddSprite(counterBg, Decoration("Res/Scene/StartBelt/counter_bg"), {0.72f, 0.4f}, kLayerBelt, 2);
     auto* txt = counter->AddComponent<engine::TextMesh>();
-    txt->m_fCharacterSize = 0.32f;
+    txt->m_fCharacterSize = 0.28f;
     txt->m_bBold = true;
     txt->m_nSortingLayer = kLayerBelt;
     txt->m_nSortingOrder = 3;
@@ -539,6 +539,8 @@ void FieldWiring::Awake() {
     auto& panel = UIUnlockNewLevel::Field();
     panel.HasNewLot = [] { return ParkingLotManager::GetInstance() && ParkingLotManager::GetInstance()->m_bHasNewLot; };
     panel.HasNewAirline = [] { return StartBelt::GetInstance() && StartBelt::GetInstance()->m_bHasNewAirline; };
+    panel.NewLotCount = [] { return ParkingLotManager::GetInstance() ? ParkingLotManager::GetInstance()->GetNewLotNum() : 0; };
+    panel.NewAirlineCount = [] { return StartBelt::GetInstance() ? StartBelt::GetInstance()->GetNewAirlineNum() : 0; };
     panel.SetDropEnabled = [](bool b) {
         if (BoxManager* bm = BoxManager::GetInstance()) bm->SetDropEnabled(b);
     };

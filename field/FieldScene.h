@@ -21,7 +21,7 @@ struct FieldLayout {
     static constexpr float BELT_Y = -0.7f;
     // The lane arrows' column: right of the left straight's inner edge
     // (x -3.9), left of the lots (the widest rows start at x -3.15).
-    static constexpr float BELT_ARROWS_X = 0.9f;  // from the belt's point on the road
+    static constexpr float BELT_ARROWS_X = 0.87f;  // from the belt's point on the road
     // The lowest the lane counter may sit: above the shop buttons' strip
     // (its top at y -5.56) with the counter's half height to spare.
     static constexpr float BELT_TEXT_FLOOR_Y = -5.3f;

@@ -39,6 +39,7 @@ void Lot::SetPlane(Plane* plane, bool bSetPos) {
         plane->SetPos(spot.x, spot.y, 0, -1);
     }
     plane->SetLot(this);
+    HideNewLotFlag();
     bool oceanOrAir = false;
     if (auto* qsm = QuorvSceneManager::GetInstance())
         if (auto* map = world::MapManager::GetInstance(); map && map->GetCurDistrict())
@@ -198,13 +199,33 @@ void Lot::Reset() {
 
 void Lot::ShowNewLotAnimation(LotFlag* flag) {
     if (_basescaleForNewLotAnimation) _basescaleForNewLotAnimation->DoBeginScale(false);
-    if (!flag) return;
+    if (!flag || IsTaken()) return;  // a lot already in use needs no flag
     engine::GameObject* fg = flag->gameObject();
     fg->SetParent(m_goMain ? m_goMain.Get() : gameObject(), false);
     fg->GetTransform().SetLocalPosition({0, 0, 0});
     fg->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
     fg->SetActive(true);
     if (flag->_basescale && flag->_basescale->IsEnd()) flag->_basescale->BeginScale(true, 1.0f);
+}
+
+// The new-lot flag marks a lot until it is used: a vehicle (or a box) that
+// takes the lot sends it away, so it never stands on a parked vehicle.
+void Lot::HideNewLotFlag() {
+    ParkingLotManager* mgr = ParkingLotManager::GetInstance();
+    LotFlag* flag = mgr ? mgr->_LotFlag : nullptr;
+    if (!flag) return;
+    engine::GameObject* fg = flag->gameObject();
+    engine::GameObject* host = m_goMain ? m_goMain.Get() : gameObject();
+    if (fg->Parent() == host && fg->ActiveSelf()) fg->SetActive(false);
+}
+
+bool Lot::HasNewLotFlag() const {
+    ParkingLotManager* mgr = ParkingLotManager::GetInstance();
+    LotFlag* flag = mgr ? mgr->_LotFlag : nullptr;
+    if (!flag) return false;
+    engine::GameObject* fg = flag->gameObject();
+    engine::GameObject* host = m_goMain ? m_goMain.Get() : gameObject();
+    return fg->Parent() == host && fg->ActiveInHierarchy();
 }
 
 engine::Vec3 Lot::SpotWorldPos() const {
@@ -256,6 +277,7 @@ void ParkingLotManager::ReArrangeLots(int n) {
     if (n > MAX_LOT_NUM) n = MAX_LOT_NUM;
     if (n < 0) n = 0;
     m_bHasNewLot = m_nCurLotNum < n;
+    m_nNewLotNum = m_bHasNewLot ? n - m_nCurLotNum : 0;
     m_nCurLotNum = n;
     Main* main = Main::GetInstance();
     if (!main) return;

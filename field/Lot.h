@@ -72,6 +72,9 @@ public:
     void SetMainSpr(engine::SpritePtr spr);
     void Reset();
     void ShowNewLotAnimation(LotFlag* flag);
+    // Whether the new-lot flag stands on this lot (shown), and sending it away.
+    bool HasNewLotFlag() const;
+    void HideNewLotFlag();
     // The world point of the lot spot where its vehicle stands.
     engine::Vec3 SpotWorldPos() const;
 
@@ -99,6 +102,8 @@ public:
     void ReArrangeLots(int nLotNum);
     void ShowNewLotAnimation();
     bool CheckIfHasNewLot() const { return m_bHasNewLot; }
+    // How many lots the last layout opened beyond the one before (0 when none).
+    int GetNewLotNum() const { return m_nNewLotNum; }
     int GetCurLotNum() const { return m_nCurLotNum; }
     void Reset() { m_nCurLotNum = 0; }
     static int GetRowNumByLotNum(int nLotNum);
@@ -112,6 +117,7 @@ public:
 
 private:
     int m_nCurLotNum = 0;
+    int m_nNewLotNum = 0;
     std::vector<int> m_lstRowId;
 };
 

@@ -68,9 +68,15 @@ void Main::Update() {
         DoMouseUp(false);
     }
 
-    if (!core::UIManager::IsPointerOverUI() && _tweenRecycleBox)
-        _tweenRecycleBox->SetBoxStatus(GetDraggingAuto() ? core::TweenRecycleBox::TweenRecycleBoxStatus::Bigger
-                                                         : core::TweenRecycleBox::TweenRecycleBoxStatus::Normal);
+    // The bin opens while a vehicle is dragged over the field, and closes as
+    // soon as no drag is under way, wherever the drag ended (over a dialog
+    // too: the release there is ignored, but the drag is over).
+    if (_tweenRecycleBox) {
+        if (!GetDraggingAuto())
+            _tweenRecycleBox->SetBoxStatus(core::TweenRecycleBox::TweenRecycleBoxStatus::Normal);
+        else if (!core::UIManager::IsPointerOverUI())
+            _tweenRecycleBox->SetBoxStatus(core::TweenRecycleBox::TweenRecycleBoxStatus::Bigger);
+    }
 }
 
 core::DateTime Main::GetSystemTime() { return core::DateTime::Now(); }

@@ -70,6 +70,7 @@ void StartBelt::ReArrangeArrow(int n) {
     }
     if (n < 0) n = 0;
     m_bHasNewAirline = m_nStartArraowNum < n;
+    m_nNewAirlineNum = m_bHasNewAirline ? n - m_nStartArraowNum : 0;
     m_nStartArraowNum = n;
     for (StartRunArrow* a : m_aryStartArrows)
         if (a) a->SetStatus(0);

@@ -60,6 +60,8 @@ public:
     void SetArrowBgVisible(bool b);
     engine::Vec3 GetArrowContainerAbsolutePos() const;
     int GetCapacity() const { return m_nStartArraowNum; }
+    // How many lanes the last layout added (0 when none).
+    int GetNewAirlineNum() const { return m_nNewAirlineNum; }
     int GetCurNum() const { return m_nCurNum; }
     float GetAirlineHalfWidth() const { return m_fAirlineHalfWidth; }
     void SetAirlineHalfWidth(float w) { m_fAirlineHalfWidth = w; }
@@ -69,6 +71,7 @@ private:
     engine::Vec3 m_vecBoundSize{0, 0, 0};
     float m_fAirlineHalfWidth = 0.5f;
     int m_nStartArraowNum = 0;
+    int m_nNewAirlineNum = 0;
 };
 
 }  // namespace field

@@ -171,7 +171,7 @@ void UICPosButtonsContainer::OnClickButton_RecommendBuy() {
         return;
     }
     // Only what the shop itself sells for coins now, at its price.
-    if (row.eStatus != VuvArIru::eVuvArIruAutomobileStatus::unlocked || row.eCostType != core::eCostType::coin) {
+    if (UIRecommendButton::PressOpensShop(row)) {
         if (auto* mgr = core::UIManager::GetInstance())
             if (auto* w = mgr->GetUI<UIVuvArIruMain>(core::eUIId::vuvariru_main)) {
                 w->OpenVuvArIruMain(-1);
@@ -271,10 +271,43 @@ void UIRecommendButton::OnDestroy() {
     if (VuvArIru* shop = VuvArIru::GetInstance()) shop->eventOnRecommendInfo.UnsubscribeOwner(this);
 }
 
+bool UIRecommendButton::PressOpensShop(const VuvArIru::sVuvArIruAutomobileInfo& row) {
+    return row.eStatus != VuvArIru::eVuvArIruAutomobileStatus::unlocked || row.eCostType != core::eCostType::coin;
+}
+
+// The label says what a press does: "Buy" with the coin price when the press
+// buys the vehicle for coins; otherwise the press opens the shop at its row,
+// and the label reads "Shop" with the price the shop asks there (the gem and
+// the cash, or the advert sign).
+void UIRecommendButton::UpdateLabel() {
+    bool opens = PressOpensShop(m_info);
+    SetText(_txtRecommnend, core::Configures::GetInfo(opens ? 10038 : 10076));
+    engine::SpritePtr icon;
+    std::string price;
+    if (!opens) {
+        price = core::OrbelMath::GetFormatMoney(m_info.dPrice, false);
+        if (auto* rm = core::ResourceManager::GetInstance()) icon = rm->GetCoinSpriteByPlanetId(ShopMoney::CurPlanetId(), false);
+    } else if (m_info.eStatus == VuvArIru::eVuvArIruAutomobileStatus::unlocked &&
+               m_info.eCostType == core::eCostType::cash) {
+        price = core::OrbelMath::GetFormatMoney(m_info.cfg ? (double)m_info.cfg->cashCost : 0.0, false);
+        icon = core::UIPriceLabel::IconOf(core::UIPriceLabel::Money::cash, 0);
+    } else if (m_info.eStatus == VuvArIru::eVuvArIruAutomobileStatus::unlocked &&
+               m_info.eCostType == core::eCostType::ads) {
+        price = core::Configures::GetInfo(10096);
+        icon = core::UIPriceLabel::IconOf(core::UIPriceLabel::Money::ad, 0);
+    }
+    m_bOpensShop = opens;
+    if (icon) SetCoinIcon(icon);
+    if (engine::Image* i = _imgCoinIcon.Get()) i->gameObject()->SetActive(icon != nullptr);
+    if (engine::Text* t = _txtPrice.Get())
+        if (t->GetText() != price) SetPrice(price);
+}
+
 void UIRecommendButton::HandleEvent_OnRecommendInfo(int level) {
     VuvArIru* shop = VuvArIru::GetInstance();
     if (!shop || !shop->GetAutomobileInfoByLevel(level, m_info)) return;
     SetPrice(core::OrbelMath::GetFormatMoney(m_info.dPrice, false));
+    UpdateLabel();
     if (auto* rm = core::ResourceManager::GetInstance())
         SetAutoAvatar(rm->GetAutomobileSprite(m_info.nTrackId, m_info.nAutomobileId, 0));
     if (engine::Text* t = _txtPrice.Get()) {
@@ -292,7 +325,9 @@ void UIRecommendButton::HandleEvent_OnRecommendInfo(int level) {
 
 void UIRecommendButton::HandleEvent_OnEnterPlanets(int planetId) {
     if (planetId == m_nPlanetId) return;
-    if (auto* rm = core::ResourceManager::GetInstance()) SetCoinIcon(rm->GetCoinSpriteByPlanetId(planetId, false));
+    // A press that opens the shop shows the shop's money, not the planet's coin.
+    if (!m_bOpensShop)
+        if (auto* rm = core::ResourceManager::GetInstance()) SetCoinIcon(rm->GetCoinSpriteByPlanetId(planetId, false));
     m_nPlanetId = planetId;
 }
 
@@ -308,7 +343,9 @@ void UIRecommendButton::CheckIfCanBuy() {
     VuvArIru* shop = VuvArIru::GetInstance();
     if (!shop || shop->GetCurSelecetedLevel() < 1) return;
     if (!shop->GetAutomobileInfoByLevel(shop->GetCurSelecetedLevel(), m_info)) return;
-    bool affordable = ShopMoney::GetCoin(ShopMoney::CurPlanetId()) >= m_info.dPrice;
+    UpdateLabel();
+    // Opening the shop is always possible; a coin purchase needs the coins.
+    bool affordable = PressOpensShop(m_info) || ShopMoney::GetCoin(ShopMoney::CurPlanetId()) >= m_info.dPrice;
     auto* rm = core::ResourceManager::GetInstance();
     if (engine::Image* bg = _imgButtonBg.Get())
         if (rm) bg->SetSprite(affordable ? rm->m_sprButtonCash : rm->m_sprButtonGray);

@@ -46,6 +46,15 @@ public:
     void SetCoinIcon(engine::SpritePtr spr);
     void SetButtonStatus(bool enabled);
     engine::Button* GetButtonRecommendBuy() const { return _btnRecommendBuyAuto.Get(); }
+    // Sets the caption, price and money icon to what a press does now.
+    void UpdateLabel();
+    bool OpensShop() const { return m_bOpensShop; }
+    // A press buys for coins only a row the shop sells for coins now; any
+    // other row opens the shop at it.
+    static bool PressOpensShop(const VuvArIru::sVuvArIruAutomobileInfo& row);
+
+private:
+    bool m_bOpensShop = false;
 };
 
 class UICPosButtonsContainer : public core::UIBase {

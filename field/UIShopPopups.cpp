@@ -118,12 +118,16 @@ void UIGetFreeAutoMain::Close() { SetVisible(false, true); }
 engine::GameObject* UIRandomLevelUpMain::BuildTemplate(engine::GameObject* parent) {
     auto* w = BuildWindow<UIRandomLevelUpMain>("UI_RandomLevelUp_Main", "UIRandomLevelUpMain", parent, true);
     engine::GameObject* c = w->_containerUI.Get();
-    CreateBackdrop(c, 0.7f);
+    // "Tap anywhere to close": the dimmed backdrop is itself the close
+    // button, and the panel lets taps through to it; only the offer's
+    // buttons and the cross catch their own.
+    w->_btnTapToClose = TapAnywhere(c);
     engine::GameObject* top = UIFactory::CreateRect("GroupTop", c, {0, 560}, {1080, 200});
     w->_groupTop = top;
     w->_txtTitle = UIFactory::CreateText("Title", top, {0, 0}, {1000, 120}, "", 72, TextAnchor::MiddleCenter,
                                          Color::FromRgb(0xFFE27A));
     engine::GameObject* panel = CreatePanel("Panel", c, 940, 900)->gameObject();
+    if (auto* img = panel->GetComponent<engine::Image>()) img->m_bRaycastTarget = false;
     engine::GameObject* cur = UIFactory::CreateRect("GroupCurAuto", panel, {-260, 180}, {320, 360});
     w->_groupCurAuto = cur;
     w->_imgCurAvatar = UIFactory::CreateImage("CurAvatar", cur, {0, 30}, {260, 260}, Color::White());
@@ -182,6 +186,7 @@ void UIRandomLevelUpMain::Start() {
     if (engine::Button* b = _btnUseCash.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_UseCash(); }, this);
     if (engine::Button* b = _btnWatchAds.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_WatchAds(); }, this);
     if (engine::Button* b = _btnClose.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_Close(); }, this);
+    if (engine::Button* b = _btnTapToClose.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_Close(); }, this);
     if (auto* mgr = core::UIManager::GetInstance())
         if (engine::Button* b = _btnWatchAds.Get())
             mgr->AddAdsStatusComponet(kAdsPointFreeUpgrade, b, core::eUIId::random_level_up_main);

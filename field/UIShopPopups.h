@@ -40,7 +40,7 @@ public:
     engine::ObjectRef<core::UIProgressBar> _pbSpeedShow, _pbProfitShow;
     engine::ObjectRef<engine::GameObject> _groupTop, _groupBottom, _groupCurAuto, _groupUpAuto, _groupBars, _groupButtons;
     engine::ObjectRef<engine::Image> _imgCurAvatar, _imgUpAvatar, _imgArrow;
-    engine::ObjectRef<engine::Button> _btnWatchAds, _btnUseCash, _btnClose;
+    engine::ObjectRef<engine::Button> _btnWatchAds, _btnUseCash, _btnClose, _btnTapToClose;
     engine::ObjectRef<core::UIPriceLabel> _priceCash, _priceAds;
     int m_nUpToLevel = 0;
     int m_nStatus = 0;

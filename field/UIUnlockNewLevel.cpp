@@ -140,8 +140,11 @@ void UIUnlockNewLevel::UpdateNewLevelGain(int nNewLevel) {
         UINewLevelGain* g = m_aryNewLevelGainCouters[i].Get();
         if (!g) continue;
         g->SetVisible(shows[i]);
+        // Each badge counts what the level opened: the lanes and lots the
+        // layouts added (a level skip can add more than one), the cash bonus.
         if (i == 2 && shows[i]) g->SetNum(bonus);
-        else if (shows[i]) g->SetNum(1);
+        else if (i == 1 && shows[i]) g->SetNum(std::max(1, s_field.NewLotCount ? s_field.NewLotCount() : 1));
+        else if (i == 0 && shows[i]) g->SetNum(std::max(1, s_field.NewAirlineCount ? s_field.NewAirlineCount() : 1));
         if (shows[i]) m_lstNewLevelGainCouters.emplace_back(g);
     }
     size_t n = m_lstNewLevelGainCouters.size();

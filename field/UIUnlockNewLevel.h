@@ -37,6 +37,8 @@ public:
     struct FieldHooks {
         std::function<bool()> HasNewLot;       // the last lot layout opened lots
         std::function<bool()> HasNewAirline;   // the last belt layout raised the capacity
+        std::function<int()> NewLotCount;      // lots the last lot layout added
+        std::function<int()> NewAirlineCount;  // lanes the last belt layout added
         std::function<void(bool)> SetDropEnabled;
         std::function<void()> ShowNewLotAnimation;
     };

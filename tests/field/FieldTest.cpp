@@ -22,6 +22,8 @@
 #include "engine/Files.h"
 #include "engine/Time.h"
 #include "engine/UI.h"
+#include "core/anim/TweenRecycleBox.h"
+#include "core/ui/UICommonConfirm.h"
 #include "field/AirlineManager.h"
 #include "field/BoxManager.h"
 #include "field/FieldScene.h"
@@ -30,6 +32,7 @@
 #include "field/MoneyTrigger.h"
 #include "field/Plane.h"
 #include "field/StartBelt.h"
+#include "field/UIUnlockNewLevel.h"
 #include "field/VuvArIru.h"
 #include "harness/Harness.h"
 #include "world/District.h"
@@ -597,3 +600,130 @@ TEST(FieldDataTest, DamagedVehicleRecordsMoveToFreeLotsOrTheQueue) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- marks beside the vehicles
+
+// The lane arrows and their counter stand beside the road, never on the band
+// where vehicles run nor on a lot, for every capacity and lot layout; the
+// belt's own point stays on the band, where a vehicle is dropped to run.
+TEST_F(FieldTest, BeltArrowsAndCounterStandBesideTheRoadClearOfTheLots) {
+    ClearField();
+    auto* belt = field::StartBelt::GetInstance();
+    auto* lots = field::ParkingLotManager::GetInstance();
+    auto* air = field::AirlineManager::GetInstance();
+    const float innerEdge = air->m_vecLeft.x + belt->GetAirlineHalfWidth();
+    // A mark's world box: its position with its sprite's half size.
+    auto box = [](engine::GameObject* go, engine::Vec2 size) {
+        engine::Vec3 p = go->GetTransform().Position();
+        engine::Vec3 s = go->GetTransform().LossyScale();
+        return engine::Rect{p.x - size.x * s.x / 2, p.y - size.y * s.y / 2, size.x * s.x, size.y * s.y};
+    };
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (int nLots : {4, 8, 11, 14})
+        for (int lanes : {1, 2, 5, 9, 14}) {
+            lots->ReArrangeLots(nLots);
+            belt->ReArrangeArrow(lanes);
+            std::vector<engine::Rect> marks;
+            for (int j = 0; j < lanes; ++j) {
+                engine::SpriteRenderer* bg = belt->m_aryStartArrows[j]->m_srBg;
+                marks.push_back(box(bg->gameObject(), bg->m_vSize));
+            }
+            engine::GameObject* counter = belt->_srTxtNumBg->gameObject();
+            engine::Rect counterBox = box(counter, belt->_srTxtNumBg->m_vSize);
+            marks.push_back(counterBox);
+            EXPECT_GE(counterBox.y, field::FieldLayout::BELT_TEXT_FLOOR_Y - counterBox.h)
+                << lanes << " lanes: the counter sinks onto the buttons under the field";
+            for (const engine::Rect& m : marks) {
+                EXPECT_GE(m.x, innerEdge) << nLots << " lots, " << lanes << " lanes: a mark on the road";
+                for (int i = 0; i < nLots; ++i) {
+                    engine::Vec2 c = LotAt(i)->GetBoundCenter(), sz = LotAt(i)->GetBoundSize();
+                    EXPECT_FALSE(overlap(m, {c.x - sz.x / 2, c.y - sz.y / 2, sz.x, sz.y}))
+                        << nLots << " lots, " << lanes << " lanes: a mark on lot " << i;
+                }
+            }
+        }
+    engine::Vec3 p = belt->GetTransform().Position();
+    Main::ePosType seg;
+    EXPECT_TRUE(belt->CheckIfPlaneOn(p.x, p.y, p.z, seg));
+    EXPECT_EQ(seg, Main::ePosType::left);
+}
+
+// The red flag of a new lot draws under the vehicles and goes as soon as a
+// vehicle takes that lot; a new lot already in use gets no flag.
+TEST_F(FieldTest, NewLotFlagGoesOnceTheLotIsUsedAndDrawsUnderVehicles) {
+    ClearField();
+    auto* lots = field::ParkingLotManager::GetInstance();
+    engine::GameObject* flag = lots->_LotFlag->gameObject();
+    lots->ReArrangeLots(4);
+    lots->ReArrangeLots(5);
+    lots->ShowNewLotAnimation();
+    h->StepSeconds(2);
+    ASSERT_TRUE(LotAt(4)->HasNewLotFlag());
+    Plane* p = Put(4, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_LT(flag->GetComponent<engine::SpriteRenderer>()->m_nSortingOrder, p->MainRenderer()->m_nSortingOrder);
+    EXPECT_FALSE(LotAt(4)->HasNewLotFlag());
+    EXPECT_FALSE(flag->ActiveInHierarchy());
+
+    lots->ReArrangeLots(6);
+    Put(5, 1);
+    lots->ShowNewLotAnimation();
+    h->Step(2);
+    EXPECT_FALSE(LotAt(5)->HasNewLotFlag()) << "the newest lot is in use already";
+}
+
+// A drag released over a dialog is ignored (the vehicle flies home), but the
+// drag is over: the recycle bin closes.
+TEST_F(FieldTest, RecycleBinClosesWhenADragEndsOverADialog) {
+    ClearField();
+    Plane* p = Put(0, 1);
+    ASSERT_NE(p, nullptr);
+    auto* bin = Main::GetInstance()->_tweenRecycleBox;
+    using Box = core::TweenRecycleBox::TweenRecycleBoxStatus;
+    engine::Vec2 from = LotPoint(0), over{540, 1100};
+    h->Press(from);
+    h->Step(2);
+    for (int i = 1; i <= 6; ++i) {
+        h->Move({from.x + (over.x - from.x) * i / 6, from.y + (over.y - from.y) * i / 6});
+        h->Step(1);
+    }
+    ASSERT_EQ(p->GetPlaneStatus(), Status::dragging);
+    ASSERT_EQ(bin->GetBoxStatus(), Box::Bigger);
+    // A dialog opens under the finger, and the finger lifts over it.
+    auto* box = core::UIManager::GetInstance()->GetUI<core::UICommonConfirm>(core::eUIId::common_confirm);
+    ASSERT_NE(box, nullptr);
+    box->OpenBox("OK", "A dialog", [] {});
+    h->Step(2);
+    ASSERT_TRUE(engine::EventSystem::IsPointerOverUI(over));
+    h->Release(over);
+    h->Step(40);
+    EXPECT_EQ(bin->GetBoxStatus(), Box::Normal);
+    EXPECT_EQ(Main::GetInstance()->GetDraggingAuto(), nullptr);
+    EXPECT_EQ(LotAt(0)->GetPlane(), p) << "the vehicle went home";
+}
+
+// The level-up panel's badges count what the level opened: a skip from level
+// 2 to 5 opens two lots and one lane, and brings level 5's cash bonus.
+TEST_F(FieldTest, LevelUpBadgesShowHowManyLotsAndLanesTheLevelOpened) {
+    ClearField();
+    ASSERT_EQ(Track()->GetLevel(), 1);
+    Info().SetLv(2);
+    Track()->ReArrangeLotAndStartBelt();
+    ASSERT_EQ(field::ParkingLotManager::GetInstance()->GetCurLotNum(), 4);
+    ASSERT_EQ(field::StartBelt::GetInstance()->GetCapacity(), 2);
+    Info().SetLv(5);
+    Track()->ReArrangeLotAndStartBelt();
+    world::MapManager::GetInstance()->TriggerEvent_TrackLevelUp(Track()->GetId(), 4);
+    auto* panel = core::UIManager::GetInstance()->GetUI<field::UIUnlockNewLevel>(core::eUIId::unlock_new_level);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsVisible());
+    auto badge = [&](size_t i) {
+        field::UINewLevelGain* g = panel->m_aryNewLevelGainCouters[i].Get();
+        return g && g->IsVisible() ? g->_txtNum->GetText() : std::string("hidden");
+    };
+    EXPECT_EQ(badge(0), "+1") << "lanes 2 -> 3";
+    EXPECT_EQ(badge(1), "+2") << "lots 4 -> 6";
+    EXPECT_EQ(badge(2), "+" + std::to_string(core::DataManager::GetNewLevelCashBonus(Track()->GetId(), 5)));
+}
