@@ -48,6 +48,14 @@ void SetBars(const engine::ObjectRef<core::UIProgressBar>& speed, const engine::
     if (core::UIProgressBar* s = speed.Get()) s->SetPercent(cfg ? cfg->speedShow / 100.0f : 0);
     if (core::UIProgressBar* p = profit.Get()) p->SetPercent(cfg ? cfg->profitShow / 100.0f : 0);
 }
+// Pictures and bars of a popup's panel let taps through to the backdrop
+// under them; only its buttons catch taps of their own.
+void LetTapsThrough(engine::GameObject* go) {
+    if (!go->GetComponent<engine::Selectable>())
+        for (auto* g : go->GetComponents<engine::Graphic>()) g->m_bRaycastTarget = false;
+    for (auto& ch : go->Children())
+        if (!ch->GetComponent<engine::Selectable>()) LetTapsThrough(ch.get());
+}
 // A full-screen invisible button that closes a popup on a tap anywhere.
 engine::Button* TapAnywhere(engine::GameObject* parent) {
     engine::Button* b = UIFactory::CreateButton("BtnTapToClose", parent, {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.7f), "", 10);
@@ -87,6 +95,7 @@ engine::GameObject* UIGetFreeAutoMain::BuildTemplate(engine::GameObject* parent)
     engine::GameObject* bottom = UIFactory::CreateRect("GroupBottom", c, {0, -600}, {1080, 120});
     w->_groupBottom = bottom;
     w->_txtTapToExit = UIFactory::CreateText("TapToExit", bottom, {0, 0}, {1000, 80}, "", 40);
+    LetTapsThrough(panel);
     return w->gameObject();
 }
 
@@ -172,6 +181,7 @@ engine::GameObject* UIRandomLevelUpMain::BuildTemplate(engine::GameObject* paren
     engine::GameObject* bottom = UIFactory::CreateRect("GroupBottom", c, {0, -600}, {1080, 120});
     w->_groupBottom = bottom;
     w->_txtTapToExit = UIFactory::CreateText("TapToExit", bottom, {0, 0}, {1000, 80}, "", 40);
+    LetTapsThrough(panel);
     return w->gameObject();
 }
 
