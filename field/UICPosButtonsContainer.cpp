@@ -65,19 +65,28 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
     engine::Button* shop = RoundButton(group, "BtnShop", {-295, 0}, {150, 84}, "Res/Main/button_shop",
                                        Color::FromRgb(0x2E86C1));
     w->_btnOpenVuvArIru = shop;
-    engine::Image* shopIcon = UIFactory::CreateImage("Icon", shop->gameObject(), {0, 13}, {50, 50}, Color::White(),
-                                                     engine::Resources::LoadSprite("Res/Main/icon_vehicle_shop"));
+    // The pictogram (an awning over a car, drawn for this size) at the left,
+    // the caption beside it: both as large as the button allows.
+    engine::Image* shopIcon = UIFactory::CreateImage("Icon", shop->gameObject(), {-42, 2}, {62, 62}, Color::White(),
+                                                     engine::Resources::LoadSprite("Res/Main/icon_shop_small"));
     shopIcon->m_bRaycastTarget = false;
     if (engine::GameObject* cap = shop->gameObject()->Find("Text")) {
         cap->SetAsLastSibling();
-        if (auto* rt = cap->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -24});
+        if (auto* rt = cap->GetComponent<engine::RectTransform>()) {
+            rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rt->SetSize({82, 80});
+            rt->SetAnchoredPosition({29, 0});
+        }
         w->_txtBuyName = cap->GetComponent<engine::Text>();
-        if (w->_txtBuyName.Get()) w->_txtBuyName.Get()->m_nFontSize = 32;
+        if (engine::Text* t = w->_txtBuyName.Get()) {
+            t->m_nFontSize = 26;
+            t->m_bBold = true;
+        }
     }
     // Centre (235, 444): x 165..305, y 412..476.
     w->_popo = core::UIPopo::Create("Popo", shop->gameObject(), {-10, 82}, {140, 64});
     for (int i = 0; i < 3; ++i) {
-        engine::Image* ani = UIFactory::CreateImage("EnergyAni" + std::to_string(i), shop->gameObject(), {53, 22}, {40, 40},
+        engine::Image* ani = UIFactory::CreateImage("EnergyAni" + std::to_string(i), shop->gameObject(), {62, 36}, {40, 40},
                                                     Color::White(),
                                                     engine::Resources::LoadSprite("Res/Main/energy_flag_" + std::to_string(i)));
         ani->m_bRaycastTarget = false;

@@ -1,5 +1,7 @@
 #include "core/ui/UIHud.h"
 
+#include <cmath>
+
 #include "core/anim/BaseScale.h"
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
@@ -269,8 +271,24 @@ void UIBottomButtonsContainer::Update() {
     UpdateTaskFlag();
 }
 
+// The open buttons stand side by side, centred on the bar whatever their
+// number, in their fixed order.
+void UIBottomButtonsContainer::ArrangeButtons() {
+    std::vector<engine::Button*> open;
+    for (const auto* ref : {&_btnOpenTask, &_btnOpenBigMap, &_btnOpenShoppinMall, &_btnOpenItemBag, &_btnOpebAdsMain,
+                            &_btnActivity})
+        if (engine::Button* b = ref->Get(); b && b->gameObject()->ActiveSelf()) open.push_back(b);
+    float first = -(float)(open.size() - 1) * kBottomSpacing * 0.5f;
+    for (size_t i = 0; i < open.size(); ++i)
+        if (auto* rt = open[i]->gameObject()->GetComponent<engine::RectTransform>()) {
+            engine::Vec2 at{first + (float)i * kBottomSpacing, rt->AnchoredPosition().y};
+            if (std::fabs(rt->AnchoredPosition().x - at.x) > 0.01f) rt->SetAnchoredPosition(at);
+        }
+}
+
 void UIBottomButtonsContainer::UpdateTaskFlag() {
     HudButtons::RefreshGates({_btnOpenTask, _btnOpenBigMap, _btnOpenItemBag, _btnOpebAdsMain});
+    ArrangeButtons();
     bool show = false;
     const auto& user = Models::GetInstance()->GetUserInfo();
     if (user) {

@@ -69,6 +69,9 @@ public:
     void Start() override;
     void Update() override;
     void UpdateTaskFlag();
+    // Centres the open buttons on the bar, 140 pixels apart.
+    void ArrangeButtons();
+    static constexpr float kBottomSpacing = 140;
     void OnClickButton_OpenCheatPanel();  // the daily tasks
     void OnClickButton_OpenBigMapMain();
     void OnClickButton_OpenShoppinmallMain();

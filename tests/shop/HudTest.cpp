@@ -74,6 +74,25 @@ TEST_F(HudTest, BarButtonsEachShowOneLabelClearOfTheirNeighbours) {
     }
 }
 
+// The bottom bar's open buttons stand centred on the screen, 140 pixels
+// apart, whether two are open (a new player) or all of them.
+TEST_F(HudTest, BottomBarCentresTheButtonsThatAreOpen) {
+    for (int level : {1, 21}) {
+        SetLevel(level);
+        h->StepSeconds(1.5);
+        engine::GameObject* bar = Window<core::UIBase>(core::eUIId::bottom_buttons_container)->gameObject()->FindDeep("BottomBar");
+        ASSERT_NE(bar, nullptr);
+        std::vector<float> xs;
+        for (const auto& child : bar->Children())
+            if (child->ActiveSelf() && child->GetComponent<engine::Button>())
+                xs.push_back(child->GetComponent<engine::RectTransform>()->ScreenRect().Center().x);
+        ASSERT_GE(xs.size(), 2u) << "level " << level;
+        std::sort(xs.begin(), xs.end());
+        EXPECT_NEAR((xs.front() + xs.back()) / 2, 540.0f, 0.5f) << "level " << level << ": " << xs.size() << " buttons";
+        for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 140.0f, 0.5f) << "level " << level;
+    }
+}
+
 TEST_F(HudTest, ProgressCaptionZeroIsEmptyAndVyButtonStaysGrownUntilThePointerLeaves) {
     engine::GameObject* root = engine::UIFactory::CreateCanvas("TestCanvas", 50);
     auto* bar = core::UIProgressBar::Create("Bar", root, {0, 0}, {300, 30}, engine::Color::White());
