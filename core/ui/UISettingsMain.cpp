@@ -27,22 +27,35 @@ std::string LanguageName(const std::string& code) {
     return code;
 }
 
-// An on/off switch: a track with a "Checkmark" knob shown while on, and a
-// caption that follows the state.
+engine::SpritePtr SpriteOrNull(const std::string& path) {
+    return engine::Resources::SpriteFileExists(path) ? engine::Resources::LoadSprite(path) : nullptr;
+}
+
+// An on/off switch in the style of the shop's buttons: the slate track with
+// its knob at the left, and over it, shown while on, the green track with
+// its knob at the right.
 engine::Toggle* CreateSwitch(const std::string& name, engine::GameObject* parent, engine::Vec2 pos) {
-    engine::Image* bg = engine::UIFactory::CreateImage(name, parent, pos, {170, 84}, engine::Color::FromRgb(0x55606E));
-    engine::Image* knob = engine::UIFactory::CreateImage("Checkmark", bg->gameObject(), {0, 0}, {150, 64},
-                                                         engine::Color::FromRgb(0x3FB950));
+    engine::SpritePtr off = SpriteOrNull("Res/UI/switch_off"), on = SpriteOrNull("Res/UI/switch_on");
+    engine::Image* bg = engine::UIFactory::CreateImage(name, parent, pos, {180, 90},
+                                                       off ? engine::Color::White() : engine::Color::FromRgb(0x55606E), off);
+    engine::Image* knob = engine::UIFactory::CreateImage("Checkmark", bg->gameObject(), {0, 0}, {180, 90},
+                                                         on ? engine::Color::White() : engine::Color::FromRgb(0x3FB950), on);
     knob->m_bRaycastTarget = false;
-    engine::Text* caption = engine::UIFactory::CreateText("State", bg->gameObject(), {0, 0}, {150, 64}, "OFF", 34,
-                                                          engine::TextAnchor::MiddleCenter);
     auto* t = bg->gameObject()->AddComponent<engine::Toggle>();
     t->m_pGraphic = knob;
-    engine::ObjectRef<engine::Text> ref(caption);
-    t->eventOnValueChanged.Subscribe([ref](bool on) {
-        if (engine::Text* c = ref.Get()) c->SetText(on ? "ON" : "OFF");
-    });
     return t;
+}
+
+// A row of the settings page: the shop's row picture with a label at its left.
+engine::GameObject* SettingsRow(const std::string& name, engine::GameObject* parent, float y,
+                                engine::ObjectRef<engine::Text>& label) {
+    engine::SpritePtr bg = SpriteOrNull("Res/VuvArIru/row_bg");
+    engine::Image* row = engine::UIFactory::CreateImage(name, parent, {0, y}, {780, 150},
+                                                        bg ? engine::Color::White() : engine::Color::FromRgb(0x2C4A78), bg);
+    row->m_bRaycastTarget = false;
+    label = engine::UIFactory::CreateText("Txt" + name.substr(3), row->gameObject(), {-130, 2}, {440, 100}, "", 48,
+                                          engine::TextAnchor::MiddleLeft);
+    return row->gameObject();
 }
 
 }  // namespace
@@ -172,31 +185,40 @@ engine::GameObject* UISettingsMain::BuildTemplate(engine::GameObject* parent) {
     UISettingsMain* w = BuildWindow<UISettingsMain>("UI_Setting_Main", "UISettingsMain", parent, true);
     engine::GameObject* c = w->_containerUI.Get();
     CreateBackdrop(c, 0.6f);
-    engine::GameObject* panel = CreatePanel("Panel", c, 900, 1080)->gameObject();
-    w->_txtTitle = UIFactory::CreateText("Title", panel, {0, 450}, {700, 110}, "", 60, TextAnchor::MiddleCenter);
+    engine::GameObject* panel = CreatePanel("Panel", c, 900, 820)->gameObject();
+    w->_txtTitle = UIFactory::CreateText("Title", panel, {0, 322}, {700, 110}, "", 60, TextAnchor::MiddleCenter);
     w->_txtTitle->m_bBold = true;
-    engine::Button* close = UIFactory::CreateButton("BtnClose", panel, {370, 460}, {110, 110},
+    engine::Button* close = UIFactory::CreateButton("BtnClose", panel, {370, 330}, {110, 110},
                                                     Color::FromRgb(0xC0392B), "X", 56);
     SkinButton(close, "Res/Common/btn_close");
     w->_btnClose = close;
 
     engine::GameObject* gs = CreateStretchedChild("GroupSettings", panel);
     w->_groupSettings = gs;
-    w->_txtMusic = UIFactory::CreateText("TxtMusic", gs, {-150, 230}, {460, 100}, "", 50, TextAnchor::MiddleLeft);
-    w->_toggleMusic = CreateSwitch("ToggleMusic", gs, {260, 230});
-    w->_txtSound = UIFactory::CreateText("TxtSound", gs, {-150, 80}, {460, 100}, "", 50, TextAnchor::MiddleLeft);
-    w->_toggleSound = CreateSwitch("ToggleSound", gs, {260, 80});
-    w->_txtLanguage =
-        UIFactory::CreateText("TxtLanguage", gs, {-150, -70}, {460, 100}, "", 50, TextAnchor::MiddleLeft);
-    engine::Button* lang = UIFactory::CreateButton("BtnLanguage", gs, {0, -230}, {620, 120},
-                                                   Color::FromRgb(0x2E86C1), "", 48);
+    // Three rows in the style of the shop's: music and sound with their
+    // switches, the language with a button naming the current one.
+    engine::GameObject* music = SettingsRow("RowMusic", gs, 140, w->_txtMusic);
+    w->_toggleMusic = CreateSwitch("ToggleMusic", music, {255, 2});
+    engine::GameObject* sound = SettingsRow("RowSound", gs, -30, w->_txtSound);
+    w->_toggleSound = CreateSwitch("ToggleSound", sound, {255, 2});
+    engine::GameObject* language = SettingsRow("RowLanguage", gs, -200, w->_txtLanguage);
+    if (engine::Text* t = w->_txtLanguage.Get())
+        if (auto* rt = t->GetRectTransform()) {
+            rt->SetSize({300, 100});
+            rt->SetAnchoredPosition({-210, 2});
+        }
+    engine::Button* lang = UIFactory::CreateButton("BtnLanguage", language, {170, 2}, {360, 104},
+                                                   Color::FromRgb(0x2E86C1), "", 40);
     SkinButton(lang, "Res/Common/blue_button_bg");
     w->_btnLanguage = lang;
-    if (engine::GameObject* cap = lang->gameObject()->Find("Text")) w->_txtButtonText = cap->GetComponent<engine::Text>();
+    if (engine::GameObject* cap = lang->gameObject()->Find("Text")) {
+        w->_txtButtonText = cap->GetComponent<engine::Text>();
+        if (engine::Text* t = w->_txtButtonText.Get()) t->m_bBold = true;
+    }
 
     engine::GameObject* gl = CreateStretchedChild("GroupLanguage", panel);
     w->_groupLanguage = gl;
-    engine::GameObject* content = UIFactory::CreateRect("Content", gl, {0, 300}, {720, 600}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    engine::GameObject* content = UIFactory::CreateRect("Content", gl, {0, 240}, {720, 600}, {0.5f, 0.5f}, {0.5f, 0.5f});
     if (auto* rt = content->GetComponent<engine::RectTransform>()) rt->SetPivot({0.5f, 1});
     auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
     layout->m_fSpacing = 24;
@@ -268,16 +290,25 @@ engine::GameObject* PreLanguageCounter::BuildTemplate(engine::GameObject* parent
     auto* le = go->AddComponent<engine::LayoutElement>();
     le->m_fPreferredWidth = 720;
     le->m_fPreferredHeight = 120;
+    // Rows shaded in turn with the shop's row picture and its lighter twin;
+    // the chosen language carries the green tick, the others an empty ring.
     for (int i = 0; i < 2; ++i) {
+        engine::SpritePtr spr = SpriteOrNull(i == 0 ? "Res/VuvArIru/row_bg" : "Res/UI/row_alt");
         engine::Image* shade = engine::UIFactory::CreateImage(i == 0 ? "Shadow0" : "Shadow1", go, {0, 0}, {720, 120},
-                                                              i == 0 ? Color::FromRgb(0x34495E) : Color::FromRgb(0x3D566E));
+                                                              spr ? Color::White()
+                                                                  : (i == 0 ? Color::FromRgb(0x34495E) : Color::FromRgb(0x3D566E)),
+                                                              spr);
         shade->m_bRaycastTarget = false;
         row->_imgShadowList[i] = shade;
     }
     engine::Image* hit = engine::UIFactory::CreateImage("Hit", go, {0, 0}, {720, 120}, Color(1, 1, 1, 0));
     auto* toggle = hit->gameObject()->AddComponent<engine::Toggle>();
-    engine::Image* mark = engine::UIFactory::CreateImage("Checkmark", hit->gameObject(), {-300, 0}, {60, 60},
-                                                         Color::FromRgb(0x3FB950));
+    engine::SpritePtr ring = SpriteOrNull("Res/UI/check_off"), tick = SpriteOrNull("Res/UI/check_on");
+    engine::Image* empty = engine::UIFactory::CreateImage("Ring", hit->gameObject(), {-290, 0}, {76, 76},
+                                                          ring ? Color::White() : Color(0, 0, 0, 0.3f), ring);
+    empty->m_bRaycastTarget = false;
+    engine::Image* mark = engine::UIFactory::CreateImage("Checkmark", hit->gameObject(), {-290, 0}, {76, 76},
+                                                         tick ? Color::White() : Color::FromRgb(0x3FB950), tick);
     mark->m_bRaycastTarget = false;
     toggle->m_pGraphic = mark;
     row->_toggle = toggle;

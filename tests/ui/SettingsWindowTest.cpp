@@ -183,6 +183,40 @@ TEST_F(SettingsFixture, RectangleAdFollowsTheWindowAndEveryCloseRequestsTheInter
     EXPECT_EQ(interstitials, (std::vector<int>{203, 203}));
 }
 
+// The switches and the language rows are drawn pictures in the style of the
+// shop's rows and buttons, not flat colour rectangles: every visible image of
+// either page shows a picture (bar the rows' clear hit areas), and a switch
+// shows its lit track exactly while it is on.
+TEST_F(SettingsFixture, SwitchesAndLanguageRowsAreDrawnAsPictures) {
+    Start();
+    UISettingsMain* w = OpenSettings();
+    ASSERT_NE(w, nullptr);
+    auto flatImages = [](engine::GameObject* root) {
+        std::vector<std::string> flat;
+        std::vector<engine::GameObject*> stack = {root};
+        while (!stack.empty()) {
+            engine::GameObject* g = stack.back();
+            stack.pop_back();
+            if (!g->ActiveSelf()) continue;
+            for (const auto& c : g->Children()) stack.push_back(c.get());
+            if (auto* img = g->GetComponent<engine::Image>(); img && img->Enabled() && img->m_color.a > 0.01f &&
+                                                               (!img->GetSprite() || img->GetSprite()->IsPlaceholder()))
+                flat.push_back(g->Path());
+        }
+        return flat;
+    };
+    EXPECT_EQ(flatImages(w->_groupSettings.Get()), std::vector<std::string>{});
+    engine::Toggle* music = w->_toggleMusic.Get();
+    ASSERT_NE(music, nullptr);
+    for (bool on : {false, true}) {
+        music->SetIsOn(on);
+        EXPECT_EQ(music->CheckGraphic()->gameObject()->ActiveSelf() && music->CheckGraphic()->Enabled(), on);
+    }
+    w->OnClickLanguage();
+    m_pHarness->Step(2);
+    EXPECT_EQ(flatImages(w->_groupLanguage.Get()), std::vector<std::string>{});
+}
+
 TEST_F(SettingsFixture, ScreenshotsInEnglishAndJapanese) {
     Start(true);
     // Written for a look by eye; LOOPLINE_SHOT_DIR chooses the folder.
