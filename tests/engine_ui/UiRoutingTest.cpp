@@ -284,3 +284,42 @@ TEST_F(UiRouting, ReachableButtonsAreThoseATapAtTheirCentreWouldClick) {
     EXPECT_NEAR(spots[0].m_vCentre.x, 200, 0.5);
     EXPECT_NEAR(spots[0].m_vCentre.y, 300, 0.5);
 }
+
+// The texts the run report lists: only those a player could read, without
+// their markup, placed at the centre of their drawn lines. A translucent
+// backdrop over a text leaves it readable; an opaque picture or colour drawn
+// after it, a mask, a faded group or an empty string does not.
+TEST_F(UiRouting, VisibleTextsAreThoseAPlayerCouldRead) {
+    auto text = [&](const std::string& name, GameObject* parent, Vec2 centre, const std::string& s,
+                    TextAnchor align = TextAnchor::MiddleCenter) {
+        return UIFactory::CreateText(name, parent, {centre.x - 540, centre.y - 960}, {300, 60}, s, 32, align);
+    };
+    text("Plain", m_pCanvas, {200, 300}, "<Color=#FF0000>12</Color> coins");
+    text("Left", m_pCanvas, {200, 500}, "Hi", TextAnchor::MiddleLeft);
+    text("Under", m_pCanvas, {600, 300}, "hidden");
+    Panel("Cover", m_pCanvas, {600, 300}, {300, 100});  // opaque, drawn after
+    text("Dimmed", m_pCanvas, {600, 700}, "dimmed");
+    UIFactory::CreateImage("Backdrop", m_pCanvas, {600 - 540, 700 - 960}, {300, 100}, Color{0, 0, 0, 0.6f});
+    text("Blank", m_pCanvas, {900, 300}, "  ");
+    text("Clear", m_pCanvas, {900, 500}, "clear")->m_color.a = 0;
+    GameObject* faded = GameObject::Create("Faded", m_pCanvas);
+    faded->AddComponent<RectTransform>()->Stretch();
+    faded->AddComponent<CanvasGroup>()->m_fAlpha = 0;
+    text("InFaded", faded, {900, 900}, "faded");
+    GameObject* mask = UIFactory::CreateRect("Mask", m_pCanvas, {200 - 540, 1500 - 960}, {200, 100});
+    mask->AddComponent<RectMask2D>();
+    UIFactory::CreateText("Masked", mask, {0, 200}, {300, 60}, "outside its mask", 32);  // local to the mask
+    UIFactory::CreateText("Inside", mask, {0, 0}, {180, 60}, "inside", 32);
+    text("OffScreen", m_pCanvas, {1300, 300}, "off");
+    Frames();
+
+    std::vector<std::string> seen;
+    for (const TextSpot& t : EventSystem::VisibleTexts()) seen.push_back(t.m_strPath.substr(7) + "=" + t.m_strText);
+    std::vector<std::string> expected = {"Plain=12 coins", "Left=Hi", "Dimmed=dimmed", "Mask/Inside=inside"};
+    EXPECT_EQ(seen, expected);
+    auto spots = EventSystem::VisibleTexts();
+    ASSERT_EQ(spots.size(), 4u);
+    EXPECT_NEAR(spots[0].m_vCentre.x, 200, 0.5);
+    EXPECT_NEAR(spots[0].m_vCentre.y, 300, 0.5);
+    EXPECT_LT(spots[1].m_vCentre.x, 100) << "a left-aligned word sits at the rect's left end";
+}
