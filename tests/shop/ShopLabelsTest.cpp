@@ -12,6 +12,7 @@
 #include "field/UIShopPopups.h"
 #include "field/UIVuvArIruMain.h"
 #include "shop/ShopFixture.h"
+#include "world/UIOfflineProfit.h"
 
 namespace shop_test {
 
@@ -125,9 +126,27 @@ TEST_F(ShopLabelsTest, RecommendButtonLabelSaysWhatAPressDoes) {
     EXPECT_FALSE(rec->GetButtonRecommendBuy()->Interactable()) << "10 coins do not buy it";
 }
 
-// Prices show the icon of their money beside their text: the level raise's
-// cash and advert buttons, and an energy lock's cash and advert buttons.
+// Prices show the icon of their money beside their text: the offline
+// window's gain, cash offer and advert button, the level raise's cash and
+// advert buttons, and an energy lock's cash and advert buttons.
 TEST_F(ShopLabelsTest, PricesShowTheIconOfTheirMoney) {
+    world::UIOfflineProfit* offline = world::UIOfflineProfit::Find();
+    ASSERT_NE(offline, nullptr);
+    offline->Handle_EventOnOffline(2973, 7200, 0);
+    h->Step(2);
+    EXPECT_EQ(IconPath(offline->_priceProfit->_imgIcon), "Res/Common/coin_1");
+    EXPECT_EQ(offline->_priceProfit->GetText(), "+ 2,973");
+    ExpectIconBeforeText(offline->_priceProfit.Get(), "offline gain");
+    EXPECT_EQ(IconPath(offline->_priceCash->_imgIcon), "Res/Common/cash");
+    EXPECT_EQ(offline->_priceCash->GetText(), std::to_string(core::Configures::sys.offlineCommon_cashCost));
+    ExpectIconBeforeText(offline->_priceCash.Get(), "offline collection for cash");
+    engine::Rect button = offline->_btnCash->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_TRUE(button.Contains(offline->_priceCash->_imgIcon->GetRectTransform()->ScreenRect().Center()))
+        << "the price is on the button it belongs to";
+    EXPECT_EQ(IconPath(offline->_priceAds->_imgIcon), "Res/Common/icon_watch_ads");
+    ExpectIconBeforeText(offline->_priceAds.Get(), "offline collection for an advert");
+    offline->CloseOfflineProfitMain(false);
+
     field::UIRandomLevelUpMain* popup = OpenRaiseOffer();
     ASSERT_TRUE(popup->IsVisible());
     EXPECT_EQ(popup->_priceCash->GetText(), std::to_string(core::Configures::sys.freeUpgradeCashCost));
