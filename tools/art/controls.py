@@ -6,6 +6,7 @@ draws every caption and number.
 
 from svg import Svg, circle, ellipse, line, path, poly, rect, shade, n
 import style
+import ui
 
 
 def money_counter_bg(w=300, h=88):
@@ -86,15 +87,9 @@ def check(on, size=84):
     return svg
 
 
-def row_alt(w=1000, h=210):
-    """The second shade of a list's rows (the shop's row picture, lighter)."""
-    colour = "#3A5C8E"
-    svg = Svg(w, h)
-    svg.add(rect(4, 8, w - 8, h - 10, 30, fill="#000000", fill_opacity="0.3"))
-    svg.add(rect(4, 4, w - 8, h - 12, 30, fill=svg.linear([(0, shade(colour, 0.12)), (1, shade(colour, -0.12))]),
-                 stroke=shade(colour, -0.5), stroke_width="5"))
-    svg.add(rect(14, 12, w - 28, (h - 12) * 0.3, 22, fill="#FFFFFF", fill_opacity="0.07"))
-    return svg
+def row_alt():
+    """The second shade of a list's rows: the shop's row picture, lighter."""
+    return ui.row_bg("#3A5C8E")
 
 
 def shop_pictogram(size=128):
