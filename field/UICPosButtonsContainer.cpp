@@ -310,6 +310,13 @@ void UIRecommendButton::UpdateLabel() {
     if (engine::Image* i = _imgCoinIcon.Get()) i->gameObject()->SetActive(icon != nullptr);
     if (engine::Text* t = _txtPrice.Get())
         if (t->GetText() != price) SetPrice(price);
+    // Without a price (a row the shop does not sell yet) the caption alone
+    // fills the button.
+    if (engine::Text* cap = _txtRecommnend.Get())
+        if (auto* rt = cap->GetRectTransform()) {
+            engine::Vec2 at{48, price.empty() ? 0.0f : 20.0f};
+            if (std::fabs(rt->AnchoredPosition().y - at.y) > 0.01f) rt->SetAnchoredPosition(at);
+        }
 }
 
 void UIRecommendButton::HandleEvent_OnRecommendInfo(int level) {
