@@ -221,7 +221,9 @@ int main(int argc, char** argv) {
             eng.Shutdown();
             return 1;
         }
-        elapsed = engine::Time::UnscaledTime();
+        // Run time, not game time: a paused game stands still while the run
+        // (and a script's clock) goes on, so `5 pause` / `305 resume` ends.
+        elapsed = eng.RunSeconds();
         if (opt.m_dSeconds && elapsed + 1e-9 >= *opt.m_dSeconds) break;
     }
 

@@ -74,8 +74,14 @@ void MainController::OnApplicationPause(bool paused) {
 
 void MainController::OnApplicationQuit() {
     // Closing the game is a pause that never resumes. When the game is paused
-    // already (minimised), that pause has saved and stamped the moment.
-    if (m_bPaused) return;
+    // already (minimised), that pause stamped the moment of leaving and saved;
+    // whatever changed after its save (a notice handled after it) is written
+    // now, keeping the stamps of that pause.
+    if (m_bPaused) {
+        Trace("save");
+        GameDataController::GetInstance()->SaveToFile(false);  // only when something changed
+        return;
+    }
     auto& world = GameHooks::World();
     if (world.HasCurrentTrack && world.HasCurrentTrack()) {
         PauseApplication();

@@ -33,6 +33,7 @@ bool Engine::Init(const EngineConfig& config) {
     m_config = config;
     m_bQuit = false;
     m_bQuitSent = false;
+    m_bPaused = false;
     m_dFixedAccumulator = 0;
     m_dRealtime = 0;
     m_nLastFrameWallMs = -1;
@@ -71,6 +72,7 @@ void Engine::Shutdown() {
     if (SDL_WasInit(0)) SDL_Quit();
     WallClock::Set(nullptr);
     m_pFakeClock.reset();
+    m_bPaused = false;
     m_bInit = false;
 }
 
@@ -112,8 +114,12 @@ void Engine::PollWindowEvents() {
                 break;
             }
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SendApplicationPause(true);
-                else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SendApplicationPause(false);
+                // Out of sight is the background of a phone: minimised or hidden
+                // pauses, restored or shown again resumes (each change once).
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    SendApplicationPause(true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    SendApplicationPause(false);
                 else if (e.window.event == SDL_WINDOWEVENT_CLOSE) Input::FeedQuit();
                 else if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
                          m_pBackend)
@@ -137,6 +143,10 @@ void Engine::RunFrame(double dt) {
     if (dt < 0) dt = 0;
     if (m_pFakeClock) m_pFakeClock->AdvanceSeconds(dt);
     m_dRealtime += dt;
+    if (m_bPaused) {
+        RunPausedFrame();
+        return;
+    }
     if (m_config.m_dStallPauseSeconds > 0) {
         int64_t nowMs = WallClock::NowUnixMs();
         if (m_nLastFrameWallMs >= 0 && (double)(nowMs - m_nLastFrameWallMs) > m_config.m_dStallPauseSeconds * 1000.0)
@@ -180,6 +190,20 @@ void Engine::RunFrame(double dt) {
     }
 }
 
+// A paused frame: the clocks went on (above); window events and input are
+// read so a resume or a quit gets through, and nothing of the game runs. The
+// wall clock's jump over the pause is the pause's own business (the game pays
+// it as offline time on resume), so it is never reported as a stall.
+void Engine::RunPausedFrame() {
+    if (m_config.m_dStallPauseSeconds > 0) m_nLastFrameWallMs = WallClock::NowUnixMs();
+    if (!IsHeadless()) PollWindowEvents();
+    Input::BeginFrame();
+    if (Input::QuitRequested()) m_bQuit = true;
+    // Out of sight: wake a few times a second for window events only (the
+    // next frame's measured length takes the wait in).
+    if (!IsHeadless() && m_bPaused) SDL_Delay(50);
+}
+
 void Engine::Run(const std::function<bool()>& stop) {
     while (!m_bQuit) {
         RunFrame();
@@ -187,7 +211,13 @@ void Engine::Run(const std::function<bool()>& stop) {
     }
 }
 
-void Engine::SendApplicationPause(bool paused) { Runtime::BroadcastPause(paused); }
+void Engine::SendApplicationPause(bool paused) {
+    if (paused == m_bPaused) return;
+    m_bPaused = paused;
+    // The frame after the resume starts its stall watch afresh.
+    if (!paused) m_nLastFrameWallMs = -1;
+    Runtime::BroadcastPause(paused);
+}
 
 // The frames stopped while the wall clock went on: the pause notice is sent
 // with the clock held at the moment the frames stopped, the resume notice at

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "EngineTestBase.h"
 #include "engine/Behaviour.h"
+#include "engine/Clock.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/Waits.h"
 
 using namespace engine;
 
@@ -123,6 +127,56 @@ TEST_F(LifecycleTest, PauseNoticeReachesBehaviours) {
     Engine::Get().SendApplicationPause(false);
     EXPECT_EQ(g_log.back(), "p.Resume");
     EXPECT_EQ(g_log[g_log.size() - 2], "p.Pause");
+}
+
+// While paused the frames run no game time: no updates, fixed steps, starts,
+// waits or frame hooks, and game time stands still, while the run's clock and
+// the wall clock go on (the game measures the time away from it). Each change
+// of state is noticed once: a second pause (minimised and hidden) or a resume
+// while running is dropped.
+TEST_F(LifecycleTest, APausedEngineRunsNoGameTimeWhileItsClocksGoOn) {
+    auto* rec = GameObject::Create("p")->AddComponent<Recorder>("p");
+    int waited = 0, hooked = 0;
+    Waits::After(rec->gameObject(), 0.5f, [&] { ++waited; });
+    int hook = Engine::Get().AddFrameHook([&] { ++hooked; });
+    Frames(2);
+    Engine::Get().SendApplicationPause(true);
+    Engine::Get().SendApplicationPause(true);
+    EXPECT_TRUE(Engine::Get().IsPaused());
+    const int updates = rec->m_nUpdates, fixed = rec->m_nFixed, hooks = hooked;
+    const double game = Time::GameTime(), run = Engine::Get().RunSeconds();
+    const int64_t wall = WallClock::NowUnixMs();
+    auto* late = GameObject::Create("late")->AddComponent<Recorder>("late");
+    Frames(600);  // ten seconds
+    EXPECT_EQ(rec->m_nUpdates, updates);
+    EXPECT_EQ(rec->m_nFixed, fixed);
+    EXPECT_EQ(hooked, hooks);
+    EXPECT_EQ(waited, 0);
+    EXPECT_EQ(late->m_nUpdates, 0);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "late.Start"), 0);
+    EXPECT_EQ(Time::GameTime(), game);
+    EXPECT_NEAR(Engine::Get().RunSeconds() - run, 10.0, 1e-6);
+    EXPECT_NEAR((double)(WallClock::NowUnixMs() - wall), 10000.0, 1.0);
+
+    Engine::Get().SendApplicationPause(false);
+    Engine::Get().SendApplicationPause(false);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p.Pause"), 1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p.Resume"), 1);
+    Frames(40);
+    EXPECT_EQ(rec->m_nUpdates, updates + 40);
+    EXPECT_EQ(waited, 1) << "the wait goes on from where it stood";
+    EXPECT_GT(late->m_nUpdates, 0);
+    EXPECT_NEAR(Time::GameTime() - game, 40 / 60.0, 1e-6);
+    Engine::Get().RemoveFrameHook(hook);
+}
+
+// A quit asked for while paused still ends the run.
+TEST_F(LifecycleTest, AQuitWhilePausedIsSeen) {
+    Frames(1);
+    Engine::Get().SendApplicationPause(true);
+    Input::FeedQuit();
+    Frames(1);
+    EXPECT_TRUE(Engine::Get().QuitRequested());
 }
 
 TEST_F(LifecycleTest, SceneLoadReplacesSceneButKeepsSurvivors) {

@@ -65,3 +65,38 @@ TEST(StallTest, AClockJumpPastTheThresholdIsAPauseAtTheLastFrameAndAResumeNow) {
         engine::SceneManager::ClearRegistry();
     }
 }
+
+// A paused game is away already: the clock's jump over the pause (a laptop
+// suspended while minimised, or the time a resume arrives after) is settled
+// by that pause's own resume, never reported again as a stall.
+TEST(StallTest, AClockJumpWhilePausedIsNoSecondPause) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::EngineConfig cfg;
+    cfg.m_eMode = engine::EngineConfig::Mode::Headless;
+    cfg.m_nStartUnixMs = 1767225600000LL;
+    cfg.m_dStallPauseSeconds = 30;
+    engine::Engine& e = engine::Engine::Get();
+    ASSERT_TRUE(e.Init(cfg));
+    engine::SceneManager::ClearRegistry();
+    std::vector<std::pair<bool, int64_t>> seen;
+    engine::SceneManager::Register("S", [&](engine::Scene&) {
+        engine::GameObject::Create("rec")->AddComponent<PauseRecorder>()->m_pSeen = &seen;
+    });
+    engine::SceneManager::LoadSceneNow("S");
+    e.RunFrame(1.0 / 60.0);
+    auto clock = std::dynamic_pointer_cast<engine::FakeWallClock>(engine::WallClock::Shared());
+    ASSERT_TRUE(clock);
+    e.SendApplicationPause(true);
+    clock->AdvanceMs(3600 * 1000);
+    e.RunFrame(1.0 / 60.0);
+    clock->AdvanceMs(3600 * 1000);
+    e.SendApplicationPause(false);
+    e.RunFrame(1.0 / 60.0);
+    e.RunFrame(1.0 / 60.0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].first);
+    EXPECT_FALSE(seen[1].first);
+    engine::SceneManager::UnloadAll();
+    e.Shutdown();
+    engine::SceneManager::ClearRegistry();
+}

@@ -164,7 +164,7 @@ TEST(MapTest, TwoPauseResumeCyclesWithinASecondPayNothingExtra) {
     double c0 = t11->GetCurGainToCollect();
     for (int i = 0; i < 2; ++i) {
         g.h->Pause();
-        g.h->Step(12);  // frames (and the game tick) go on while paused
+        g.h->Step(12);  // paused frames: no game time, no tick
         g.h->Resume();
         g.h->Step(12);
     }

@@ -48,8 +48,20 @@ public:
     bool QuitRequested() const { return m_bQuit; }
     void ClearQuit() { m_bQuit = false; }
 
-    // Sends the pause / resume notice to every behaviour.
+    // Sends the pause / resume notice to every behaviour, once per change: a
+    // second pause while paused (a window both minimised and hidden) or a
+    // resume while running is dropped. While paused, frames run no game
+    // time: no fixed steps, Starts, Updates, waits, frame hooks or drawing;
+    // only the clocks go on (the fake wall clock too, so the time away is
+    // measured) and window events and input are read, so a resume or a quit
+    // is seen.
     void SendApplicationPause(bool paused);
+    bool IsPaused() const { return m_bPaused; }
+    // Seconds the process has run frames for, paused spans included (the
+    // fixed frame length per frame headless, measured time in a window). Run
+    // lengths and input scripts count in these, not in game time, which
+    // stands still while paused.
+    double RunSeconds() const { return m_dRealtime; }
     // Sends the quit notice to every behaviour (once).
     void SendApplicationQuit();
 
@@ -79,6 +91,7 @@ private:
     bool m_bQuit = false;
     bool m_bQuitSent = false;
     bool m_bDraw = true;
+    bool m_bPaused = false;
     EngineConfig m_config;
     std::unique_ptr<IRenderBackend> m_pBackend;
     std::shared_ptr<FakeWallClock> m_pFakeClock;
@@ -87,6 +100,7 @@ private:
     uint64_t m_nLastCounter = 0;
     int64_t m_nLastFrameWallMs = -1;
     void ReportStall(int64_t leftAtMs);
+    void RunPausedFrame();
     struct Hook {
         int m_nId, m_nOrder;
         std::function<void()> m_fn;
