@@ -244,10 +244,14 @@ void PreLanguageCounter::Awake() {
         t->eventOnValueChanged.Subscribe(
             [this](bool on) {
                 if (m_bUpdating) return;
+                engine::Toggle* tg = _toggle.Get();
                 if (!on) {
-                    // The chosen row tapped again: keep it chosen, and choose again.
+                    // Off because the group turned another row on: that row's tap
+                    // is the choice, not this. Off with no row on is the chosen
+                    // row tapped again: it stays chosen and counts as a choice.
+                    if (!tg || (tg->m_pGroup && tg->m_pGroup->AnyOn())) return;
                     m_bUpdating = true;
-                    if (engine::Toggle* tg = _toggle.Get()) tg->SetIsOn(true, false);
+                    tg->SetIsOn(true, false);
                     m_bUpdating = false;
                 }
                 OnSelectLanguage();

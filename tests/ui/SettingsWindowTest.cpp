@@ -60,6 +60,13 @@ protected:
         m_pHarness->Step(2);
         return w;
     }
+    // The language changes the log reports (one per choice).
+    std::vector<std::string> LanguageSwitches() {
+        std::vector<std::string> out;
+        for (const std::string& line : m_pHarness->Logs().AllTexts())
+            if (line.rfind("UISettingsMain: language", 0) == 0) out.push_back(line);
+        return out;
+    }
     std::unique_ptr<testing_support::Harness> m_pHarness;
 };
 
@@ -128,7 +135,10 @@ TEST_F(SettingsFixture, ChoosingALanguageSavesAndReloadsWithTheModelReadFromTheS
     w->OnClickLanguage();
     m_pHarness->Step(1);
     engine::GameObject* jaRow = w->LanguageRows()[1]->gameObject();
+    m_pHarness->Logs().Clear();
     m_pHarness->Tap(Centre(jaRow));
+    // One tap, one switch: the group turning the English row off is no choice.
+    EXPECT_EQ(LanguageSwitches(), (std::vector<std::string>{"UISettingsMain: language ja, reloading SceneManager"}));
     EXPECT_EQ(core::Controllers::settings().GetSettingLanguage(), "ja");
     EXPECT_EQ(engine::Preferences::GetString("set_language"), "ja");
     EXPECT_TRUE(engine::Files::Exists(m_pHarness->DataFile("vy.d0")));
@@ -154,8 +164,10 @@ TEST_F(SettingsFixture, ChoosingTheCurrentLanguageStillReloads) {
     ASSERT_NE(w, nullptr);
     w->OnClickLanguage();
     m_pHarness->Step(1);
+    m_pHarness->Logs().Clear();
     m_pHarness->Tap(Centre(w->LanguageRows()[0]->gameObject()));
     EXPECT_TRUE(w->LanguageRows()[0]->_toggle->IsOn());
+    EXPECT_EQ(LanguageSwitches(), (std::vector<std::string>{"UISettingsMain: language en, reloading SceneManager"}));
     EXPECT_TRUE(m_pHarness->StepUntil(
         [] { return engine::SceneManager::ActiveScene()->Name() == "SceneManager"; }, 30));
 }
