@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/Files.h"
 #include "harness/GameRun.h"
 
@@ -65,4 +68,25 @@ TEST(GameRunTest, EachRunnerHasItsOwnFolderRemovedAfterwardsUnlessKept) {
     EXPECT_TRUE(fs::exists(kept));
     std::error_code ec;
     fs::remove_all(kept, ec);
+}
+
+// A test process that ends without cleaning up (a crash, a kill past its time
+// limit) leaves its folder; the next test process removes it, and never a
+// folder of a process still running.
+TEST(GameRunTest, FoldersOfEndedTestProcessesAreRemoved) {
+    pid_t child = ::fork();  // a process that has ended: its pid names the folder
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const fs::path left = fs::temp_directory_path() / ("loopline_test_" + std::to_string(child) + "_1");
+    fs::create_directories(left / "data");
+    engine::Files::WriteAllAtomic((left / "data" / "vy.d0").string(), "x");
+    testing_support::TempDir mine;
+    EXPECT_GE(testing_support::RemoveTempFoldersOfEndedProcesses(), 1);
+    EXPECT_FALSE(fs::exists(left)) << left;
+    EXPECT_TRUE(fs::is_directory(mine.Path())) << "this process is still running";
+    EXPECT_NE(fs::path(mine.Path()).filename().string().find("_" + std::to_string(::getpid()) + "_"),
+              std::string::npos)
+        << "a folder is named with its process";
 }

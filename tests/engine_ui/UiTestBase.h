@@ -2,14 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
+#include "harness/Harness.h"
 
 // Headless engine with an empty scene; offscreen = true gives a software
 // renderer for pixel checks.
@@ -32,6 +33,7 @@ protected:
         engine::SceneManager::UnloadAll();
         engine::Engine::Get().Shutdown();
         engine::SceneManager::ClearRegistry();
+        m_pTempDir.reset();
     }
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) engine::Engine::Get().RunFrame(1.0 / 60.0);
@@ -53,9 +55,12 @@ protected:
         Press(p);
         Release(p);
     }
-    static std::string TempDir() {
-        auto d = std::filesystem::temp_directory_path() / ("engine_ui_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d.string();
+    // A folder of this test's own, removed when the test ends (passed or not).
+    const std::string& TempDir() {
+        if (!m_pTempDir) m_pTempDir = std::make_unique<testing_support::TempDir>();
+        return m_pTempDir->Path();
     }
+
+private:
+    std::unique_ptr<testing_support::TempDir> m_pTempDir;
 };

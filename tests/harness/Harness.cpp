@@ -1,7 +1,12 @@
 #include "harness/Harness.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -16,15 +21,44 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* kTempPrefix = "loopline_test_";
+
+}  // namespace
+
+int RemoveTempFoldersOfEndedProcesses() {
+    const fs::path base = fs::temp_directory_path();
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kTempPrefix, 0) != 0) continue;
+        const std::string rest = name.substr(std::string(kTempPrefix).size());
+        const size_t sep = rest.find('_');
+        if (sep == std::string::npos || sep == 0 || rest.find_first_not_of("0123456789") != sep) continue;
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        if (pid <= 0 || pid == (long)::getpid() || ::kill((pid_t)pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code rm;
+        if (fs::remove_all(it->path(), rm) > 0) ++removed;
+    }
+    return removed;
+}
+
 static std::string MakeTempDir() {
-    std::random_device rd;
+    static bool s_bSwept = false;
     fs::path base = fs::temp_directory_path();
+    if (!s_bSwept) {
+        s_bSwept = true;
+        RemoveTempFoldersOfEndedProcesses();
+    }
+    std::random_device rd;
+    const std::string prefix = kTempPrefix + std::to_string(::getpid()) + "_";
     for (int i = 0; i < 100; ++i) {
-        fs::path p = base / ("loopline_test_" + std::to_string(rd()) + std::to_string(i));
+        fs::path p = base / (prefix + std::to_string(rd()) + std::to_string(i));
         std::error_code ec;
         if (fs::create_directory(p, ec)) return p.string();
     }
-    return (base / "loopline_test").string();
+    return (base / (prefix + "0")).string();
 }
 
 TempDir::TempDir() : m_strPath(MakeTempDir()) {}

@@ -63,8 +63,13 @@ private:
     std::unique_ptr<engine::LogCapture> m_pLog;
 };
 
-// A fresh temporary folder (unique, under the system temp dir), removed by
-// the destructor unless kept.
+// A fresh temporary folder (unique, under the system temp dir, named with the
+// process id), removed by the destructor unless kept, so also when the test
+// fails. The first one a process makes removes the folders left by test
+// processes that ended without cleaning up (crashed or killed).
+// Removes the temporary folders of test processes that have ended; how many.
+int RemoveTempFoldersOfEndedProcesses();
+
 class TempDir {
 public:
     TempDir();
