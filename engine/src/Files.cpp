@@ -65,51 +65,108 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
 }
 
 namespace {
-// Writes `bytes` to a fresh temporary file beside `path`, flushed to disk;
-// its path, or empty on failure (nothing left behind).
-std::string WriteTemporaryBeside(const std::string& path, std::string_view bytes) {
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+// A fresh temporary name beside `path` (".<name>.tmp<pid>_<n>").
+std::string TemporaryNameBeside(const std::string& path) {
     fs::path target(path);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::string tmp = (folder / ("." + target.filename().string() + ".tmp" + std::to_string(getpid()) + "_" +
-                                 std::to_string(++g_nTempCounter)))
-                          .string();
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return {};
+    return (folder / ("." + target.filename().string() + ".tmp" + std::to_string(getpid()) + "_" +
+                      std::to_string(++g_nTempCounter)))
+        .string();
+}
+
+// Writes `bytes` to a fresh temporary file beside `path`, flushed to disk;
+// its path, or empty on failure (nothing left behind, the cause in `error`).
+std::string WriteTemporaryBeside(const std::string& path, std::string_view bytes, std::string* error) {
+    std::string tmp = TemporaryNameBeside(path);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, "cannot create " + tmp + ": " + std::strerror(errno));
+        return {};
+    }
+    auto fail = [&](const char* what) {
+        SetError(error, std::string(what) + " " + tmp + " failed: " + std::strerror(errno));
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return std::string();
+    };
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return {};
+            if (n == 0) errno = ENOSPC;
+            return fail("writing");
         }
         done += (size_t)n;
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fsync(fd) != 0) return fail("flushing");
+    if (::close(fd) != 0) {
+        SetError(error, "closing " + tmp + " failed: " + std::strerror(errno));
         ::unlink(tmp.c_str());
         return {};
     }
     return tmp;
 }
-}  // namespace
 
-bool Files::WriteAllAtomic(const std::string& path, std::string_view bytes) {
-    return WriteAllAtomicKeepingPrevious(path, bytes, {});
+// Flushes a folder's entries (a rename in it) to disk. Best effort: some
+// file systems refuse to sync a folder, and the rename itself has happened.
+void SyncFolderOf(const std::string& path) {
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
-bool Files::WriteAllAtomicKeepingPrevious(const std::string& path, std::string_view bytes, const std::string& previous,
-                                          std::string* previousError) {
-    const std::string tmp = WriteTemporaryBeside(path, bytes);
-    if (tmp.empty()) return false;
-    // The new text is safely on disk before anything moves: a failed write
-    // leaves both files as they were.
-    if (!previous.empty() && Exists(path) && ::rename(path.c_str(), previous.c_str()) != 0 && previousError)
-        *previousError = "rename to " + previous + " failed: " + std::strerror(errno);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+// Makes `previous` hold what `path` holds now, replacing it in one rename, so
+// it is the old or the new backup at every moment. A hard link shares the
+// bytes without copying them; where the file system has none, a copy.
+bool KeepAsPrevious(const std::string& path, const std::string& previous, std::string* error) {
+    const std::string tmp = TemporaryNameBeside(previous);
+    if (::link(path.c_str(), tmp.c_str()) != 0) {
+        auto data = Files::ReadAll(path);
+        if (!data) {
+            SetError(error, "reading " + path + " failed: " + std::strerror(errno));
+            return false;
+        }
+        return Files::WriteAllAtomic(previous, *data, error);
+    }
+    if (::rename(tmp.c_str(), previous.c_str()) != 0) {
+        SetError(error, "rename to " + previous + " failed: " + std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
     }
+    return true;
+}
+}  // namespace
+
+bool Files::WriteAllAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    return WriteAllAtomicKeepingPrevious(path, bytes, {}, nullptr, error);
+}
+
+bool Files::WriteAllAtomicKeepingPrevious(const std::string& path, std::string_view bytes, const std::string& previous,
+                                          std::string* previousError, std::string* error) {
+    const std::string tmp = WriteTemporaryBeside(path, bytes, error);
+    if (tmp.empty()) return false;
+    // The new text is safely on disk before anything moves, and the file at
+    // `path` never goes missing: the backup is made beside it (a link or a
+    // copy), then one rename puts the new file in its place. A failed write
+    // leaves both files as they were.
+    std::string keepError;
+    if (!previous.empty() && Exists(path) && !KeepAsPrevious(path, previous, &keepError) && previousError)
+        *previousError = keepError;
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        SetError(error, "rename over " + path + " failed: " + std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
     return true;
 }
 

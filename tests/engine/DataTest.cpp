@@ -1,10 +1,13 @@
 // JSON helpers, crypto, files and preferences.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Crypto.h"
@@ -93,6 +96,47 @@ TEST(FilesTest, AtomicWriteCopyDelete) {
     EXPECT_FALSE(Files::ReadAll(a));
     EXPECT_FALSE(Files::WriteAllAtomic(dir.File("no/such/folder/x"), "x")) << "failure is reported";
     EXPECT_EQ(Files::Join("/d", "/vy.d0"), "/d/vy.d0");
+}
+
+// The file at the path exists at every moment of a write that keeps the old
+// one (a process killed at any instant leaves a main file), and afterwards
+// the previous file holds exactly the bytes replaced. A watcher looks for a
+// gap while the writes go on.
+TEST(FilesTest, KeepingThePreviousFileNeverLeavesThePathMissing) {
+    testing_support::TempDir dir;
+    const std::string main = dir.File("vy.d0"), previous = dir.File("vy.d1");
+    ASSERT_TRUE(Files::WriteAllAtomic(main, "0"));
+    std::atomic<bool> done{false};
+    std::atomic<int> missing{0}, looks{0};
+    std::thread watcher([&] {
+        while (!done) {
+            if (::access(main.c_str(), F_OK) != 0) ++missing;
+            ++looks;
+        }
+    });
+    std::string error;
+    for (int i = 1; i <= 400; ++i) {
+        std::string previousError;
+        ASSERT_TRUE(Files::WriteAllAtomicKeepingPrevious(main, std::to_string(i), previous, &previousError, &error))
+            << error;
+        EXPECT_EQ(previousError, "");
+        if (i % 100 == 0) EXPECT_EQ(*Files::ReadAll(previous), std::to_string(i - 1));
+    }
+    done = true;
+    watcher.join();
+    EXPECT_GT(looks.load(), 0);
+    EXPECT_EQ(missing.load(), 0) << "the main file was missing " << missing.load() << " times";
+    EXPECT_EQ(*Files::ReadAll(main), "400");
+    EXPECT_EQ(*Files::ReadAll(previous), "399");
+    // A failed write names its cause and leaves both files as they were.
+    ASSERT_TRUE(Files::Delete(main));
+    ASSERT_EQ(::mkdir(main.c_str(), 0700), 0);
+    EXPECT_FALSE(Files::WriteAllAtomicKeepingPrevious(main, "x", previous, nullptr, &error));
+    EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
+    EXPECT_EQ(*Files::ReadAll(previous), "399");
+    EXPECT_FALSE(Files::WriteAllAtomic(dir.File("no/such/folder/x"), "x", &error));
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+    ::rmdir(main.c_str());
 }
 
 // Only temporary files of the atomic writer's own pattern go, and not those of

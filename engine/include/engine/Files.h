@@ -24,15 +24,20 @@ public:
     // Absolute-path operations; failures return false / nullopt and never throw.
     static bool Exists(const std::string& path);
     static std::optional<std::string> ReadAll(const std::string& path);
-    static bool WriteAllAtomic(const std::string& path, std::string_view bytes);
-    // WriteAllAtomic that keeps the file it replaces: once the new bytes are
-    // on disk, an existing file at `path` is renamed to `previous` (replacing
-    // it; no copy), then the new file takes its place. An empty `previous`
-    // keeps nothing. A failed rename of the old file is described in
-    // `previousError` and the write goes on; false only when the new file
-    // could not be written.
+    // A failure's cause (the step and the system's error text, e.g. "No space
+    // left on device") is put in `error` when given.
+    static bool WriteAllAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+    // WriteAllAtomic that keeps the file it replaces as `previous`: once the
+    // new bytes are on disk, `previous` is replaced in one rename by a hard
+    // link to the file at `path` (a copy where links are not possible), then
+    // the new file is renamed over `path`, so `path` exists at every moment.
+    // The file is flushed before its rename and the folder after it. An
+    // empty `previous` keeps nothing. A failure to keep the old file is
+    // described in `previousError` and the write goes on; false only when the
+    // new file could not be written (its cause in `error`).
     static bool WriteAllAtomicKeepingPrevious(const std::string& path, std::string_view bytes,
-                                              const std::string& previous, std::string* previousError = nullptr);
+                                              const std::string& previous, std::string* previousError = nullptr,
+                                              std::string* error = nullptr);
     static bool Copy(const std::string& from, const std::string& to);  // atomic replace
     static bool Delete(const std::string& path);
     static bool EnsureFolder(const std::string& path);
