@@ -192,9 +192,7 @@ std::vector<VuvArIru::sVuvArIruAutomobileInfo>& VuvArIru::LoadData_New(int nTrac
         else if (trackLv < cfg.needLv) row.eStatus = Status::track_reach_level;
         else if (research && research->CheckIfBlockedByEnergyLock(cfg.lv)) row.eStatus = Status::track_reach_level;
         else row.eStatus = Status::unlocked;
-        double price = cfg.price;
-        int bought = info ? info->GetAutomobileBuyCountWithId(id) : 0;
-        for (int i = 0; i < bought; ++i) price *= (1.0 + cfg.priceAdd);
+        double price = cfg.PriceAfterPurchases(info ? info->GetAutomobileBuyCountWithId(id) : 0);
         d = cur ? cur->GetDiscount() : 1.0f;
         if (d < 1.0f) {
             float factor = 1.0f - d;

@@ -1,5 +1,6 @@
 #include "world/District.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -676,32 +677,41 @@ void District::AddAllAutomobileViews() {
 int District::SanitizeAutomobiles() {
     if (!m_modelTrackInfo) return 0;
     auto& list = m_modelTrackInfo->GetAutomobiles();
-    int maxLevel = core::DataManager::GetMaxAutomobileLevel(m_nId);
+    const int maxLevel = core::DataManager::GetMaxAutomobileLevel(m_nId);
+    // The lots open at the track's level (what the field shows): a vehicle on
+    // any other lot would run and earn unseen.
+    const core::AutomobileCfg* row = core::Configures::automobile.Find(m_nId * 100 + GetLevel());
+    int open = row ? row->maxPlace : 4;
+    open = std::clamp(open, 0, (int)field::Main::MAX_LOT_NUM);
+    const std::string track = "track " + std::to_string(m_nId) + ": ";
     std::vector<std::shared_ptr<core::AutomobileInfo>> bad;
     bool taken[field::Main::MAX_LOT_NUM] = {};
+    int repaired = 0;
     for (const auto& a : list) {
         if (!a) continue;
         int status = (int)a->GetStatus();
         int lot = a->GetPosIndex();
-        bool ok = a->GetId() / 100 == m_nId && a->GetId() % 100 >= 1 && status >= 0 && status <= 2 && lot >= 0 &&
-                  lot < field::Main::MAX_LOT_NUM && !taken[lot];
-        if (ok)
-            taken[lot] = true;
-        else
-            bad.push_back(a);
-    }
-    if (bad.empty()) return 0;
-    int open = 0;
-    if (auto* lots = field::ParkingLotManager::GetInstance()) open = lots->GetCurLotNum();
-    if (open <= 0) {
-        const core::AutomobileCfg* row = core::Configures::automobile.Find(m_nId * 100 + GetLevel());
-        open = row ? row->maxPlace : 4;
-    }
-    if (open > field::Main::MAX_LOT_NUM) open = field::Main::MAX_LOT_NUM;
-    for (const auto& a : bad) {
         int level = a->GetId() % 100;
-        if (level < 1) level = 1;
-        if (level > maxLevel) level = maxLevel;
+        bool ok = a->GetId() / 100 == m_nId && level >= 1 && status >= 0 && status <= 2 && lot >= 0 && lot < open &&
+                  !taken[lot];
+        if (!ok) {
+            bad.push_back(a);
+            continue;
+        }
+        taken[lot] = true;
+        if (level > maxLevel) {
+            // Beyond the ladder it would earn nothing and lift the track's level
+            // past its last row: it becomes the ladder's top vehicle.
+            engine::Log::Warning(track + "vehicle " + std::to_string(a->GetId()) + " on lot " + std::to_string(lot) +
+                                 " is beyond the ladder's " + std::to_string(maxLevel) + " levels, now level " +
+                                 std::to_string(maxLevel));
+            a->SetId(m_nId * 100 + maxLevel);
+            ++repaired;
+        }
+    }
+    if (bad.empty() && repaired == 0) return 0;
+    for (const auto& a : bad) {
+        int level = std::clamp(a->GetId() % 100, 1, std::max(1, maxLevel));
         int free = -1;
         for (int i = 0; i < open; ++i)
             if (!taken[i]) {
@@ -710,18 +720,20 @@ int District::SanitizeAutomobiles() {
             }
         std::string was = "vehicle " + std::to_string(a->GetId()) + " on lot " + std::to_string(a->GetPosIndex()) +
                           " with state " + std::to_string((int)a->GetStatus());
+        if (a->GetPosIndex() >= open && a->GetPosIndex() < field::Main::MAX_LOT_NUM) was += " (lot not open)";
         list.remove(a);
         if (free >= 0) {
             taken[free] = true;
             list.push_back(std::make_shared<core::AutomobileInfo>(m_nId * 100 + level, free, core::AutomobileStatus::Idle));
-            engine::Log::Warning("track " + std::to_string(m_nId) + ": " + was + " moved to lot " + std::to_string(free));
+            engine::Log::Warning(track + was + " moved to lot " + std::to_string(free) + " as level " +
+                                 std::to_string(level));
         } else {
             m_modelTrackInfo->InsertBox(core::AddAutomobileSrcType::Drop, level, 1);
-            engine::Log::Warning("track " + std::to_string(m_nId) + ": " + was + " queued as a box");
+            engine::Log::Warning(track + was + " queued as a box of level " + std::to_string(level));
         }
     }
     core::ModelInfoBase::SetDirty();
-    return (int)bad.size();
+    return (int)bad.size() + repaired;
 }
 
 void District::RemoveAutomobileView(const std::shared_ptr<core::AutomobileInfo>& info) {

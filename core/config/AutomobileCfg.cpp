@@ -1,5 +1,7 @@
 #include "core/config/AutomobileCfg.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/Log.h"
@@ -11,6 +13,32 @@
 #include "core/config/CfgUtil2.h"
 
 namespace core {
+
+namespace {
+// Purchases multiplied out one at a time, as the price grows in play.
+constexpr int kStepwisePurchases = 64;
+}  // namespace
+
+double AutomobileCfg::PriceAfterPurchases(int bought) const {
+    double p = price;
+    if (bought <= 0) return p;
+    if (bought <= kStepwisePurchases) {
+        for (int i = 0; i < bought; ++i) p *= (1.0 + priceAdd);
+        return p;
+    }
+    return p * std::pow(1.0 + priceAdd, (double)bought);
+}
+
+int AutomobileCfg::MaxFiniteBuyCount() const {
+    constexpr int kMax = std::numeric_limits<int>::max() - 1;
+    const double growth = 1.0 + priceAdd;
+    if (!(price > 0) || !(growth > 1) || !std::isfinite(price) || !std::isfinite(growth)) return kMax;
+    // One purchase short of the bound leaves room for the power's rounding.
+    const double n = std::floor(std::log(std::numeric_limits<double>::max() / price) / std::log(growth)) - 1;
+    if (!(n > 0)) return 0;
+    return n >= (double)kMax ? kMax : (int)n;
+}
+
 
 bool AutomobileCfg::InitWithJson(const engine::Json& obj) {
     if (!obj.is_object()) return false;

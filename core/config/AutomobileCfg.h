@@ -30,6 +30,17 @@ struct AutomobileCfg {
     // Ranges the field relies on: lap time above 0, 4 to 14 lots, 1 to 12 lanes.
     static constexpr int MIN_PLACE = 4, MAX_PLACE = 14, MIN_TRACK = 1, MAX_TRACK = 12;
 
+    // Coin price after `bought` earlier purchases: `price` grown by
+    // (1 + `priceAdd`) per purchase. The counts of play are multiplied out one
+    // purchase at a time in double precision; larger ones (only a crafted
+    // save holds them) take the power at once, so the time never grows with
+    // the count.
+    double PriceAfterPurchases(int bought) const;
+    // The largest purchase count whose price stays a finite number (a saved
+    // count is clamped to it); at most INT_MAX - 1, so one more purchase
+    // still counts.
+    int MaxFiniteBuyCount() const;
+
     bool InitWithJson(const engine::Json& obj);
     // Clamps the ranges above with one logged error; true when it clamped.
     bool ClampForField();

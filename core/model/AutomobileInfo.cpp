@@ -1,6 +1,10 @@
 #include "core/model/AutomobileInfo.h"
 #include "core/model/SaveValue.h"
 
+#include <string>
+
+#include "engine/Log.h"
+
 namespace core {
 
 bool AutomobileInfo::InitWithJson(const engine::Json& data) {
@@ -14,7 +18,11 @@ bool AutomobileInfo::InitWithJson(const engine::Json& data) {
         } else if (key == AutomobileInfoDataKey::INDEX) {
             m_nIndex = n;
         } else if (key == AutomobileInfoDataKey::STATUS) {
-            if (n >= (int)AutomobileStatus::Box && n <= (int)AutomobileStatus::Running) m_eState = (AutomobileStatus)n;
+            if (n >= (int)AutomobileStatus::Box && n <= (int)AutomobileStatus::Running)
+                m_eState = (AutomobileStatus)n;
+            else
+                engine::Log::Warning("Save value out of range: vehicle " + std::to_string(m_nId) + " " + key + " = " +
+                                     std::to_string(n) + ", reset to " + std::to_string((int)m_eState));
         }
     }
     return true;

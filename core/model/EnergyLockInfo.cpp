@@ -2,6 +2,7 @@
 #include "core/model/SaveValue.h"
 
 #include "core/model/VyUtils.h"
+#include "engine/Log.h"
 
 namespace core {
 
@@ -17,8 +18,12 @@ bool EnergyLockInfo::InitWithJson(const engine::Json& data) {
         } else if (key == K::LV) {
             save::AsInt(v, key, m_nLv, 0, 99);
         } else if (key == K::STATE) {
-            if (save::AsInt(v, key, n) && n >= 0 && n <= (int)EnergyLockStatus::completed)
+            if (!save::AsInt(v, key, n)) continue;
+            if (n >= 0 && n <= (int)EnergyLockStatus::completed)
                 m_eState = (EnergyLockStatus)n;
+            else
+                engine::Log::Warning("Save value out of range: energy lock " + std::to_string(m_nId) + " " + key +
+                                     " = " + std::to_string(n) + ", reset to " + std::to_string((int)m_eState));
         } else if (key == K::START_UNLOCK) {
             m_nStartUnlockTime = VyUtils::JsonData2DateTime(v);
         } else if (key == K::END_UNLOCK) {

@@ -1,12 +1,18 @@
 #include "core/model/GameDataController.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <optional>
 
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
+#include "core/model/SaveRepair.h"
+#include "core/model/UserInfo.h"
 #include "core/model/VyUtils.h"
+#include "core/services/NotificationCenter.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
@@ -33,7 +39,8 @@ bool IsSaveDocument(const engine::Json& doc, const std::string& path) {
 }
 
 std::optional<engine::Json> LoadSaveDocument(const std::string& path) {
-    std::optional<engine::Json> doc = VyUtils::LoadJsonFromFile(path, GameDataController::SAVE_ENCODE);
+    // One value that is no finite number must not cost the whole save.
+    std::optional<engine::Json> doc = VyUtils::LoadJsonFromFile(path, GameDataController::SAVE_ENCODE, true);
     if (doc && !IsSaveDocument(*doc, path)) return std::nullopt;
     return doc;
 }
@@ -64,7 +71,14 @@ bool GameDataController::LoadSave() {
     m_eLoadSource = eLoadSource::none;
     m_bSaveFileUnreadable = false;
     m_bModelMissing = false;
-    if (LoadFromFile()) return true;
+    if (LoadFromFile()) {
+        // A save that lacks rows the field is built from is mended from the
+        // default save (and saved so at the next save).
+        if (std::optional<engine::Json> def = Configures::ParseConfigure(DEFAULT_SAVE))
+            if (const std::shared_ptr<UserInfo>& user = Models::GetInstance()->GetUserInfo())
+                save::RepairFromDefaultSave(*user, *def);
+        return true;
+    }
     if (LoadFromDefaultConfig()) return true;
     m_bModelMissing = true;
     return false;
@@ -82,7 +96,9 @@ bool GameDataController::LoadFromFile() {
             m_eLoadSource = eLoadSource::save;
             return true;
         }
-        m_bSaveFileUnreadable = true;
+        // Still in place only when it could not be moved aside: then it must
+        // not become the backup either.
+        m_bSaveFileUnreadable = !KeepUnreadable(savePath);
     }
     if (engine::Files::Exists(bakPath)) {
         if (std::optional<engine::Json> doc = LoadSaveDocument(bakPath)) {
@@ -92,8 +108,31 @@ bool GameDataController::LoadFromFile() {
             m_eLoadSource = eLoadSource::backup;
             return true;
         }
+        KeepUnreadable(bakPath);
     }
     engine::Log::Info("Local Save Not Found");
+    return false;
+}
+
+bool GameDataController::KeepUnreadable(const std::string& path) {
+    const int64_t now = engine::WallClock::NowUnixMs() / 1000;
+    std::time_t t = (std::time_t)now;
+    std::tm tm{};
+    char stamp[32] = "0";
+    if (gmtime_r(&t, &tm)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::string kept = path + UNREADABLE_SUFFIX + stamp;
+    for (int n = 2; engine::Files::Exists(kept) && n < 1000; ++n)
+        kept = path + UNREADABLE_SUFFIX + stamp + "-" + std::to_string(n);
+    if (::rename(path.c_str(), kept.c_str()) == 0) {
+        engine::Log::Warning("Unreadable save kept as " + kept);
+        return true;
+    }
+    const std::string cause = std::strerror(errno);
+    // Where it cannot move, a copy keeps its bytes; it stays in place too.
+    if (engine::Files::Copy(path, kept))
+        engine::Log::Warning("Unreadable save copied to " + kept);
+    else
+        engine::Log::Error("Unreadable save could not be kept: " + path + ": " + cause);
     return false;
 }
 
@@ -165,12 +204,13 @@ bool GameDataController::SaveToFile(bool force) {
     // name once the new save is on disk, so a failed write changes neither
     // file. A save file that could not be read at start-up would only replace
     // a good backup with a bad one, so it is overwritten instead.
-    std::string bakError;
+    std::string bakError, cause;
     const bool written = VyUtils::SaveTextToFile(Models::GetInstance()->GetJsonText(), savePath, SAVE_ENCODE,
-                                                 m_bSaveFileUnreadable ? std::string() : bakPath, &bakError);
+                                                 m_bSaveFileUnreadable ? std::string() : bakPath, &bakError, &cause);
     if (!bakError.empty()) engine::Log::Info("Save Bak Error:" + bakError);
+    NoteWrite(written, savePath, cause);
     if (!written) {
-        engine::Log::Error("Save Error: " + savePath);
+        ShowFailureToast();
         return false;
     }
     m_bSaveFileUnreadable = false;
@@ -180,7 +220,10 @@ bool GameDataController::SaveToFile(bool force) {
 
 bool GameDataController::SaveInBackground() {
     if (m_bModelMissing) return SaveToFile(false);  // refuses, with its message
-    if (m_bBackgroundFailed.exchange(false)) ModelInfoBase::SetDirty();
+    if (m_bBackgroundFailed.exchange(false)) {
+        ModelInfoBase::SetDirty();
+        ShowFailureToast();
+    }
     // Until a good save replaced an unreadable one, the backup rule needs the
     // result of each write: those saves stay on this thread.
     if (m_bSaveFileUnreadable) return SaveToFile(false);
@@ -194,20 +237,66 @@ bool GameDataController::SaveInBackground() {
         engine::Engine::AddShutdownHook([this] { WaitForBackgroundSave(); });
     }
     m_pWriter->Post([this, text = std::move(text), savePath = GetSaveFilePath(), bakPath = GetBakSaveFilePath()]() mutable {
-        std::string bakError;
-        const bool written = VyUtils::SaveTextToFile(std::move(text), savePath, SAVE_ENCODE, bakPath, &bakError);
+        std::string bakError, cause;
+        const bool written =
+            VyUtils::SaveTextToFile(std::move(text), savePath, SAVE_ENCODE, bakPath, &bakError, &cause);
         if (!bakError.empty()) engine::Log::Info("Save Bak Error:" + bakError);
-        if (!written) {
-            engine::Log::Error("Save Error: " + savePath);
-            m_bBackgroundFailed = true;
-        }
+        NoteWrite(written, savePath, cause);
+        if (!written) m_bBackgroundFailed = true;
     });
     return true;
 }
 
 void GameDataController::WaitForBackgroundSave() {
     if (m_pWriter) m_pWriter->Wait();
-    if (m_bBackgroundFailed.exchange(false)) ModelInfoBase::SetDirty();
+    if (m_bBackgroundFailed.exchange(false)) {
+        ModelInfoBase::SetDirty();
+        ShowFailureToast();
+    }
+}
+
+void GameDataController::NoteWrite(bool ok, const std::string& path, const std::string& cause) {
+    std::lock_guard<std::mutex> lock(m_failureMutex);
+    if (ok) {
+        if (m_nFailedWrites > 0)
+            engine::Log::Info("Save written again after " + std::to_string(m_nFailedWrites) + " failed attempt(s): " +
+                              path);
+        m_bLastWriteFailed = false;
+        m_bToastShown = false;
+        m_nFailedWrites = 0;
+        m_strLoggedCause.clear();
+        return;
+    }
+    m_bLastWriteFailed = true;
+    m_strLastError = path + ": " + (cause.empty() ? std::string("unknown cause") : cause);
+    ++m_nFailedWrites;
+    // The once-a-second retries of a full disk log the cause once, not every second.
+    if (m_strLoggedCause != cause) {
+        engine::Log::Error("Save Error: " + m_strLastError);
+        m_strLoggedCause = cause;
+    }
+}
+
+void GameDataController::ShowFailureToast() {
+    NotificationCenter* nc = NotificationCenter::GetInstance();
+    if (!nc) return;  // no interface yet: the next failure tries again
+    {
+        std::lock_guard<std::mutex> lock(m_failureMutex);
+        if (!m_bLastWriteFailed || m_bToastShown) return;
+        m_bToastShown = true;
+    }
+    nc->ShowMsgBox(Configures::GetInfo(kTextSaveFailed), NotificationCenter::eCallBackEventType::none, 3.0f);
+}
+
+bool GameDataController::LastSaveFailed() {
+    WaitForBackgroundSave();
+    std::lock_guard<std::mutex> lock(m_failureMutex);
+    return m_bLastWriteFailed;
+}
+
+std::string GameDataController::LastSaveError() const {
+    std::lock_guard<std::mutex> lock(m_failureMutex);
+    return m_bLastWriteFailed ? m_strLastError : std::string();
 }
 
 void GameDataController::RemoveSave() {

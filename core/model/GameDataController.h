@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "engine/Worker.h"
 // The save file and its backup: load order (save, backup, default save),
@@ -43,6 +44,18 @@ public:
     std::string GetSaveFilePath() const;
     std::string GetBakSaveFilePath() const;
 
+    // True when the newest save attempt failed (waits for a background write
+    // first); LastSaveError() tells the file and the cause. A run that ends
+    // so has lost what changed since the last good save.
+    bool LastSaveFailed();
+    std::string LastSaveError() const;
+    // The toast shown to the player once per spell of failed saves.
+    static constexpr int kTextSaveFailed = 12010;
+    // An unreadable save file is moved beside the others under this suffix
+    // and the time ("vy.d0.unreadable-20260101-120000") before anything
+    // could write over it.
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable-";
+
     eLoadSource GetLoadSource() const { return m_eLoadSource; }
     // True after a LoadSave that found no readable save, backup nor default
     // save. Such a model is never written: SaveToFile refuses.
@@ -57,6 +70,15 @@ public:
 
 private:
     GameDataController();
+    // Moves an unreadable save file aside (see UNREADABLE_SUFFIX); false when
+    // it is still at `path`.
+    bool KeepUnreadable(const std::string& path);
+    // The outcome of one write, from either thread: a failure is logged with
+    // its cause (once per cause while failures go on), a success after
+    // failures is logged once.
+    void NoteWrite(bool ok, const std::string& path, const std::string& cause);
+    // On the game's thread: the toast for a new spell of failures.
+    void ShowFailureToast();
 
     eLoadSource m_eLoadSource = eLoadSource::none;
     // The save file was present but unreadable at load: it must not replace
@@ -67,6 +89,12 @@ private:
     // thread by the next save.
     std::atomic<bool> m_bBackgroundFailed{false};
     std::unique_ptr<engine::LatestJobWorker> m_pWriter;
+    mutable std::mutex m_failureMutex;
+    bool m_bLastWriteFailed = false;   // guarded by m_failureMutex
+    std::string m_strLastError;        // "PATH: CAUSE" of the last failure
+    std::string m_strLoggedCause;      // the failure logged last in this spell
+    int m_nFailedWrites = 0;           // failures in this spell
+    bool m_bToastShown = false;        // this spell's toast is up
 };
 
 }  // namespace core

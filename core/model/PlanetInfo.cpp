@@ -3,13 +3,16 @@
 
 #include <cmath>
 
+#include "core/config/Configures.h"
 #include "core/model/VyUtils.h"
+#include "engine/Log.h"
 
 namespace core {
 
 bool PlanetInfo::InitWithJson(const engine::Json& data) {
     if (!data.is_object()) return true;
     using K = PlanetInfoDataKey;
+    const engine::Json* trackValue = nullptr;
     for (auto it = data.begin(); it != data.end(); ++it) {
         const std::string& key = it.key();
         const engine::Json& v = it.value();
@@ -25,16 +28,48 @@ bool PlanetInfo::InitWithJson(const engine::Json& data) {
         } else if (key == K::ADS_END) {
             m_nAdsEndTimestamp = VyUtils::JsonData2Timestamp(v);
         } else if (key == K::TRACK) {
-            if (!v.is_array()) continue;
-            for (const engine::Json& e : v) {
-                auto track = std::make_shared<TrackInfo>();
-                track->InitWithJson(e);
-                // A second row with the same id replaces the first in place.
-                m_mapTracks.Set(track->GetId(), track);
-            }
+            if (v.is_array()) trackValue = &v;  // read once the planet's id is known
         }
     }
+    if (trackValue) ReadTracks(*trackValue);
     return true;
+}
+
+void PlanetInfo::ReadTracks(const engine::Json& rows) {
+    std::vector<TrackPtr> read;
+    read.reserve(rows.size());
+    for (const engine::Json& e : rows) {
+        auto track = std::make_shared<TrackInfo>();
+        track->InitWithJson(e);
+        read.push_back(std::move(track));
+    }
+    const PlanetCfg* cfg = Configures::planet.Find(m_nId);
+    auto named = [&](int id) {
+        for (const TrackPtr& t : read)
+            if (t->ReadId() && t->GetId() == id) return true;
+        return false;
+    };
+    const std::string planet = "planet " + std::to_string(m_nId) + ": ";
+    for (size_t i = 0; i < read.size(); ++i) {
+        const TrackPtr& track = read[i];
+        if (cfg && (!track->ReadId() || track->GetId() == 0)) {
+            // A row without its id takes the planet's track of its place, when
+            // no other row names that one.
+            const int candidate = i < cfg->trackId.size() ? cfg->trackId[i] : 0;
+            if (candidate <= 0 || named(candidate) || m_mapTracks.Contains(candidate)) {
+                engine::Log::Warning(planet + "track row " + std::to_string(i) + " has no id, dropped");
+                continue;
+            }
+            engine::Log::Warning(planet + "track row " + std::to_string(i) + " has no id, taken as track " +
+                                 std::to_string(candidate));
+            track->SetRepairedId(candidate);
+        }
+        if (m_mapTracks.Contains(track->GetId()))
+            engine::Log::Warning(planet + "two rows of track " + std::to_string(track->GetId()) +
+                                 ", the later one kept");
+        // A second row with the same id replaces the first in place.
+        m_mapTracks.Set(track->GetId(), track);
+    }
 }
 
 engine::Json PlanetInfo::GetJsonData() const {

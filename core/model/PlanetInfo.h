@@ -61,6 +61,9 @@ public:
     PlanetEvent AdsTimeUpdateEvent;
 
 private:
+    // The "track" rows: each under its own id; a row without one takes the
+    // planet's track of its place (from the tables) or is dropped, with a warning.
+    void ReadTracks(const engine::Json& rows);
     int m_nId = 0;
     bool m_bLock = true;
     double m_fGold = 0.0;

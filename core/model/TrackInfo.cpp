@@ -33,7 +33,7 @@ bool TrackInfo::InitWithJson(const engine::Json& data) {
         const engine::Json& v = it.value();
         int n = 0;
         if (key == K::ID) {
-            save::AsInt(v, key, m_nId, 0, save::kIntMax);
+            m_bReadId = save::AsInt(v, key, m_nId, 0, save::kIntMax);
         } else if (key == K::LV) {
             lvValue = &v;  // read once the id is known
         } else if (key == K::REBUILD) {
@@ -41,7 +41,10 @@ bool TrackInfo::InitWithJson(const engine::Json& data) {
         } else if (key == K::WORKER_BUY_COUNT) {
             save::AsInt(v, key, m_nWorkerBuyCount, 0, save::kIntMax);
         } else if (key == K::LOCK) {
-            if (v.is_boolean()) m_bLock = v.get<bool>();
+            if (v.is_boolean()) {
+                m_bLock = v.get<bool>();
+                m_bReadLock = true;
+            }
         } else if (key == K::INCOME) {
             save::AsNumber(v, key, m_fTmpIncome, 0.0, save::kDoubleMax);
         } else if (key == K::LAST_ONLINE) {
@@ -98,7 +101,29 @@ bool TrackInfo::InitWithJson(const engine::Json& data) {
         }
     }
     if (lvValue) save::AsInt(*lvValue, K::LV, m_nLv, 0, LadderOf(m_nId));
+    ClampToTables();
     return true;
+}
+
+// Counts the tables cannot reach are clamped to what they can, each with a
+// warning: a prestige count past the track's last step, a box above its
+// ladder (it would drop a vehicle that earns nothing and lift the track's
+// level past its last row), a buy count whose price is no longer a number.
+void TrackInfo::ClampToTables() {
+    const std::string track = "track " + std::to_string(m_nId) + " ";
+    if (const TrackCfg* row = Configures::track.Find(m_nId))
+        m_nRebuildCount = save::Clamp(track + TrackInfoDataKey::REBUILD, m_nRebuildCount, 0, (int)row->rebuild.size());
+    const int ladder = LadderOf(m_nId);
+    for (const BoxPtr& b : m_mapBoxs)
+        if (b) b->Id = save::Clamp(track + "box level", b->Id, 1, ladder);
+    for (const auto& [id, count] : m_mapAutomobileBuyCount) {
+        const AutomobileCfg* cfg = Configures::automobile.Find(id);
+        if (!cfg) continue;
+        const int bound = cfg->MaxFiniteBuyCount();
+        if (count > bound)
+            m_mapAutomobileBuyCount.Set(id, save::Clamp(track + TrackInfoDataKey::BUY_COUNT + " " + std::to_string(id),
+                                                        count, 0, bound));
+    }
 }
 
 engine::Json TrackInfo::GetJsonData() const {

@@ -127,7 +127,15 @@ public:
     TrackEvent AdsTimeUpdateEvent;
     BoxEvent BoxNumUpdateEvent;
 
+    // What the record read held (not saved): a row without "id" or "lock"
+    // cannot be told apart from a new row and is repaired from the tables.
+    bool ReadId() const { return m_bReadId; }
+    bool ReadLock() const { return m_bReadLock; }
+    void SetRepairedId(int nId) { m_nId = nId; m_bReadId = true; SetDirty(); }
+
 private:
+    void ClampToTables();
+    bool m_bReadId = false, m_bReadLock = false;
     int m_nId = 0;
     int m_nLv = 0;
     bool m_bLock = true;

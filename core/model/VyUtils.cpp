@@ -50,28 +50,31 @@ bool VyUtils::SaveJsonToFile(const engine::Json& document, const std::string& pa
 }
 
 bool VyUtils::SaveTextToFile(std::string text, const std::string& path, bool encode, const std::string& previous,
-                             std::string* previousError) {
-    if (text.empty()) return false;
+                             std::string* previousError, std::string* writeError) {
+    auto fail = [&](const std::string& cause) {
+        if (writeError)
+            *writeError = cause;
+        else
+            engine::Log::Error("Save Write Error: " + path + ": " + cause);
+        return false;
+    };
+    if (text.empty()) return fail("nothing to write");
     if (encode) {
         std::optional<std::string> cipher = AESEncrypt(text, ENCODE_KEY);
-        if (!cipher) {
-            engine::Log::Error("Save Encrypt Error: " + path);
-            return false;
-        }
+        if (!cipher) return fail("the text could not be encrypted");
         text = std::move(*cipher);
     }
     std::string bytes;
     bytes.reserve(text.size() + 3);
     bytes += BOM;
     bytes += text;
-    if (!engine::Files::WriteAllAtomicKeepingPrevious(path, bytes, previous, previousError)) {
-        engine::Log::Error("Save Write Error: " + path);
-        return false;
-    }
+    std::string cause;
+    if (!engine::Files::WriteAllAtomicKeepingPrevious(path, bytes, previous, previousError, &cause))
+        return fail(cause);
     return true;
 }
 
-std::optional<engine::Json> VyUtils::LoadJsonFromFile(const std::string& path, bool decode) {
+std::optional<engine::Json> VyUtils::LoadJsonFromFile(const std::string& path, bool decode, bool repairNonFinite) {
     if (!engine::Files::Exists(path)) {
         engine::Log::Error("Json File Not found!!  Path: " + path);
         return std::nullopt;
@@ -94,6 +97,15 @@ std::optional<engine::Json> VyUtils::LoadJsonFromFile(const std::string& path, b
         text = std::move(*plain);
     }
     std::optional<engine::Json> doc = engine::json::Parse(text);
+    if (!doc && repairNonFinite) {
+        std::vector<engine::json::NonFiniteValue> replaced;
+        std::string repaired = engine::json::ReplaceNonFiniteNumbers(text, &replaced);
+        if (!replaced.empty() && (doc = engine::json::Parse(repaired)))
+            for (const auto& r : replaced)
+                engine::Log::Warning("Save value not a finite number: " + r.m_strPath + " = " +
+                                     (r.m_strText.size() > 40 ? r.m_strText.substr(0, 40) + "..." : r.m_strText) +
+                                     ", read as " + r.m_strReplacement);
+    }
     if (!doc) return fail("invalid JSON text");
     return doc;
 }

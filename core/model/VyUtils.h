@@ -32,13 +32,21 @@ public:
     static bool SaveJsonToFile(const engine::Json& document, const std::string& path, bool encode,
                                const std::string& previous, std::string* previousError);
     // The write step of SaveJsonToFile for a document already turned into
-    // its compact JSON text (safe to call from any thread).
+    // its compact JSON text (safe to call from any thread). A failed write is
+    // logged with its cause ("Save Write Error: PATH: CAUSE"), or, when
+    // `writeError` is given, only described there for the caller to report.
     static bool SaveTextToFile(std::string text, const std::string& path, bool encode, const std::string& previous,
-                               std::string* previousError);
+                               std::string* previousError, std::string* writeError = nullptr);
     // Reads a file written by SaveJsonToFile (or a plain JSON file with
     // `decode` false). nullopt, with the error logged, when it is missing or
     // cannot be read, decoded or parsed.
-    static std::optional<engine::Json> LoadJsonFromFile(const std::string& path, bool decode);
+    // With `repairNonFinite`, a text that does not parse only because some
+    // values are no finite number (NaN, Infinity, 1e400) is read with those
+    // values replaced (engine::json::ReplaceNonFiniteNumbers: NaN by null, so
+    // the field keeps its default; the others by the largest double, which
+    // the field's reader clamps), one warning naming each key.
+    static std::optional<engine::Json> LoadJsonFromFile(const std::string& path, bool decode,
+                                                        bool repairNonFinite = false);
 
     // Asset folder readers (tables, texts, the default save).
     static std::string ReadStreamingAssetsFile(const std::string& relativePath);

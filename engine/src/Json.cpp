@@ -1,6 +1,8 @@
 #include "engine/Json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <unordered_map>
 #include <utility>
@@ -151,6 +153,134 @@ std::optional<Json> Parse(std::string_view text) {
     }
     if (!ok) return std::nullopt;
     return std::move(builder.Result());
+}
+
+namespace {
+bool IsBareChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' ||
+           c == '.' || c == '_';
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = (char)(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = (char)(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool IsJsonNumber(std::string_view t) {
+    size_t i = 0;
+    auto digits = [&] {
+        size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return i > from;
+    };
+    if (i < t.size() && t[i] == '-') ++i;
+    if (i < t.size() && t[i] == '0') ++i;
+    else if (!digits()) return false;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == t.size();
+}
+
+// The replacement of a bare value that is no finite number; empty to keep it.
+std::string NonFiniteReplacement(std::string_view t) {
+    static const std::string kMax = "1.7976931348623157e308", kMin = "-1.7976931348623157e308";
+    std::string_view body = t;
+    bool negative = false;
+    if (!body.empty() && (body[0] == '-' || body[0] == '+')) {
+        negative = body[0] == '-';
+        body.remove_prefix(1);
+    }
+    if (EqualsNoCase(body, "nan")) return "null";
+    if (EqualsNoCase(body, "inf") || EqualsNoCase(body, "infinity")) return negative ? kMin : kMax;
+    if (!IsJsonNumber(t)) return {};
+    const double v = std::strtod(std::string(t).c_str(), nullptr);
+    if (std::isfinite(v)) return {};
+    return v < 0 ? kMin : kMax;
+}
+}  // namespace
+
+std::string ReplaceNonFiniteNumbers(std::string_view text, std::vector<NonFiniteValue>* replaced) {
+    struct Frame {
+        bool m_bObject;
+        bool m_bExpectKey;
+        size_t m_nIndex;
+        std::string m_strKey;
+    };
+    std::vector<Frame> stack;
+    auto path = [&] {
+        std::string p;
+        for (const Frame& f : stack) {
+            if (f.m_bObject) {
+                if (!p.empty()) p += '.';
+                p += f.m_strKey;
+            } else {
+                p += "[" + std::to_string(f.m_nIndex) + "]";
+            }
+        }
+        return p;
+    };
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            size_t j = i + 1;
+            while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+            const size_t end = j < text.size() ? j + 1 : text.size();
+            if (!stack.empty() && stack.back().m_bObject && stack.back().m_bExpectKey) {
+                stack.back().m_strKey = std::string(text.substr(i + 1, std::min(j, text.size()) - i - 1));
+                stack.back().m_bExpectKey = false;
+            }
+            out.append(text.substr(i, end - i));
+            i = end;
+        } else if (c == '{' || c == '[') {
+            if (stack.size() < (size_t)kMaxDepth + 1) stack.push_back({c == '{', c == '{', 0, {}});
+            out.push_back(c);
+            ++i;
+        } else if (c == '}' || c == ']') {
+            if (!stack.empty()) stack.pop_back();
+            out.push_back(c);
+            ++i;
+        } else if (c == ',') {
+            if (!stack.empty()) {
+                if (stack.back().m_bObject) stack.back().m_bExpectKey = true;
+                else ++stack.back().m_nIndex;
+            }
+            out.push_back(c);
+            ++i;
+        } else if (IsBareChar(c)) {
+            size_t j = i;
+            while (j < text.size() && IsBareChar(text[j])) ++j;
+            std::string_view token = text.substr(i, j - i);
+            std::string repl = NonFiniteReplacement(token);
+            if (repl.empty()) {
+                out.append(token);
+            } else {
+                if (replaced) replaced->push_back({path(), std::string(token), repl});
+                out.append(repl);
+            }
+            i = j;
+        } else {
+            out.push_back(c);
+            ++i;
+        }
+    }
+    return out;
 }
 
 std::string Dump(const Json& value) {

@@ -316,7 +316,10 @@ TEST_F(ModelFixture, OutOfRangeSaveValuesAreClampedWithAWarning) {
             ASSERT_FALSE(leafs.empty());
             EXPECT_EQ(leafs.begin()->second.front().GetLevel(), c.leafLv);
         }
-        std::vector<std::string> warnings = m_pLog->Texts(engine::LogLevel::Warning);
+        // The rows these small saves lack are repaired with warnings of their own.
+        std::vector<std::string> warnings;
+        for (const std::string& w : m_pLog->Texts(engine::LogLevel::Warning))
+            if (w.rfind("Save repaired:", 0) != 0) warnings.push_back(w);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(std::string(": ") + c.warnedKey + " = "), std::string::npos) << warnings[0];
         // What is saved next is the clamped value.
@@ -365,6 +368,64 @@ TEST_F(ModelFixture, UnreadableSaveNeverOverwritesTheGoodBackup) {
     M().InitWithJson(engine::Json::object());
     ASSERT_TRUE(Ctl().LoadSave());
     EXPECT_EQ(User().GetCash(), 22);
+}
+
+// A save that cannot be read is never written over: at load it is moved
+// beside the others under a name that says so, with the time (the log says
+// where), so its bytes outlive every later save. So is an unreadable backup.
+TEST_F(ModelFixture, UnreadableSavesAreKeptAsideBeforeAnythingIsWritten) {
+    struct Case {
+        const char* name;
+        bool badSave, badBak;
+        GameDataController::eLoadSource source;
+    };
+    const Case cases[] = {
+        {"bad save, good backup", true, false, GameDataController::eLoadSource::backup},
+        {"both bad", true, true, GameDataController::eLoadSource::default_save},
+        {"bad backup only", false, true, GameDataController::eLoadSource::save},
+    };
+    const std::string stamp = ".unreadable-20231114-221320";  // the fixture's clock
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir dir;
+        engine::Files::SetPersistentDataPath(dir.Path());
+        const std::string badSave = "\xEF\xBB\xBFtruncated", badBak = "\xEF\xBB\xBFnot base64 !!";
+        if (c.badSave) WriteBytes(SavePath(), badSave);
+        else WriteSave(SavePath(), DocWithCash(10));
+        if (c.badBak) WriteBytes(BakPath(), badBak);
+        else WriteSave(BakPath(), DocWithCash(20));
+        m_pLog->Clear();
+        ASSERT_TRUE(Ctl().LoadSave());
+        EXPECT_EQ(Ctl().GetLoadSource(), c.source);
+        if (c.source == GameDataController::eLoadSource::save) {
+            // A good save is read first: the backup is never tried, and the
+            // next save replaces it with the good one.
+            EXPECT_FALSE(engine::Files::Exists(BakPath() + stamp));
+        } else {
+            EXPECT_FALSE(engine::Files::Exists(SavePath())) << "moved, not copied";
+            EXPECT_EQ(ReadBytes(SavePath() + stamp), badSave);
+            EXPECT_TRUE(m_pLog->Contains("Unreadable save kept as " + SavePath() + stamp));
+        }
+        if (c.badBak && c.badSave) EXPECT_EQ(ReadBytes(BakPath() + stamp), badBak);
+        // Saves go on as usual and leave the kept files alone.
+        for (int cash = 30; cash < 33; ++cash) {
+            User().SetCash(cash);
+            ASSERT_TRUE(Ctl().SaveToFile(false));
+        }
+        if (c.badSave) EXPECT_EQ(ReadBytes(SavePath() + stamp), badSave);
+        M().InitWithJson(engine::Json::object());
+        ASSERT_TRUE(Ctl().LoadSave());
+        EXPECT_EQ(User().GetCash(), 32);
+        // A second unreadable file in the same second gets a name of its own.
+        if (c.badSave && !c.badBak) {
+            WriteBytes(SavePath(), badSave + "2");
+            WriteBytes(BakPath(), badBak);
+            ASSERT_TRUE(Ctl().LoadSave());
+            EXPECT_EQ(ReadBytes(SavePath() + stamp + "-2"), badSave + "2");
+            EXPECT_EQ(ReadBytes(SavePath() + stamp), badSave);
+        }
+        engine::Files::SetPersistentDataPath(m_pDir->Path());
+    }
 }
 
 // The next save keeps the previous one as the backup; no backup before the second save.
@@ -452,7 +513,9 @@ TEST_F(ModelFixture, BackgroundSavesLandInOrderAndAFailedOneIsRetried) {
     ASSERT_TRUE(Ctl().SaveInBackground());
     Ctl().WaitForBackgroundSave();
     EXPECT_TRUE(core::ModelInfoBase::Dirty()) << "a failed background write is saved again";
-    EXPECT_TRUE(m_pLog->Contains("Save Error: " + SavePath()));
+    // The cause is logged with the file.
+    EXPECT_TRUE(m_pLog->ContainsSubstring("Save Error: " + SavePath() + ": rename over " + SavePath() +
+                                          " failed: Is a directory"));
     ::rmdir(SavePath().c_str());
     ASSERT_TRUE(Ctl().SaveInBackground());
     Ctl().WaitForBackgroundSave();

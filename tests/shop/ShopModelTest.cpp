@@ -65,6 +65,28 @@ TEST_F(ShopModelTest, EachPurchaseRaisesThePriceByPriceAddInDoublePrecision) {
     EXPECT_EQ(Shop()->GetInfoList()[0].szOffInfo, "") << "no discount, no label";
 }
 
+// Prices take the same time for any purchase count: a count only a crafted
+// save holds takes the power at once, and the largest count a save may keep
+// still gives a finite price (one more purchase too).
+TEST_F(ShopModelTest, PricesOfAnyCountAreComputedAtOnceAndStayFinite) {
+    core::AutomobileCfg cfg;
+    cfg.price = 100;
+    cfg.priceAdd = 0.1;
+    EXPECT_EQ(cfg.PriceAfterPurchases(0), 100.0);
+    EXPECT_EQ(cfg.PriceAfterPurchases(-3), 100.0);
+    EXPECT_EQ(cfg.PriceAfterPurchases(3), 100.0 * 1.1 * 1.1 * 1.1);
+    EXPECT_NEAR(cfg.PriceAfterPurchases(1000), 100.0 * std::pow(1.1, 1000), 100.0 * std::pow(1.1, 1000) * 1e-12);
+    const int bound = cfg.MaxFiniteBuyCount();
+    EXPECT_GT(bound, 7000);
+    EXPECT_LT(bound, 7500);
+    EXPECT_TRUE(std::isfinite(cfg.PriceAfterPurchases(bound)));
+    EXPECT_TRUE(std::isfinite(cfg.PriceAfterPurchases(bound + 1)));
+    EXPECT_FALSE(std::isfinite(cfg.PriceAfterPurchases(bound + 100)));
+    cfg.priceAdd = 0;  // no growth: any count is finite, and one more still counts
+    EXPECT_EQ(cfg.MaxFiniteBuyCount(), std::numeric_limits<int>::max() - 1);
+    EXPECT_EQ(cfg.PriceAfterPurchases(std::numeric_limits<int>::max()), 100.0);
+}
+
 TEST_F(ShopModelTest, CoinPurchasePaysExactlyAfterPlacingAndRefusesWhatItCannotPay) {
     auto row = Shop()->GetInfoList()[0];
     SetCoins(row.dPrice);  // exactly the price

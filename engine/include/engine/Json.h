@@ -31,6 +31,17 @@ std::optional<Json> Parse(std::string_view text);
 // (strings are skipped; the text need not be valid JSON).
 bool NestingWithin(std::string_view text, int maxDepth = kMaxDepth);
 
+// Bare values of `text` that are no finite JSON number (NaN, Infinity,
+// -Infinity in any case, and numbers beyond the double range such as 1e400),
+// which make the whole text unreadable, replaced so it parses: NaN by null,
+// the infinities and overflows by the largest double of their sign. Strings
+// and the rest of the text are kept byte for byte. Each replacement is listed
+// with the path of its value ("user.planets[0].gold"). Linear in the text.
+struct NonFiniteValue {
+    std::string m_strPath, m_strText, m_strReplacement;
+};
+std::string ReplaceNonFiniteNumbers(std::string_view text, std::vector<NonFiniteValue>* replaced = nullptr);
+
 // Compact text: no spaces, non-ASCII escaped as \uXXXX, whole reals as "1.0".
 std::string Dump(const Json& value);
 // Indented text for humans (reports, tools).
