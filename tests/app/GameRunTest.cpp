@@ -74,6 +74,7 @@ TEST(GameRunTest, EachRunnerHasItsOwnFolderRemovedAfterwardsUnlessKept) {
 // limit) leaves its folder; the next test process removes it, and never a
 // folder of a process still running.
 TEST(GameRunTest, FoldersOfEndedTestProcessesAreRemoved) {
+    testing_support::TempDir mine;  // (the process's first folder sweeps too)
     pid_t child = ::fork();  // a process that has ended: its pid names the folder
     ASSERT_GE(child, 0);
     if (child == 0) ::_exit(0);
@@ -82,7 +83,6 @@ TEST(GameRunTest, FoldersOfEndedTestProcessesAreRemoved) {
     const fs::path left = fs::temp_directory_path() / ("loopline_test_" + std::to_string(child) + "_1");
     fs::create_directories(left / "data");
     engine::Files::WriteAllAtomic((left / "data" / "vy.d0").string(), "x");
-    testing_support::TempDir mine;
     EXPECT_GE(testing_support::RemoveTempFoldersOfEndedProcesses(), 1);
     EXPECT_FALSE(fs::exists(left)) << left;
     EXPECT_TRUE(fs::is_directory(mine.Path())) << "this process is still running";

@@ -2,18 +2,20 @@
 # Opens the UI sample on a virtual display, clicks its button twice, taps the
 # first scroll row and the red car, widens the window and clicks the button
 # again in its letterboxed place, and expects the clicks in its log; saves a
-# screenshot of the display next to the log.
+# screenshot of the display next to the log (kept only in a given out-dir; a
+# folder of its own is removed at the end, passed or failed).
 #   tools/ui_sample/check.sh path/to/ui_sample [out-dir]
 set -u
 BIN=$1
-OUT=${2:-$(mktemp -d)}
-mkdir -p "$OUT"
 command -v Xvfb >/dev/null || { echo "Xvfb missing: skipped"; exit 0; }
 command -v xdotool >/dev/null || { echo "xdotool missing: skipped"; exit 0; }
+KEEP=${2:-}
+OUT=${2:-$(mktemp -d)}
+mkdir -p "$OUT"
 for n in $(seq 90 140); do [ -e /tmp/.X$n-lock ] || { DISP=:$n; break; }; done
 Xvfb "$DISP" -screen 0 800x1100x24 >/dev/null 2>&1 &
 XPID=$!
-trap 'kill $XPID 2>/dev/null' EXIT
+trap 'kill $XPID 2>/dev/null; [ -n "$KEEP" ] || rm -rf "$OUT"' EXIT
 export DISPLAY=$DISP
 unset SDL_VIDEODRIVER
 sleep 1
@@ -46,5 +48,6 @@ FAIL=0
 for want in "ButtonClick clicked 3" "Row clicked 1" "Picked Car0"; do
   grep -q "$want" "$OUT/log.txt" || { echo "missing: $want"; FAIL=1; }
 done
-[ $FAIL = 0 ] && echo "ui sample ok ($OUT)"
+[ $FAIL = 0 ] && echo "ui sample ok"
+[ $FAIL = 0 ] || cat "$OUT/log.txt"
 exit $FAIL
