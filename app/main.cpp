@@ -51,6 +51,27 @@ int Usage(const std::string& why) {
     return 2;
 }
 
+// Whole-text number readers for option values: the entire value must be the
+// number (an empty value or trailing characters are refused).
+bool WholeDouble(const std::string& v, double& out) {
+    if (v.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(v.c_str(), &end);
+    return end == v.c_str() + v.size() && errno != ERANGE && std::isfinite(out);
+}
+
+bool WholeInt64(const std::string& v, long long& out) {
+    if (v.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoll(v.c_str(), &end, 10);
+    return end == v.c_str() + v.size() && errno != ERANGE;
+}
+
+// Input files are checked whole before the run; one this large is no script.
+constexpr uintmax_t kMaxInputBytes = 32u << 20;
+
 std::string DefaultAssets(const char* argv0) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -70,32 +91,33 @@ int main(int argc, char** argv) {
     Options opt;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // An option's value; an empty one (--data-dir "") is refused like a
+        // missing one rather than taken for the default.
         auto value = [&](std::string& out) -> bool {
             if (i + 1 >= argc) return false;
             out = argv[++i];
-            return true;
+            return !out.empty();
         };
         std::string v;
         if (a == "--headless") {
             opt.m_bHeadless = true;
         } else if (a == "--seconds") {
             if (!value(v)) return Usage("--seconds needs a value");
-            char* end = nullptr;
-            double s = std::strtod(v.c_str(), &end);
-            if (!end || *end || !(s >= 0) || s > 1e9) return Usage("--seconds needs a number of seconds >= 0");
+            double s = 0;
+            if (!WholeDouble(v, s) || !(s >= 0) || s > 1e9) return Usage("--seconds needs a number of seconds >= 0");
             opt.m_dSeconds = s;
         } else if (a == "--start-time") {
             if (!value(v)) return Usage("--start-time needs a value");
-            char* end = nullptr;
-            long long t = std::strtoll(v.c_str(), &end, 10);
-            if (!end || *end || t < 0 || t > 32503680000LL) return Usage("--start-time needs Unix seconds");
+            long long t = 0;
+            if (!WholeInt64(v, t) || t < 0 || t > 32503680000LL) return Usage("--start-time needs Unix seconds");
             opt.m_nStartTime = t;
         } else if (a == "--seed") {
             if (!value(v)) return Usage("--seed needs a value");
             char* end = nullptr;
             errno = 0;
             unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || v[0] == '-' || !end || *end || errno == ERANGE) return Usage("--seed needs a whole number >= 0");
+            if (v[0] == '-' || end != v.c_str() + v.size() || errno == ERANGE)
+                return Usage("--seed needs a whole number >= 0");
             opt.m_nSeed = n;
         } else if (a == "--data-dir") {
             if (!value(opt.m_strDataDir)) return Usage("--data-dir needs a folder");
@@ -144,6 +166,18 @@ int main(int argc, char** argv) {
 
     std::optional<game::InputScript> script;
     if (!opt.m_strInput.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(opt.m_strInput, ec)) {
+            std::cerr << "loopline: cannot read input file " << opt.m_strInput << ": "
+                      << (std::filesystem::is_directory(opt.m_strInput, ec) ? "it is a folder" : "no such file") << "\n";
+            return 1;
+        }
+        const uintmax_t size = std::filesystem::file_size(opt.m_strInput, ec);
+        if (ec || size > kMaxInputBytes) {
+            std::cerr << "loopline: cannot read input file " << opt.m_strInput << ": larger than "
+                      << (kMaxInputBytes >> 20) << " MiB\n";
+            return 1;
+        }
         auto text = engine::Files::ReadAll(opt.m_strInput);
         if (!text) {
             std::cerr << "loopline: cannot read input file " << opt.m_strInput << "\n";
@@ -229,6 +263,12 @@ int main(int argc, char** argv) {
 
     // Every way out goes through the same quit notice (the game saves there).
     eng.SendApplicationQuit();
+    // A run whose last save failed has lost what changed since the last good
+    // one: it does not end as a success.
+    if (core::GameDataController* gdc = core::GameDataController::GetInstance(); gdc->LastSaveFailed()) {
+        std::cerr << "loopline: the game could not be saved: " << gdc->LastSaveError() << "\n";
+        rc = 1;
+    }
 
     if (!opt.m_strScreenshot.empty() && !eng.SaveScreenshot(opt.m_strScreenshot)) {
         std::cerr << "loopline: the screenshot could not be written: " << opt.m_strScreenshot << "\n";

@@ -19,6 +19,9 @@ constexpr double kFrame = 1.0 / 60.0;
 // huge or push the frame arithmetic out of range.
 constexpr double kMaxSeconds = 86400.0;
 constexpr int kMaxDragSteps = 3600;
+// Events of a whole script (a drag counts each sampled point): lines within
+// their own limits still add up, so the total is capped too.
+constexpr size_t kMaxEvents = 500000;
 // Texts of the file echoed in an error are cut to this many characters.
 constexpr size_t kEchoChars = 24;
 
@@ -28,7 +31,8 @@ bool ParseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    // The whole token: a NUL inside it ("1\0") would end the C string early.
+    return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 }  // namespace
@@ -44,6 +48,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     };
     while (std::getline(in, line)) {
         ++lineNo;
+        if (line.find('\0') != std::string::npos) return fail("a NUL byte in the line");
         size_t hash = line.find('#');
         if (hash != std::string::npos) line.resize(hash);
         std::istringstream ls(line);
@@ -72,6 +77,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         auto add = [&](Event::Kind k, double when, engine::Vec2 p = {}) {
             script.m_lstEvents.push_back({k, when, p, lineNo});
         };
+        // Refuses a line whose `count` events would pass the script's total.
+        auto room = [&](size_t count) { return script.m_lstEvents.size() + count <= kMaxEvents; };
+        const std::string tooMany = "the script holds more than " + std::to_string(kMaxEvents) + " input events";
+        if (!room(2)) return fail(tooMany);
         if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
             if (!numbers(2, 2, 2)) return fail("'" + verb + "' takes X Y");
             if (!inCanvas(nums[0], nums[1])) return fail("position outside the 1080 x 1920 canvas");
@@ -93,8 +102,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             double secs = nums.size() == 5 ? nums[4] : 0.3;
             if (secs <= 0 || secs > kMaxSeconds) return fail("drag duration must be > 0 and at most 86400 seconds");
             engine::Vec2 a{(float)nums[0], (float)nums[1]}, b{(float)nums[2], (float)nums[3]};
-            add(Event::Kind::Down, t, a);
             int steps = (int)std::clamp(std::round(secs / kFrame), 1.0, (double)kMaxDragSteps);
+            if (!room((size_t)steps + 2)) return fail(tooMany);
+            add(Event::Kind::Down, t, a);
             for (int i = 1; i <= steps; ++i)
                 add(Event::Kind::Move, t + secs * i / steps, engine::Vec2::Lerp(a, b, (float)i / steps));
             add(Event::Kind::Up, t + secs + kFrame, b);

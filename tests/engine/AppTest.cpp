@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,55 @@ TEST(AppTest, BadOptionsAndBadFoldersExitCleanly) {
     EXPECT_EQ(game.Run({.seconds = 1, .assets = game.File("none"), .report = ReportTo::None}).status, 1);
     engine::Files::WriteAllAtomic(game.File("plainfile"), "x");
     EXPECT_EQ(game.Run({.seconds = 1, .dataDir = game.File("plainfile"), .report = ReportTo::None}).status, 1);
+}
+
+// Hostile scripts and options end the run with a clear error and the status
+// the README gives: 2 for options, 1 for input, folders and a lost save. An
+// empty option value is never taken for its default (an empty --data-dir
+// would be the player's real save folder).
+TEST(AppTest, HostileScriptsAndOptionsEndWithTheirStatusAndAClearError) {
+    std::string drags;  // 20,000 lines of day-long drags: each line within its limits, far too many in all
+    for (int i = 0; i < 20000; ++i) drags += "0 drag 1 1 1000 1000 86400\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // after --headless --seconds 1
+        std::string script;             // written and passed as --input when not empty
+        std::function<void(GameRun&)> prepare;
+        int status;
+        const char* error;  // part of standard error
+    };
+    const Case cases[] = {
+        {"NUL inside a number", {}, std::string("1\0 tap 1 1\n", 11), nullptr, 1, "line 1: "},
+        {"NUL after a command", {}, std::string("0 tap 1 1\n1 quit\0\n", 18), nullptr, 1, "line 2: "},
+        {"too many events in all", {}, drags, nullptr, 1, "line 139: the script holds more than 500000 input events"},
+        {"--seconds empty", {"--seconds", ""}, "", nullptr, 2, "--seconds needs a value"},
+        {"--seconds with a trailing unit", {"--seconds", "5s"}, "", nullptr, 2, "--seconds needs a number"},
+        {"--start-time empty (1970)", {"--start-time", ""}, "", nullptr, 2, "--start-time needs a value"},
+        {"--data-dir empty", {"--data-dir", ""}, "", nullptr, 2, "--data-dir needs a folder"},
+        {"--report empty", {"--report", ""}, "", nullptr, 2, "--report needs a file"},
+        {"--input a folder", {}, "", [](GameRun& g) { std::filesystem::create_directories(g.File("in")); }, 1,
+         "it is a folder"},
+        {"--input missing", {}, "", nullptr, 1, "no such file"},
+        {"the last save failed",
+         {},
+         "",
+         [](GameRun& g) { std::filesystem::create_directories(g.DataFile("vy.d0")); },
+         1,
+         "the game could not be saved: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun game;
+        if (c.prepare) c.prepare(game);
+        std::vector<std::string> args = {"--headless", "--seconds", "1", "--data-dir", game.DataDir()};
+        if (!c.script.empty()) args.insert(args.end(), {"--input", game.WriteInput(c.script)});
+        if (std::string(c.name).rfind("--input", 0) == 0) args.insert(args.end(), {"--input", game.File("in")});
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        GameRunResult r = game.RunArgs(args, 60);
+        EXPECT_TRUE(r.exited) << "signal " << r.signal;
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
 }
 
 // Without a readable default save a first run cannot build a model: it says
