@@ -1,9 +1,11 @@
 #pragma once
 // Shared set-up of the fuzz targets: a private temporary folder and a quiet log.
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>
 
+#include "core/model/GameDataController.h"
 #include "engine/Log.h"
 
 namespace fuzzing {
@@ -16,5 +18,14 @@ inline std::string MakeFolder(const char* name) {
 }
 
 inline void Quiet() { engine::Log::SetConsoleEnabled(false); }
+
+// A load moves an unreadable save aside, as it does with a player's file; the
+// next input starts without the files the last one left.
+inline void RemoveKeptUnreadableSaves(const std::string& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().find(core::GameDataController::UNREADABLE_SUFFIX) != std::string::npos)
+            std::filesystem::remove(it->path(), ec);
+}
 
 }  // namespace fuzzing

@@ -30,5 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     engine::Files::Delete(legacy);
     core::Models::GetInstance()->InitWithJson(engine::Json::object());
+    fuzzing::RemoveKeptUnreadableSaves(engine::Files::PersistentDataPath());
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "FuzzCommon.h"
 #include "core/model/GameDataController.h"
 #include "core/model/Models.h"
 #include "core/model/VyUtils.h"
@@ -62,5 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
     }
     core::Models::GetInstance()->InitWithJson(engine::Json::object());
+    fuzzing::RemoveKeptUnreadableSaves(engine::Files::PersistentDataPath());
     return 0;
 }
