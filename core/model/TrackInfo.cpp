@@ -106,9 +106,9 @@ bool TrackInfo::InitWithJson(const engine::Json& data) {
 }
 
 // Counts the tables cannot reach are clamped to what they can, each with a
-// warning: a prestige count past the track's last step, a box above its
-// ladder (it would drop a vehicle that earns nothing and lift the track's
-// level past its last row), a buy count whose price is no longer a number.
+// warning: a prestige count past the track's last step, a box or a vehicle
+// above its ladder (it would earn nothing and lift the track's level past
+// its last row), a buy count whose price is no longer a number.
 void TrackInfo::ClampToTables() {
     const std::string track = "track " + std::to_string(m_nId) + " ";
     if (const TrackCfg* row = Configures::track.Find(m_nId))
@@ -116,6 +116,14 @@ void TrackInfo::ClampToTables() {
     const int ladder = LadderOf(m_nId);
     for (const BoxPtr& b : m_mapBoxs)
         if (b) b->Id = save::Clamp(track + "box level", b->Id, 1, ladder);
+    // A vehicle of this track above its ladder becomes the ladder's top one
+    // (vehicles of other tracks are the field's to move or drop).
+    for (const AutomobilePtr& a : m_lstAutomobiles) {
+        if (!a || a->GetId() / 100 != m_nId || a->GetId() % 100 <= ladder) continue;
+        const int level = save::Clamp(track + "vehicle " + std::to_string(a->GetId()) + " level", a->GetId() % 100, 1,
+                                      ladder);
+        a->SetId(m_nId * 100 + level);
+    }
     for (const auto& [id, count] : m_mapAutomobileBuyCount) {
         const AutomobileCfg* cfg = Configures::automobile.Find(id);
         if (!cfg) continue;

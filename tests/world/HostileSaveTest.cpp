@@ -110,7 +110,7 @@ TEST(HostileSaveTest, EachCraftedSaveStartsRepairedAndSavesTheRepair) {
              T11(s)["automobile"][2] = Vehicle(1150, 2, 1);
              return engine::json::Dump(s);
          },
-         "vehicle 1150 on lot 2 is beyond the ladder's",
+         "track 11 vehicle 1150 level = 50, clamped to ",
          [] {
              EXPECT_LE(Row(11).GetLv(), Ladder());
              for (const auto& a : Row(11).GetAutomobiles()) EXPECT_LE(a->GetId() % 100, Ladder());
