@@ -68,11 +68,8 @@ TEST(PauseRunTest, QuitAfterAPauseWritesWhatChangedSinceThePausesSave) {
     world_test::LoadTables();
     testing_support::TempDir dir;
     ASSERT_TRUE(world_test::WriteSave(dir.Path(), world_test::FixtureSave(100.0, kT)));
-    testing_support::HarnessOptions opt;
-    opt.m_nStartUnixMs = kT * 1000;
-    opt.m_strDataDir = dir.Path();
     {
-        testing_support::Harness h(opt);
+        testing_support::Harness h(world_test::PlayOn(dir.Path(), kT));
         ASSERT_TRUE(h.Boot("MainScene"));
         h.StepSeconds(2);
         h.Pause();

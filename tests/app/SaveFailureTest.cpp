@@ -42,11 +42,7 @@ TEST(SaveFailureTest, AFailingSaveIsNamedOnceShownOnceRetriedAndRecovers) {
     world_test::LoadTables();
     testing_support::TempDir dir;
     ASSERT_TRUE(world_test::WriteSave(dir.Path(), world_test::FixtureSave(100.0, kT)));
-    testing_support::HarnessOptions opt;
-    opt.m_nStartUnixMs = kT * 1000;
-    opt.m_strDataDir = dir.Path();
-    opt.m_bOffscreen = true;
-    testing_support::Harness h(opt);
+    testing_support::Harness h(world_test::PlayOn(dir.Path(), kT, true));
     ASSERT_TRUE(h.Boot("MainScene"));
     h.StepSeconds(2);
     auto* nc = core::NotificationCenter::GetInstance();

@@ -26,24 +26,30 @@ struct StallCase {
     bool m_bReported;
 };
 
+// A headless engine with the stall threshold and a scene holding a recorder of
+// the pause notices (with the wall clock at each).
+bool BootRecorder(double threshold, std::vector<std::pair<bool, int64_t>>& seen) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::EngineConfig cfg;
+    cfg.m_eMode = engine::EngineConfig::Mode::Headless;
+    cfg.m_nStartUnixMs = 1767225600000LL;
+    cfg.m_dStallPauseSeconds = threshold;
+    if (!engine::Engine::Get().Init(cfg)) return false;
+    engine::SceneManager::ClearRegistry();
+    engine::SceneManager::Register("S", [&seen](engine::Scene&) {
+        engine::GameObject::Create("rec")->AddComponent<PauseRecorder>()->m_pSeen = &seen;
+    });
+    return engine::SceneManager::LoadSceneNow("S");
+}
+
 }  // namespace
 
 TEST(StallTest, AClockJumpPastTheThresholdIsAPauseAtTheLastFrameAndAResumeNow) {
     const StallCase cases[] = {{30, 3600, true}, {30, 29, false}, {0, 3600, false}, {30, -3600, false}};
     for (const StallCase& c : cases) {
-        engine::Log::SetConsoleEnabled(false);
-        engine::EngineConfig cfg;
-        cfg.m_eMode = engine::EngineConfig::Mode::Headless;
-        cfg.m_nStartUnixMs = 1767225600000LL;
-        cfg.m_dStallPauseSeconds = c.m_dThreshold;
-        engine::Engine& e = engine::Engine::Get();
-        ASSERT_TRUE(e.Init(cfg));
-        engine::SceneManager::ClearRegistry();
         std::vector<std::pair<bool, int64_t>> seen;
-        engine::SceneManager::Register("S", [&](engine::Scene&) {
-            engine::GameObject::Create("rec")->AddComponent<PauseRecorder>()->m_pSeen = &seen;
-        });
-        engine::SceneManager::LoadSceneNow("S");
+        ASSERT_TRUE(BootRecorder(c.m_dThreshold, seen));
+        engine::Engine& e = engine::Engine::Get();
         e.RunFrame(1.0 / 60.0);
         e.RunFrame(1.0 / 60.0);
         auto clock = std::dynamic_pointer_cast<engine::FakeWallClock>(engine::WallClock::Shared());
@@ -70,19 +76,9 @@ TEST(StallTest, AClockJumpPastTheThresholdIsAPauseAtTheLastFrameAndAResumeNow) {
 // suspended while minimised, or the time a resume arrives after) is settled
 // by that pause's own resume, never reported again as a stall.
 TEST(StallTest, AClockJumpWhilePausedIsNoSecondPause) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::EngineConfig cfg;
-    cfg.m_eMode = engine::EngineConfig::Mode::Headless;
-    cfg.m_nStartUnixMs = 1767225600000LL;
-    cfg.m_dStallPauseSeconds = 30;
-    engine::Engine& e = engine::Engine::Get();
-    ASSERT_TRUE(e.Init(cfg));
-    engine::SceneManager::ClearRegistry();
     std::vector<std::pair<bool, int64_t>> seen;
-    engine::SceneManager::Register("S", [&](engine::Scene&) {
-        engine::GameObject::Create("rec")->AddComponent<PauseRecorder>()->m_pSeen = &seen;
-    });
-    engine::SceneManager::LoadSceneNow("S");
+    ASSERT_TRUE(BootRecorder(30, seen));
+    engine::Engine& e = engine::Engine::Get();
     e.RunFrame(1.0 / 60.0);
     auto clock = std::dynamic_pointer_cast<engine::FakeWallClock>(engine::WallClock::Shared());
     ASSERT_TRUE(clock);

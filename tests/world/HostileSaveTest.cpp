@@ -241,11 +241,8 @@ TEST(HostileSaveTest, EachCraftedSaveStartsRepairedAndSavesTheRepair) {
         testing_support::TempDir dir;
         engine::Json save = FixtureSave(100.0, kT);
         WriteSaveText(dir.Path(), c.craft(save));
-        testing_support::HarnessOptions opt;
-        opt.m_nStartUnixMs = kT * 1000;
-        opt.m_strDataDir = dir.Path();
         {
-            testing_support::Harness h(opt);
+            testing_support::Harness h(PlayOn(dir.Path(), kT));
             ASSERT_TRUE(h.Boot("MainScene"));
             h.StepSeconds(3);
             ASSERT_NE(Current(), nullptr) << "a track to play on";

@@ -10,6 +10,7 @@
 #include "core/model/VyUtils.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "harness/Harness.h"
 
 namespace world_test {
 
@@ -63,6 +64,16 @@ inline engine::Json FixtureSave(double coins1 = 100.0, int64_t online = 0) {
     t12["automobile"] = engine::Json::array({Vehicle(1201, 0, 2)});
     t12["online"] = online;
     return doc;
+}
+
+// Options of a harness that plays on the saves of `dataDir` from `startSec`
+// (Unix seconds).
+inline testing_support::HarnessOptions PlayOn(const std::string& dataDir, int64_t startSec, bool offscreen = false) {
+    testing_support::HarnessOptions opt;
+    opt.m_nStartUnixMs = startSec * 1000;
+    opt.m_strDataDir = dataDir;
+    opt.m_bOffscreen = offscreen;
+    return opt;
 }
 
 inline bool WriteSave(const std::string& dataDir, const engine::Json& doc) {
