@@ -30,6 +30,7 @@
 #include "world/MapManager.h"
 #include "world/OfflineManager.h"
 #include "world/UIOfflineProfit.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
 #include "engine/Report.h"
@@ -147,6 +148,9 @@ void RegisterScenes() {
         r["scene"] = engine::SceneManager::ActiveScene()->Name();
         r["frames"] = engine::Time::FrameCount();
         r["game_seconds"] = engine::Time::GameTime();
+        // Game time stands still while paused; the run's clock goes on.
+        r["run_seconds"] = engine::Engine::Get().RunSeconds();
+        r["paused"] = engine::Engine::Get().IsPaused();
         // Images drawn as placeholders this run: empty once every picture exists.
         r["placeholders"] = engine::Resources::PlaceholderPaths();
     });
@@ -160,6 +164,7 @@ void RegisterScenes() {
         r["model_source"] = core::GameDataController::LoadSourceName(gdc->GetLoadSource());
         r["save_file_id"] = models->GetSaveFileId();
         r["dirty"] = core::ModelInfoBase::Dirty();
+        r["save_failed"] = gdc->LastSaveFailed();
     });
     engine::Report::Add("devtools", [](engine::Json& r) {
         r["dev_tools"] = devtools::kDevToolsBuilt;

@@ -44,6 +44,10 @@ TEST(PauseRunTest, ARunWithAPausePaysTheRunWithoutItPlusTheOfflineGainOfThePause
     ASSERT_EQ(paused.status, 0) << paused.err;
     const engine::Json &a = plain.report, &b = paused.report;
 
+    // Game time stood still for the 300 s the run went on.
+    EXPECT_NEAR(b["run_seconds"].get<double>(), 310.0, 0.02);
+    EXPECT_NEAR(b["game_seconds"].get<double>(), a["game_seconds"].get<double>(), 1e-9);
+    EXPECT_EQ(b["paused"], false);
     // No laps while paused: the same laps and coins as ten seconds of play.
     EXPECT_GT(a["field"]["lap_coins"].get<double>(), 0.0);
     EXPECT_EQ(b["field"]["lap_coins"], a["field"]["lap_coins"]);
