@@ -10,11 +10,20 @@
 
 namespace fuzzing {
 
-// A new folder under /tmp, made once per process.
+// A new folder under /tmp, made once per process and removed when it exits.
 inline std::string MakeFolder(const char* name) {
     std::string pattern = std::string("/tmp/loopline_") + name + "_XXXXXX";
     const char* dir = ::mkdtemp(pattern.data());
-    return dir ? std::string(dir) : std::string("/tmp");
+    if (!dir) return std::string("/tmp");
+    struct RemovedAtExit {
+        std::string m_strPath;
+        ~RemovedAtExit() {
+            std::error_code ec;
+            std::filesystem::remove_all(m_strPath, ec);
+        }
+    };
+    static RemovedAtExit s_folder{dir};
+    return s_folder.m_strPath;
 }
 
 inline void Quiet() { engine::Log::SetConsoleEnabled(false); }

@@ -19,17 +19,9 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 
-namespace {
-std::string MakeFolder() {
-    char pattern[] = "/tmp/loopline_fuzz_XXXXXX";
-    const char* dir = ::mkdtemp(pattern);
-    return dir ? std::string(dir) : std::string("/tmp");
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetConsoleEnabled(false);
-    static const std::string folder = MakeFolder();
+    static const std::string folder = fuzzing::MakeFolder("fuzz");
     engine::Files::SetPersistentDataPath(folder);
     // A clock that stands still ("__last" is the same in the text and the
     // document), in a zone off UTC so saved date-times are converted.
