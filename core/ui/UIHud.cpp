@@ -4,6 +4,8 @@
 
 #include "core/anim/BaseScale.h"
 #include "core/config/Configures.h"
+#include "core/boot/MainController.h"
+#include "core/model/GameDataController.h"
 #include "core/model/Models.h"
 #include "core/model/TaskInfo.h"
 #include "core/model/UserInfo.h"
@@ -176,7 +178,7 @@ void UITopButtons::Start() {
     // puzzle mode and the developer panel show only where they exist.
     if (engine::Button* b = _btnUfo.Get()) b->gameObject()->SetActive(false);
     if (engine::Button* b = _btnRecharge.Get()) b->gameObject()->SetActive(false);
-    if (engine::Button* b = _btnPuzzle.Get()) b->gameObject()->SetActive(false);
+    if (engine::Button* b = _btnPuzzle.Get()) b->gameObject()->SetActive(engine::SceneManager::IsRegistered(PUZZLE_SCENE));
     if (engine::Button* b = _btnCheat.Get()) b->gameObject()->SetActive(devtools::Cheat::DeveloperSettingOn());
     MainLoop();
 }
@@ -207,7 +209,19 @@ void UITopButtons::OnClickButton_OpenSettingsMain() {
 
 void UITopButtons::OnClickButtonUFO() { engine::Log::Info("UFO tapped"); }
 
-void UITopButtons::OnClickUnlockCarButton() { engine::SceneManager::LoadScene("Game"); }
+void UITopButtons::OnClickUnlockCarButton() {
+    if (!engine::SceneManager::IsRegistered(PUZZLE_SCENE)) return;
+    // The idle game is left as when the application goes to the background:
+    // saved with the moment it stopped, so its start-up on the way back pays
+    // the time away as offline gain and loses nothing.
+    if (MainController* mc = MainController::GetInstance()) {
+        mc->PauseApplication();
+    } else if (GameDataController* gdc = GameDataController::GetInstance()) {
+        gdc->SaveToFile(true);
+    }
+    engine::Log::Info(std::string("UITopButtons: loading ") + PUZZLE_SCENE);
+    engine::SceneManager::LoadScene(PUZZLE_SCENE);
+}
 
 void UITopButtons::ShowCheatPanel() {
     if (auto* cheat = devtools::Cheat::GetInstance()) cheat->OnClick_Open();

@@ -36,6 +36,8 @@ struct HudButtons {
 
 class UITopButtons : public UIBase {
 public:
+    // The puzzle's scene, loaded by name in place of the idle game.
+    static constexpr const char* PUZZLE_SCENE = "Game";
     engine::ObjectRef<engine::GameObject> _goUfoLocation;
     engine::ObjectRef<engine::Button> _btnPrestige, _btnRecharge, _btnSettings, _btnUfo, _btnPuzzle, _btnCheat;
     engine::ObjectRef<engine::Text> _txtStars;

@@ -9,6 +9,7 @@ import os
 
 import controls
 import features
+import puzzle
 import scene
 import ui
 import vehicles
@@ -51,4 +52,5 @@ def catalogue(root):
     out.update(ui.catalogue(load(root, "config_item.json"), planet_ids))
     out.update(features.catalogue(track_ids, planet_ids))
     out.update(controls.catalogue())
+    out.update(puzzle.catalogue())
     return out
