@@ -4,6 +4,7 @@
 //
 //   puzzle_levels generate [--seed N] [--out DIR]   writes DIR/pack_0.json ... (default assets/Puzzle)
 //   puzzle_levels validate [--shipped] FILE...      checks every level; exits 1 naming the first bad one
+//                                                   (a folder stands for its pack_0.json, pack_1.json ...)
 //   puzzle_levels grade FILE...                     prints each level's shortest solution and search size
 //
 // --shipped adds the rules of the packs the game ships: ids 0, 1, 2 ... in
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -286,7 +288,30 @@ int Generate(uint64_t seed, const std::string& outDir) {
 
 // ---- validation and grading ----------------------------------------------------------
 
-int Validate(const std::vector<std::string>& files, bool shipped) {
+// A folder stands for its pack files in pack order.
+std::vector<std::string> Expand(const std::vector<std::string>& args) {
+    std::vector<std::string> out;
+    for (const std::string& a : args) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(a, ec)) {
+            out.push_back(a);
+            continue;
+        }
+        for (int k = 0;; ++k) {
+            const std::string f = a + "/pack_" + std::to_string(k) + ".json";
+            if (!std::filesystem::exists(f, ec)) break;
+            out.push_back(f);
+        }
+    }
+    return out;
+}
+
+int Validate(const std::vector<std::string>& args, bool shipped) {
+    const std::vector<std::string> files = Expand(args);
+    if (files.empty()) {
+        std::cerr << "validate: no pack file\n";
+        return 1;
+    }
     int lastStars = -1;
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string& file = files[i];
@@ -385,6 +410,6 @@ int main(int argc, char** argv) {
     }
     if (cmd == "generate") return files.empty() ? Generate(seed, out) : Usage();
     if (cmd == "validate") return files.empty() ? Usage() : Validate(files, shipped);
-    if (cmd == "grade") return files.empty() ? Usage() : Grade(files);
+    if (cmd == "grade") return files.empty() ? Usage() : Grade(Expand(files));
     return Usage();
 }
