@@ -22,7 +22,9 @@ public:
     static constexpr float kSoundVolume = 1.0f;
     // Clips.
     std::string button = "puzzle_button", clipWinGame = "puzzle_win", clipBlockTouch = "puzzle_touch",
-                clipBlockPlace = "puzzle_place", starComplete = "puzzle_star", bgm = "bgm_puzzle";
+                clipBlockPlace = "puzzle_place", starComplete = "puzzle_star";
+    // The music: the game's second theme, calmer than the main one.
+    std::string bgm = "bgm_second";
     // Every music and every sound switch of the scene.
     std::vector<engine::ObjectRef<engine::Image>> buttonSound, buttonMusic;
     std::string musicOn = "Res/Puzzle/icon_music_on", musicOff = "Res/Puzzle/icon_music_off",

@@ -94,8 +94,11 @@ TEST(PuzzleSceneSwitch, ThereAndBackLeavesOneSetOfTimersAndHandlersAndTheIdleGam
     EXPECT_EQ(after["planets"], before["planets"]);
     EXPECT_EQ(after["cash"], before["cash"]);
     ASSERT_EQ(after["vehicles"].size(), before["vehicles"].size());
-    for (size_t i = 0; i < before["vehicles"].size(); ++i)
-        if (!before["vehicles"][i].is_null()) EXPECT_EQ(after["vehicles"][i], before["vehicles"][i]) << "lot " << i;
+    for (size_t i = 0; i < before["vehicles"].size(); ++i) {
+        if (!before["vehicles"][i].is_null()) {
+            EXPECT_EQ(after["vehicles"][i], before["vehicles"][i]) << "lot " << i;
+        }
+    }
     // As long after this start as the first snapshot was after the first.
     h.StepSeconds(8 - 2.0 / 60);
     EXPECT_EQ(TakeRunning(), first);

@@ -104,6 +104,17 @@ EFFECTS = {
                                 + [(0.28, GLOCK, "c7", 0.5, 86)]),
     "ZaiJuShanChu": (0.55, arp(0, 0.08, PIZZ, ["g4", "e4", "c4"], 0.14, 100)
                      + [(0.16, DRUM, LOW_TOM, 0.2, 90)]),
+    # ---- the sliding-block puzzle ----
+    # A block picked up: a dry wood knock; set down: a lower, rounder one.
+    "puzzle_touch": (0.25, [(0, DRUM, HI_WOOD, 0.05, 70), (0, MARIMBA, "g5", 0.08, 70)]),
+    "puzzle_place": (0.3, [(0, DRUM, LOW_TOM, 0.08, 70), (0, MARIMBA, "c5", 0.12, 84)]),
+    # The main block slides out: a rising run into a bright chord.
+    "puzzle_win": (1.4, arp(0, 0.05, XYLO, ["c5", "e5", "g5", "c6", "e6"], 0.12, 92, 2)
+                   + chord(0.26, VIBES, ["c6", "e6", "g6", "c7"], 0.9, 90)
+                   + [(0.26, DRUM, TRIANGLE_OPEN, 0.8, 70)]),
+    # One star of the win popup.
+    "puzzle_star": (0.6, [(0, GLOCK, "e7", 0.3, 92), (0.06, CELESTA, "b6", 0.4, 80)]),
+    "puzzle_button": click("a5", "e6"),
     # ---- buttons: each a short tap of its own pitch; closing falls ----
     "Default_Click_Button": click("g5"),
     "GuanBiJieMianAnNiu": (0.28, [(0, DRUM, HI_WOOD, 0.05, 46), (0, KALIMBA, "e6", 0.12, 92),
