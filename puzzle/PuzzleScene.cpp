@@ -367,6 +367,7 @@ void RegisterPuzzleReport() {
         GameManager* gm = GameManager::GetInstance();
         auto* screens = engine::ScreenManager::GetInstance();
         p["scene"] = gm != nullptr;
+        p["test_mode"] = PuzzleTestModeOn();
         p["screen"] = screens ? screens->CurrentScreenId() : "";
         engine::Json open = engine::Json::array();
         if (auto* popups = engine::PopupManager::GetInstance())

@@ -484,10 +484,14 @@ void ScreenNavigation::Start() {
 
 void ScreenNavigation::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Back)) return;
-    // An open popup closes first.
+    // An open popup closes first; the win popup leads back to the levels, as
+    // the board behind it is finished.
     if (auto* popups = Popups())
         if (engine::UIPopup* top = popups->Top()) {
-            top->Hide();
+            if (auto* win = dynamic_cast<PopupWin*>(top))
+                win->OnEventLevels();
+            else
+                top->Hide();
             return;
         }
     engine::ScreenManager* s = Screens();

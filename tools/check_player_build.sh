@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game as the README's main command does (no developer tools) and
 # checks that nothing of the developer panel is inside, and that neither the
-# preference "dev_panel" nor LOOPLINE_DEV_PANEL switches anything on.
+# preference "dev_panel" nor LOOPLINE_DEV_PANEL switches anything on (the
+# panel, or the puzzle's test mode).
 #   tools/check_player_build.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,7 @@ trap 'rm -rf "$data"' EXIT
 printf '{"dev_panel":1}' >"$data/prefs.json"
 report=$(LOOPLINE_DEV_PANEL=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   "$exe" --headless --seconds 1 --data-dir "$data" --report - 2>/dev/null)
-if ! python3 -c 'import json,sys; r=json.load(sys.stdin); sys.exit(0 if r.get("dev_tools") is False and r.get("dev_panel_allowed") is False else 1)' <<<"$report"; then
+if ! python3 -c 'import json,sys; r=json.load(sys.stdin); sys.exit(0 if r.get("dev_tools") is False and r.get("dev_panel_allowed") is False and r.get("puzzle", {}).get("test_mode") is False else 1)' <<<"$report"; then
   echo "player build: developer tools reported on: $report" >&2
   exit 1
 fi

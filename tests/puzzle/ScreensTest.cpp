@@ -179,6 +179,19 @@ TEST(PuzzleCamera, FitsPortraitScreensAsSetAndKeepsTheBoardWholeOnWideOnes) {
 
 TEST_F(ScreensTest, TheBackKeyGoesBackAndOnTheHomeScreenReturnsToTheIdleGame) {
     Boot();
+    Screens()->Show(kScreenLevels, true);
+    Open(0, 1);
+    Popups()->Show(kPopupPause);
+    H().KeyBack();
+    EXPECT_FALSE(Popups()->IsShowing(kPopupPause)) << "a popup closes first";
+    EXPECT_FALSE(Board()->Rules().IsPause());
+    EXPECT_EQ(Screens()->CurrentScreenId(), kScreenGame);
+    Popups()->Show(kPopupWin, engine::Json::array({3, 2, 2}));
+    H().KeyBack();
+    EXPECT_FALSE(Popups()->IsShowing(kPopupWin));
+    EXPECT_EQ(Screens()->CurrentScreenId(), kScreenLevels) << "the win popup leads back to the levels";
+    H().KeyBack();
+    EXPECT_EQ(Screens()->CurrentScreenId(), kScreenPack);
     H().KeyBack();
     EXPECT_EQ(Screens()->CurrentScreenId(), kScreenMain);
     H().Logs().Clear();
