@@ -68,6 +68,29 @@ bool ReadBool(const Json& o, const char* key, bool& out, std::string& error) {
     return true;
 }
 
+// The records of a level text, each read by readOne from its object.
+template <class T, class F>
+bool ReadRecords(const std::string& text, const char* what, std::vector<T>& out, std::string& error, F readOne) {
+    out.clear();
+    Json array;
+    if (!ReadWrapper(text, array, error)) return false;
+    for (size_t i = 0; i < array.size(); ++i) {
+        const std::string name = std::string(what) + " " + std::to_string(i);
+        if (!array[i].is_object()) {
+            error = name + " is not an object";
+            return false;
+        }
+        T record;
+        std::string why;
+        if (!readOne(array[i], record, why)) {
+            error = name + ": " + why;
+            return false;
+        }
+        out.push_back(record);
+    }
+    return true;
+}
+
 std::string Wrap(Json array) {
     Json doc = Json::object();
     doc[kWrapperKey] = std::move(array);
@@ -131,46 +154,16 @@ int KindLength(BlockKind k) { return k == BlockKind::Width3 || k == BlockKind::H
 bool KindHorizontal(BlockKind k) { return k == BlockKind::Width2 || k == BlockKind::Width3 || k == BlockKind::Main; }
 
 bool ParseBlocks(const std::string& text, std::vector<BlockInfor>& out, std::string& error) {
-    out.clear();
-    Json array;
-    if (!ReadWrapper(text, array, error)) return false;
-    for (size_t i = 0; i < array.size(); ++i) {
-        const Json& e = array[i];
-        if (!e.is_object()) {
-            error = "block " + std::to_string(i) + " is not an object";
-            return false;
-        }
-        BlockInfor b;
-        std::string why;
-        if (!ReadBool(e, "blockMain", b.blockMain, why) || !ReadInt(e, "x", b.x, why) || !ReadInt(e, "y", b.y, why) ||
-            !ReadInt(e, "width", b.width, why) || !ReadInt(e, "height", b.height, why)) {
-            error = "block " + std::to_string(i) + ": " + why;
-            return false;
-        }
-        out.push_back(b);
-    }
-    return true;
+    return ReadRecords(text, "block", out, error, [](const Json& e, BlockInfor& b, std::string& why) {
+        return ReadBool(e, "blockMain", b.blockMain, why) && ReadInt(e, "x", b.x, why) && ReadInt(e, "y", b.y, why) &&
+               ReadInt(e, "width", b.width, why) && ReadInt(e, "height", b.height, why);
+    });
 }
 
 bool ParseHints(const std::string& text, std::vector<HintInfor>& out, std::string& error) {
-    out.clear();
-    Json array;
-    if (!ReadWrapper(text, array, error)) return false;
-    for (size_t i = 0; i < array.size(); ++i) {
-        const Json& e = array[i];
-        if (!e.is_object()) {
-            error = "hint " + std::to_string(i) + " is not an object";
-            return false;
-        }
-        HintInfor h;
-        std::string why;
-        if (!ReadInt(e, "blockIndex", h.blockIndex, why) || !ReadInt(e, "numberMove", h.numberMove, why)) {
-            error = "hint " + std::to_string(i) + ": " + why;
-            return false;
-        }
-        out.push_back(h);
-    }
-    return true;
+    return ReadRecords(text, "hint", out, error, [](const Json& e, HintInfor& h, std::string& why) {
+        return ReadInt(e, "blockIndex", h.blockIndex, why) && ReadInt(e, "numberMove", h.numberMove, why);
+    });
 }
 
 std::string WriteBlocks(const std::vector<BlockInfor>& blocks) {
