@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "core/boot/GameHooks.h"
+#include "core/ui/UIManager.h"
 #include "core/boot/MainController.h"
 #include "core/config/Configures.h"
 #include "core/model/TrackInfo.h"
@@ -70,7 +70,7 @@ bool BootFullField(bool offscreen, const std::filesystem::path& dir) {
         fx->ShowTrackEffect(core::Def::eTrackEffectType::coin, 3.0f);
         fx->ShowTrackEffect(core::Def::eTrackEffectType::speed, 2.0f);
     }
-    if (auto& close = core::GameHooks::UI().CloseAllPopupWindows) close({});
+    if (auto* ui = core::UIManager::GetInstance()) ui->CloseAllPopupWindows(nullptr);
     for (int i = 0; i < 120; ++i) engine::Engine::Get().RunFrame(1.0 / 60);  // pools and caches warm
     return true;
 }

@@ -21,6 +21,7 @@
 #include "field/PayFeedback.h"
 #include "field/Plane.h"
 #include "field/QuorvSceneManager.h"
+#include "field/Seams.h"
 #include "field/StartBelt.h"
 #include "field/UIUnlockNewLevel.h"
 #include "field/VuvArIru.h"
@@ -29,6 +30,14 @@
 #include "world/MapManager.h"
 
 namespace field {
+
+namespace {
+// The loop object that parents the loop-effect overlay (core::FieldSeam).
+engine::ObjectRef<engine::GameObject>& LoopRef() {
+    static engine::ObjectRef<engine::GameObject> s_loop;
+    return s_loop;
+}
+}  // namespace
 
 namespace {
 
@@ -485,8 +494,7 @@ void BuildField() {
                 if (em->m_aryEffectTemplates.empty()) em->m_aryEffectTemplates.resize(1);
                 em->m_aryEffectTemplates[0] = merge;
             }
-            engine::ObjectRef<GameObject> loopRef = loop;
-            core::EffectManager::s_fnLoopObject = [loopRef] { return loopRef.Get(); };
+            LoopRef() = loop;
         }
     };
     auto* setup = templates->AddComponent<Setup>();
@@ -500,22 +508,11 @@ void BuildField() {
 
 // ---------------------------------------------------------------- wiring
 
-void FieldWiring::Awake() {
-    auto& f = world::MapManager::Field();
-    f.ChangeScene = [](int planet, int track) {
-        if (auto* q = QuorvSceneManager::GetInstance()) q->ChangeScene(planet, track);
-    };
-    f.ClearAllViewContent = [](world::District& d) { d.ClearAllViewContent(); };
-    f.AddAutomobileViews = [](world::District& d) { d.AddAllAutomobileViews(); };
-    f.UpdateRunningPlaneNum = [] {
-        if (auto* b = StartBelt::GetInstance()) b->UpdateRunningPlaneNum();
-    };
-    engine::Report::Add("field", [](engine::Json& r) { r["field"] = FieldReport(); });
+engine::GameObject* LoopObject() { return LoopRef().Get(); }
 
-    // New drop values ask the shop for a new recommendation.
-    world::District::Views().SmartRecommend = [] {
-        if (VuvArIru* s = VuvArIru::GetInstance()) s->SmartRecommend();
-    };
+void FieldWiring::Awake() {
+    ++s_nActive;
+    engine::Report::Add("field", [](engine::Json& r) { r["field"] = FieldReport(); });
 
     // The shop places vehicles and queues boxes on this field.
     auto& shop = VuvArIru::Field();
@@ -531,7 +528,7 @@ void FieldWiring::Awake() {
     shop.SetViewLevel = [](const std::shared_ptr<core::AutomobileInfo>& info) {
         auto* map = world::MapManager::GetInstance();
         world::District* d = map ? map->GetCurDistrict() : nullptr;
-        if (Plane* p = d ? d->GetAutomobileViewByInfo(info) : nullptr) p->SetLevel(info->GetId() % 100);
+        if (Plane* p = d ? ViewOf(*d, info) : nullptr) p->SetLevel(info->GetId() % 100);
     };
     shop.SetMaxCoinBuyLevel = [](world::District& d, int level) { d.SetMaxCoinBuyLevel(level); };
 
@@ -550,14 +547,9 @@ void FieldWiring::Awake() {
 }
 
 void FieldWiring::OnDestroy() {
-    auto& f = world::MapManager::Field();
-    f.ChangeScene = nullptr;
-    f.ClearAllViewContent = nullptr;
-    f.AddAutomobileViews = nullptr;
-    f.UpdateRunningPlaneNum = nullptr;
-    core::EffectManager::s_fnLoopObject = nullptr;
+    --s_nActive;
+    LoopRef() = {};
     VuvArIru::Field() = {};
-    world::District::Views().SmartRecommend = nullptr;
     UIUnlockNewLevel::Field() = {};
 }
 

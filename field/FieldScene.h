@@ -41,7 +41,15 @@ class FieldWiring : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;
+    // A field's wiring is awake: the tracks' vehicle views go through it.
+    static bool Active() { return s_nActive > 0; }
+
+private:
+    static inline int s_nActive = 0;
 };
+
+// The loop object of the current field (null without one).
+engine::GameObject* LoopObject();
 
 // The "field" member of the run report.
 engine::Json FieldReport();

@@ -17,7 +17,6 @@
 #include "engine/Time.h"
 #include "field/AirlineManager.h"
 #include "field/BoxManager.h"
-#include "field/FieldHooks.h"
 #include "field/Lot.h"
 #include "field/MoneyTrigger.h"
 #include "field/StartBelt.h"
@@ -376,7 +375,7 @@ void Plane::EndMerge() {
     BeginScale();
     if (Lot* lot = GetLot()) lot->SetBoundPlaneAvatarVisible(false);
     if (auto* audio = core::AudioManager::GetInstance()) audio->PlaySE_New(core::AudioManager::eSe_New::saichehecheng);
-    if (FieldHooks::Get().OnMerged) FieldHooks::Get().OnMerged();
+    eventOnMerged.Invoke();
 }
 
 bool Plane::IsMaxLevel() const {

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/Event.h"
 #include "core/Def.h"
 #include "core/model/AutomobileInfo.h"
 #include "engine/Behaviour.h"
@@ -32,6 +33,9 @@ public:
     using ePosType = Main::ePosType;
     static constexpr engine::Vec2 MERGE_EFFECT_OFFSET{0, -0.2f};
     static constexpr int HIGHEST_SORTING_ORDER = 10000;
+    // Two vehicles merged into one of the next level (raised when the merge
+    // animation ends). Heard by whoever counts merges (daily tasks, tools).
+    static inline engine::Event<> eventOnMerged;
     static constexpr int TAIL_SLOTS = 9;  // one trail pair per track place on a planet
     // Longest part of a frame the loop advances in one call; a longer span is
     // cut into pieces of this size (bounded work after a stall).

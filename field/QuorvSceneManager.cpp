@@ -1,6 +1,5 @@
 #include "field/QuorvSceneManager.h"
 
-#include "core/boot/GameHooks.h"
 #include "core/config/Configures.h"
 #include "core/services/ResourceManager.h"
 #include "engine/Device.h"
@@ -13,12 +12,10 @@ namespace field {
 
 void QuorvSceneManager::Awake() {
     SingletonBehaviour<QuorvSceneManager>::Awake();
-    core::GameHooks::Scene().LoadResources = [this] { LoadResources(); };
     ReAdjust();
 }
 
 void QuorvSceneManager::OnDestroy() {
-    if (GetInstance() == this) core::GameHooks::Scene().LoadResources = nullptr;
     SingletonBehaviour<QuorvSceneManager>::OnDestroy();
 }
 

@@ -13,7 +13,7 @@
 #include "field/ShopMoney.h"
 #include "field/UIVuvArIruMain.h"
 #include "field/VuvArIru.h"
-#include "monetization/AdsController.h"
+#include "core/seams/AdsSeam.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 
@@ -265,8 +265,8 @@ void UIRandomLevelUpMain::OnClickButton_UseCash() {
 void UIRandomLevelUpMain::OnClickButton_WatchAds() {
     if (m_nStatus != 0 || CancelIfInvalid()) return;
     engine::ObjectRef<UIRandomLevelUpMain> self(this);
-    core::Controllers::ads().Show(kAdsPointFreeUpgrade, [self](monetization::AdsController::AdsState s) {
-        if (s != monetization::AdsController::AdsState::Rewarded) return;
+    core::Ads().Show(kAdsPointFreeUpgrade, [self](core::AdState s) {
+        if (s != core::AdState::Rewarded) return;
         UIRandomLevelUpMain* w = self.Get();
         if (w && !w->CancelIfInvalid()) w->DoUpgrade();
     });

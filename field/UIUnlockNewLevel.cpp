@@ -13,9 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/UI.h"
 #include "field/ShopMoney.h"
-#include "monetization/AdsController.h"
-#include "monetization/AdsManager.h"
-#include "monetization/ZelAnalyticsManager.h"
+#include "core/seams/AdsSeam.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 
@@ -129,7 +127,7 @@ void UIUnlockNewLevel::Begin(int nTrackId, int nOldLevel, int nNewLevel) {
 
 void UIUnlockNewLevel::UpdateNewLevelGain(int nNewLevel) {
     // The analytics SDK starts at level 8; levels from 15 in steps of 3 are milestones.
-    monetization::ZelAnalyticsManager::OnNewLevelGain(nNewLevel);
+    eventOnNewLevelGain.Invoke(nNewLevel);
     auto* map = world::MapManager::GetInstance();
     world::District* track = map ? map->GetCurDistrict() : nullptr;
     bool shows[3] = {s_field.HasNewAirline && s_field.HasNewAirline(), s_field.HasNewLot && s_field.HasNewLot(), false};
@@ -190,7 +188,7 @@ void UIUnlockNewLevel::End() {
     if (s_field.ShowNewLotAnimation) s_field.ShowNewLotAnimation();
     if (s_field.SetDropEnabled) s_field.SetDropEnabled(true);
     // The interstitial of a new level (its point, the level and the interval decide).
-    if (auto* ads = monetization::AdsManager::GetInstance()) ads->PlayInsertScreenAds(kAdsPointNewLevel);
+    core::Ads().PlayInsertScreenAds(kAdsPointNewLevel);
 }
 
 }  // namespace field

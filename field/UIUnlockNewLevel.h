@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Event.h"
 #include "core/services/DateTime.h"
 #include "core/ui/UIBase.h"
 
@@ -43,6 +44,9 @@ public:
         std::function<void()> ShowNewLotAnimation;
     };
     static FieldHooks& Field() { return s_field; }
+    // A new highest vehicle level was announced (the level). Heard across
+    // scenes (the analytics), so it belongs to the class.
+    static inline engine::Event<int> eventOnNewLevelGain;
 
     std::vector<engine::ObjectRef<UINewLevelGain>> m_aryNewLevelGainCouters;  // 0 lane, 1 lot, 2 cash
     std::vector<engine::ObjectRef<UINewLevelGain>> m_lstNewLevelGainCouters;

@@ -15,8 +15,7 @@
 #include "field/ResearchManager.h"
 #include "field/ShopMoney.h"
 #include "field/UICPosButtonsContainer.h"
-#include "monetization/AdsController.h"
-#include "monetization/AdsManager.h"
+#include "core/seams/AdsSeam.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 
@@ -274,8 +273,8 @@ void UIVehicleCounter::OnClickBuy(bool bSkipAds) {
             return;
         }
         engine::ObjectRef<UIVehicleCounter> self(this);
-        core::Controllers::ads().Show(kAdsPointFreeAuto, [self](monetization::AdsController::AdsState s) {
-            if (s != monetization::AdsController::AdsState::Rewarded) return;
+        core::Ads().Show(kAdsPointFreeAuto, [self](core::AdState s) {
+            if (s != core::AdState::Rewarded) return;
             if (UIVehicleCounter* row = self.Get()) row->GetAutoByWatchAds();
         });
         return;
@@ -486,8 +485,8 @@ void ResearchCounter::OnClickButton_WatchAdsToReduceTime(bool bSkipAds) {
         return;
     }
     std::shared_ptr<core::EnergyLockInfo> lock = m_modelEnergyInfo;
-    core::Controllers::ads().Show(kAdsPointResearch, [lock](monetization::AdsController::AdsState s) {
-        if (s != monetization::AdsController::AdsState::Rewarded) return;
+    core::Ads().Show(kAdsPointResearch, [lock](core::AdState s) {
+        if (s != core::AdState::Rewarded) return;
         if (ResearchManager* r = ResearchManager::GetInstance()) r->WatchAdsToReduceTime(lock);
     });
 }
@@ -637,7 +636,7 @@ void UIVuvArIruMain::CloseVuvArIruMain() {
 
 void UIVuvArIruMain::OnClick_CloseButton() {
     // The interstitial of leaving the shop (its point, the level and the draw decide).
-    if (auto* ads = monetization::AdsManager::GetInstance()) ads->PlayInsertScreenAds(kAdsPointCloseShop);
+    core::Ads().PlayInsertScreenAds(kAdsPointCloseShop);
     CloseVuvArIruMain();
 }
 

@@ -11,7 +11,7 @@
 #include "core/services/NotificationCenter.h"
 #include "core/services/OrbelMath.h"
 #include "core/ui/UIManager.h"
-#include "devtools/Cheat.h"
+#include "core/seams/DevPanelSeam.h"
 #include "engine/Log.h"
 #include "engine/Report.h"
 #include "core/ui/UICommonConfirm.h"
@@ -23,7 +23,7 @@
 #include "field/UICPosButtonsContainer.h"
 #include "field/UIShopPopups.h"
 #include "field/UIVuvArIruMain.h"
-#include "monetization/AdsController.h"
+#include "core/seams/AdsSeam.h"
 #include "core/boot/Controllers.h"
 #include "world/District.h"
 #include "world/MapManager.h"
@@ -55,9 +55,6 @@ const char* StatusName(const VuvArIru::sVuvArIruAutomobileInfo& row) {
 namespace {
 // The shop, the locks and the level-up panel meet the playfield here.
 void WireField() {
-    world::District::Views().SmartRecommend = [] {
-        if (VuvArIru* shop = VuvArIru::GetInstance()) shop->SmartRecommend();
-    };
     // Two vehicles of a level behind an unfinished lock do not merge: the
     // player is offered the shop, where the lock is researched.
     Lot::MergeBlocked() = [](int level) {
@@ -74,8 +71,6 @@ void WireField() {
 
 void UnwireField() {
     MoneyTrigger::CoinPanel() = {};
-    core::UIDpsMain::s_fnTriggerSpecialScale = nullptr;
-    world::District::Views().SmartRecommend = nullptr;
     Lot::MergeBlocked() = nullptr;
 }
 }  // namespace
@@ -125,9 +120,6 @@ void VuvArIru::Start() {
     };
     panel.EndCoinSpecialScale = [dps] {
         if (auto* p = dps()) p->EndCoinSpecialScale();
-    };
-    core::UIDpsMain::s_fnTriggerSpecialScale = [] {
-        if (MoneyTrigger* m = MoneyTrigger::GetInstance()) m->TriggerSpecailScale();
     };
     if (MoneyTrigger* m = MoneyTrigger::GetInstance())
         m->eventOnTriggerMoney.Subscribe(
@@ -458,7 +450,7 @@ void VuvArIru::FreeAutoLoop() {
     // The point's rate is rolled when the offer is to appear; while it stands
     // only the caps and the readiness are asked again, so it does not flicker.
     if (track && track->GetLevel() >= core::Configures::sys.freeVehicle_upgradeUnlockLevel &&
-        core::Controllers::ads().CheckEnable((int)core::Def::eAdsPointId::free_auto, !m_bHasFreeAuto)) {
+        core::Ads().CheckEnable((int)core::Def::eAdsPointId::free_auto, !m_bHasFreeAuto)) {
         auto it = m_dicLastFreeTime.find(track->GetId());
         if (it == m_dicLastFreeTime.end()) it = m_dicLastFreeTime.emplace(track->GetId(), ShopMoney::Now()).first;
         if ((ShopMoney::Now() - it->second).TotalSeconds() >= m_fFreeInterval && CalculateFreeLevel() >= 1) on = true;
@@ -496,7 +488,7 @@ void VuvArIru::DoSmartRecommend(int nCause) {
     m_szSmartRecommendDetail = std::string("recommend: ") + (nCause >= 0 && nCause < 4 ? kCause[nCause] : "?") +
                                ", level " + std::to_string(GetCurSelecetedLevel()) + ", count " +
                                std::to_string(m_nSmartRecommendCount);
-    if (auto* cheat = devtools::Cheat::GetInstance()) cheat->SetRecommendDetail(m_szSmartRecommendDetail);
+    core::DevPanel().SetRecommendDetail(m_szSmartRecommendDetail);
 }
 
 void VuvArIru::DiscountLoop() {

@@ -4,6 +4,7 @@
 #include "core/model/VyUtils.h"
 #include "core/services/GameTimer.h"
 #include "core/services/SystemTime.h"
+#include "core/ui/UIJuHuaMain.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Report.h"
@@ -238,11 +239,22 @@ bool AdsController::RequestValid(const RequestPtr& r) const {
 }
 
 void AdsController::OpenSpinner() {
-    if (m_fnShowSpinner) m_fnShowSpinner(true);
+    if (m_fnShowSpinner)
+        m_fnShowSpinner(true);
+    else
+        core::UIJuHuaMain::ShowSpinner(true);
 }
 
 void AdsController::CloseSpinner() {
-    if (m_fnShowSpinner) m_fnShowSpinner(false);
+    if (m_fnShowSpinner)
+        m_fnShowSpinner(false);
+    else
+        core::UIJuHuaMain::ShowSpinner(false);
+}
+
+AdsController& AdsController::Instance() {
+    static AdsController s_controller;
+    return s_controller;
 }
 
 bool AdsController::Show(int cfgId, AdsCallback cb, engine::GameObject* owner) {

@@ -4,8 +4,9 @@
 // whether a point may show an ad now (CheckEnable), shows it through the ad
 // wrapper with the waiting spinner (Show), hands the result to the feature's
 // callback, counts rewarded views per run and per UTC day, and raises one
-// static event for every ad state. Held for the whole process by
-// core::Controllers.
+// static event for every ad state. One instance lives for the whole process
+// (Instance()); the core, the world and the field reach it through
+// core::AdsSeam.
 //
 // On the desktop no ad network exists: Show opens the spinner and reports the
 // ad as rewarded, then closed, 1.25 s later.
@@ -21,6 +22,7 @@
 #include <optional>
 
 #include "core/config/AdsPointCfg.h"
+#include "core/seams/AdsSeam.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 
@@ -28,7 +30,7 @@ namespace monetization {
 
 class AdsController {
 public:
-    enum class AdsState { Fail = 0, Open = 1, Close = 2, Click = 3, Rewarded = 4 };
+    using AdsState = core::AdState;
     using AdsStyles = core::AdsStyles;
     using AdsCallback = std::function<void(AdsState)>;
     using Callback = AdsCallback;
@@ -52,6 +54,9 @@ public:
     static inline engine::Event<AdsController*, EventData> AdsEvent;
 
     AdsController();
+
+    // The process's controller, created on first use.
+    static AdsController& Instance();
 
     // Start step of every creation of the main scene. The periodic checks are
     // scheduled on the first call of the process only.
@@ -79,7 +84,8 @@ public:
     void RewardVideoOnAdClosed();
     void InterstitialOnAdOpening();
 
-    // The waiting spinner (window 138); set by the window layer.
+    // Stands in for the waiting spinner (window 138) when set (tests);
+    // otherwise the main scene's spinner opens and closes.
     std::function<void(bool show)> m_fnShowSpinner;
 
     int GetInterstitialsShown() const { return m_nInterstitialsShown; }

@@ -1,12 +1,9 @@
 #include "monetization/AdsManager.h"
 
-#include "core/boot/GameHooks.h"
 #include "core/boot/MainController.h"
-#include "core/boot/Controllers.h"
 #include "core/config/Configures.h"
 #include "core/services/OrbelMath.h"
 #include "core/services/SystemTime.h"
-#include "core/ui/UISettingsMain.h"
 #include "engine/Log.h"
 #include "monetization/AdsController.h"
 #include "world/Boosts.h"
@@ -19,19 +16,11 @@ namespace monetization {
 void AdsManager::Awake() {
     SingletonBehaviour::Awake();
     core::MainController::RegisterTick(core::MainController::eTickSlot::AdsManager, [this] { MainLoop(); });
-    core::GameHooks::Ads().SelectAdsTimeStamps = [](std::vector<core::Def::sTimeStamp>& list, world::District* track) {
-        SelectTimeStamps(list, track);
-    };
-    core::UISettingsMain::s_fnPlayInsertScreenAds = [](int id) {
-        if (AdsManager* m = GetInstance()) m->PlayInsertScreenAds(id);
-    };
 }
 
 void AdsManager::OnDestroy() {
     if (GetInstance() == this) {
         core::MainController::RegisterTick(core::MainController::eTickSlot::AdsManager, nullptr);
-        core::GameHooks::Ads().SelectAdsTimeStamps = nullptr;
-        core::UISettingsMain::s_fnPlayInsertScreenAds = nullptr;
     }
     SingletonBehaviour::OnDestroy();
 }
@@ -44,42 +33,24 @@ void AdsManager::MainLoop() {
 }
 
 void AdsManager::SelectTimeStamps(std::vector<core::Def::sTimeStamp>& list, world::District* track) {
-    if (!track || !track->IsAdsEndTimeValid()) return;
-    core::Def::sTimeStamp stamp;
-    stamp.type = core::Def::ePromoteType::ads;
-    stamp.id = 0;
-    stamp.dt = track->GetAdsEndTime();
-    core::MainController::InsertSortTimeStampToList(list, stamp);
+    world::Boosts::SelectAdsTimeStamps(list, track);
 }
 
-float AdsManager::GetAdsPromote() {
-    const core::AdsCfg* row = core::Configures::ads.Find(ADS_PROMOTE_CFG_ID);
-    if (!row) return 1.0f;
-    return ((float)row->effect + 1.0f) *
-           (1.0f + world::Boosts::Science(2, world::SkillPointType::AdsEffectCoinAdd, 0));
-}
+float AdsManager::GetAdsPromote() { return world::Boosts::AdsPromote(); }
 
-int AdsManager::GetAdsEffectTime() {
-    const core::AdsCfg* row = core::Configures::ads.Find(ADS_PROMOTE_CFG_ID);
-    if (!row) return 0;
-    return (int)((1.0f + world::Boosts::Science(2, world::SkillPointType::AdsEffectDurationAdd, 0)) * (float)row->effectTime);
-}
+int AdsManager::GetAdsEffectTime() { return world::Boosts::AdsEffectTime(); }
 
-int AdsManager::GetAdsTimeMax() {
-    const core::AdsCfg* row = core::Configures::ads.Find(ADS_PROMOTE_CFG_ID);
-    if (!row) return 0;
-    return (int)((1.0f + world::Boosts::Science(2, world::SkillPointType::AdsEffectQuantityAdd, 0)) * (float)row->maxTime);
-}
+int AdsManager::GetAdsTimeMax() { return world::Boosts::AdsTimeMax(); }
 
 void AdsManager::PlayInsertScreenAds(int eId) {
     // The point's own test first: its rate roll and statistics run on every call.
-    if (!core::Controllers::ads().CheckEnable(eId, true)) return;
+    if (!AdsController::Instance().CheckEnable(eId, true)) return;
     bool play = false;
     if (eId == POINT_SETTINGS) play = true;
     else if (eId == POINT_NEW_LEVEL) play = CheckIfPlayInsertScreen_UnockNewLevel();
     else if (eId == POINT_CLOSE_VUVARIRU) play = CheckIfPlayInsertScreen_CloseVuvarIru();
     if (!play) return;
-    core::Controllers::ads().Show(eId, [](AdsController::AdsState) {});
+    AdsController::Instance().Show(eId, [](AdsController::AdsState) {});
 }
 
 namespace {

@@ -21,7 +21,7 @@ namespace monetization {
 
 class AdsManager : public engine::SingletonBehaviour<AdsManager> {
 public:
-    static constexpr int ADS_PROMOTE_CFG_ID = 160101;
+    static constexpr int ADS_PROMOTE_CFG_ID = 160101;  // world::Boosts::ADS_PROMOTE_CFG_ID
     static constexpr int POINT_CLOSE_VUVARIRU = 201;
     static constexpr int POINT_NEW_LEVEL = 202;
     static constexpr int POINT_SETTINGS = 203;
@@ -32,6 +32,8 @@ public:
     // Every track of every planet, in map order, runs its window expiry.
     void MainLoop();
 
+    // The boost numbers are the world's (world::Boosts), which the income
+    // engine reads; these name them as the ad manager's.
     // Inserts the end of the track's boost window when it is set.
     static void SelectTimeStamps(std::vector<core::Def::sTimeStamp>& list, world::District* track);
     // ("effect" + 1) x (1 + science bonus of the ad coin factor).

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/boot/Controllers.h"
 #include "core/config/Configures.h"
 #include "core/services/OrbelMath.h"
 #include "core/ui/UICommonConfirm.h"
@@ -133,7 +132,7 @@ void UIAds::OnClickButton_Close() { CloseAdsMain(); }
 
 void UIAds::OnClickButton_WatchAds() {
     engine::ObjectRef<UIAds> self(this);
-    core::Controllers::ads().Show(
+    AdsController::Instance().Show(
         ADS_POINT,
         [self](AdsController::AdsState s) {
             if (s != AdsController::AdsState::Rewarded) return;

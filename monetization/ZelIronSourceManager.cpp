@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/boot/Controllers.h"
 #include "core/services/DateTime.h"
 #include "core/ui/UICommonConfirm.h"
 #include "engine/Clock.h"
@@ -66,10 +65,6 @@ void ZelIronSourceManager::Awake() {
     s_instance = this;
     if (gameObject()->Name() != kObjectName) gameObject()->SetName(kObjectName);
     engine::GameObject::DontDestroyOnLoad(gameObject());
-    // Dialogs that show the medium rectangle under them.
-    core::UIMRecAds::s_fnShow = [](bool show) {
-        if (ZelIronSourceManager* w = Instance()) show ? w->ShowMRecAds() : w->HideMRecAds();
-    };
 
     const SdkSettings& cfg = SdkSettings::Get();
     maxRewardID = cfg.maxRewardID;
@@ -90,7 +85,6 @@ void ZelIronSourceManager::Awake() {
 void ZelIronSourceManager::OnDestroy() {
     if (s_instance != this) return;
     s_instance = nullptr;
-    core::UIMRecAds::s_fnShow = nullptr;
     if (m_pMax) {
         m_pMax->eventSdkInitialized.UnsubscribeOwner(this);
         m_pMax->eventLoaded.UnsubscribeOwner(this);
@@ -245,7 +239,7 @@ void ZelIronSourceManager::OnHidden(AdUnit unit) {
         LoadRewardedSequence(6.0f);
         bool tell = m_bClosePending && m_eRewardOwner == RewardOwner::Controller;
         m_bClosePending = false;
-        if (tell) core::Controllers::ads().RewardVideoOnAdClosed();
+        if (tell) AdsController::Instance().RewardVideoOnAdClosed();
     } else if (unit == AdUnit::Interstitial) {
         LoadInterstitialSequence(2.0f);
     } else if (unit == AdUnit::AppOpen) {
@@ -414,7 +408,7 @@ void ZelIronSourceManager::StartReward() {
                 RunPendingAction();
             } else if (owner == RewardOwner::Controller) {
                 OnSaveAdsCount();
-                core::Controllers::ads().RewardVideoOnAdRewarded();
+                AdsController::Instance().RewardVideoOnAdRewarded();
             }
         })
         ->Play();

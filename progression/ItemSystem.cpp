@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "core/boot/GameHooks.h"
 #include "core/boot/MainController.h"
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
@@ -14,6 +13,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/Log.h"
 #include "progression/ScienceTree.h"
+#include "world/Boosts.h"
 
 namespace progression {
 
@@ -44,25 +44,17 @@ int TruncateToInt(double v) {
 void ItemSystem::Awake() {
     SingletonBehaviour::Awake();
     core::MainController::RegisterTick(core::MainController::eTickSlot::ItemSystem, [this] { MainLoop(); });
-    auto& hooks = core::GameHooks::Progression();
-    hooks.OfflineCpsPromote = [this] { return GetOfflineCpsPromote(); };
-    hooks.SelectItemTimeStamps = [this](std::vector<core::Def::sTimeStamp>& list) { SelectTimeStamps(list); };
 }
 
 void ItemSystem::OnDestroy() {
     if (s_pInstance == this) {
         core::MainController::RegisterTick(core::MainController::eTickSlot::ItemSystem, nullptr);
-        auto& hooks = core::GameHooks::Progression();
-        hooks.OfflineCpsPromote = nullptr;
-        hooks.SelectItemTimeStamps = nullptr;
     }
     SingletonBehaviour::OnDestroy();
 }
 
 int ItemSystem::CurrentPlanetId() {
-    if (auto& fn = ProgressionLinks::Get().CurrentPlanetId) return fn();
-    core::UserInfo* user = User();
-    return user ? user->GetCurPlanetId() : 0;
+    return Links().CurrentPlanetId();
 }
 
 core::DateTime ItemSystem::EndAfter(const core::DateTime& from, int nEffectTime) {
@@ -137,8 +129,7 @@ void ItemSystem::UseItem(int nItemId) {
     }
     core::UserInfo* user = User();
     if (cfg->type == ItemType::InstantCoins) {
-        if (auto& fn = ProgressionLinks::Get().PlayUIEffect)
-            fn((int)core::Def::eUIEffectType::collect_coins, kInstantCoinEffectSeconds);
+        Links().PlayUIEffect((int)core::Def::eUIEffectType::collect_coins, kInstantCoinEffectSeconds);
         double dGain = GetImmediatelyGainByCfg(*cfg);
         if (core::AccountSystem* account = core::AccountSystem::GetInstance())
             account->IncCoin(CurrentPlanetId(), dGain);
@@ -177,27 +168,7 @@ void ItemSystem::ChangeItems(const ItemAmountList& dicPackage, ItemAmountList di
     for (const auto& [nId, dAmount] : dicItems) AddItem(nId, dAmount);
 }
 
-void ItemSystem::ShowRewardPanel(const ItemAmountList& dicPackage) {
-    // A tool or a test may stand in for the panel.
-    if (auto& fn = ProgressionLinks::Get().BeginCollectReward) {
-        fn(dicPackage, 1);
-        return;
-    }
-    core::UIManager* ui = core::UIManager::GetInstance();
-    auto* panel = ui ? ui->GetUI<core::UICommonReward>(core::UIManager::eUIId::common_reward) : nullptr;
-    if (!panel) {
-        engine::Log::Error("ChangeItems: no reward panel");
-        return;
-    }
-    core::UICommonReward::RewardMap rewards;
-    for (const auto& [nId, dAmount] : dicPackage) {
-        if (double* sum = rewards.Find(nId))
-            *sum += dAmount;
-        else
-            rewards.Set(nId, dAmount);
-    }
-    panel->BeginCollectReward(rewards, 1);
-}
+void ItemSystem::ShowRewardPanel(const ItemAmountList& dicPackage) { Links().BeginCollectReward(dicPackage, 1); }
 
 void ItemSystem::MainLoop() {
     core::UserInfo* user = User();
@@ -220,47 +191,7 @@ void ItemSystem::MainLoop() {
 
 void ItemSystem::GetItemPromote(const core::DateTime& dtSpecificTime, float& fCoinPromote, float& fSpeedPromote,
                                 std::string& szIdList, const PromoteDetailSink& addDetail) {
-    szIdList.clear();
-    core::UserInfo* user = User();
-    if (!user) return;
-    const ItemList& items = user->GetItems();
-    // The id list is gathered in a local buffer and appended in pieces: this
-    // runs for every item at every segment of an offline computation.
-    char ids[512];
-    size_t len = 0;
-    auto appendId = [&](int id) {
-        if (len + 16 > sizeof ids) {
-            szIdList.append(ids, len);
-            len = 0;
-        }
-        len = (size_t)(std::to_chars(ids + len, ids + sizeof ids, id).ptr - ids);
-        ids[len++] = '|';
-    };
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const core::ItemInfo& item = **it;
-        if (item.GetStatus() != ItemStaus::Working) continue;
-        double dLeft = (item.GetEndTime() - dtSpecificTime).TotalSeconds();
-        if (dLeft < 0) continue;
-        const core::ItemCfg* cfg = Row(item.GetId());
-        if (!cfg) continue;  // a row no longer in the table has no strength
-        float fFactor = (float)cfg->para + 1.0f;
-        if (IsCoinPromote(*cfg)) {
-            fCoinPromote += fFactor;
-            appendId(item.GetId());
-        } else if (cfg->type == ItemType::SpeedMultiplier) {
-            fSpeedPromote += fFactor;
-            appendId(item.GetId());
-        }
-        if (addDetail) {
-            core::Def::PromoteBuffDetail detail;
-            detail.eType = cfg->type == ItemType::SpeedMultiplier ? core::Def::ePromoteType::item_speed
-                                                                   : core::Def::ePromoteType::item_coin;
-            detail.fPromote = fFactor;
-            detail.dLeftTime = dLeft;
-            addDetail(detail);
-        }
-    }
-    szIdList.append(ids, len);
+    world::Boosts::GetItemPromote(dtSpecificTime, fCoinPromote, fSpeedPromote, szIdList, addDetail);
 }
 
 float ItemSystem::GetOfflineCpsPromote() const {
@@ -277,22 +208,7 @@ float ItemSystem::GetOfflineCpsPromote() const {
 }
 
 void ItemSystem::SelectTimeStamps(std::vector<core::Def::sTimeStamp>& lstTimeStamps) {
-    core::UserInfo* user = User();
-    if (!user) return;
-    const ItemList& items = user->GetItems();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const core::ItemInfo& item = **it;
-        if (item.GetStatus() != ItemStaus::Working) continue;
-        const core::ItemCfg* cfg = Row(item.GetId());
-        int nType = cfg ? cfg->type : 0;
-        core::Def::sTimeStamp stamp;
-        stamp.type = nType == ItemType::SpeedMultiplier ? core::Def::ePromoteType::item_speed
-                                                         : core::Def::ePromoteType::item_coin;
-        stamp.id = item.GetId();
-        stamp.dt = item.GetEndTime();
-        if (nType == ItemType::SpeedMultiplier || nType == ItemType::CoinMultiplier) stamp.desc = cfg->desc;
-        core::MainController::InsertSortTimeStampToList(lstTimeStamps, stamp);
-    }
+    world::Boosts::SelectItemTimeStamps(lstTimeStamps);
 }
 
 const ItemSystem::ItemGroups& ItemSystem::GetItemList() {
@@ -311,9 +227,8 @@ const ItemSystem::ItemGroups& ItemSystem::GetItemList() {
 const ItemSystem::ItemList* ItemSystem::GetItemListByType(int nType) { return GetItemList().Find(nType); }
 
 double ItemSystem::GetImmediatelyGainByCfg(const core::ItemCfg& cfg) const {
-    const ProgressionLinks& links = ProgressionLinks::Get();
-    if (cfg.subType == 0) return (links.CurrentTrackCps ? links.CurrentTrackCps() : 0.0) * cfg.para;
-    if (cfg.subType == 1) return (links.CurrentPlanetTracksCps ? links.CurrentPlanetTracksCps() : 0.0) * cfg.para;
+    if (cfg.subType == 0) return Links().CurrentTrackCps() * cfg.para;
+    if (cfg.subType == 1) return Links().CurrentPlanetTracksCps() * cfg.para;
     return 0.0;
 }
 
@@ -367,8 +282,7 @@ void ItemSystem::GainImmediately(int nItemId) const {
         engine::Log::Error("invlid item id");
         return;
     }
-    if (auto& fn = ProgressionLinks::Get().PlayUIEffect)
-        fn((int)core::Def::eUIEffectType::collect_coins, kGainEffectSeconds);
+    Links().PlayUIEffect((int)core::Def::eUIEffectType::collect_coins, kGainEffectSeconds);
 }
 
 }  // namespace progression

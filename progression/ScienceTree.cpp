@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/boot/GameHooks.h"
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
 #include "core/services/IdDefine.h"
@@ -87,19 +86,9 @@ int ScienceLeaf::GetParam() const { return _Cfg ? _Cfg->para : 0; }
 
 void ScienceTree::Awake() {
     SingletonBehaviour::Awake();
-    auto& hooks = core::GameHooks::Progression();
-    hooks.InitScienceTree = [this] { InitScienceTree(); };
-    hooks.ScienceValue = [this](int link, int type, int para) {
-        return GetValue(link, static_cast<core::SkillPointType>(type), para);
-    };
 }
 
 void ScienceTree::OnDestroy() {
-    if (s_pInstance == this) {
-        auto& hooks = core::GameHooks::Progression();
-        hooks.InitScienceTree = nullptr;
-        hooks.ScienceValue = nullptr;
-    }
     Unbind();
     SingletonBehaviour::OnDestroy();
 }
@@ -198,7 +187,7 @@ bool ScienceTree::TryUpgrade(ScienceLeaf* leaf) {
     SetSkillPoint(nLink, nPoints - nCost);
     leaf->SetLevel(nCurLevel + 1);
     eventOnTreeInfoChanged.Invoke();
-    if (auto& fn = ProgressionLinks::Get().ReArrangeStartBelt) fn();
+    Links().ReArrangeStartBelt();
     return true;
 }
 
@@ -220,15 +209,8 @@ core::ScienceTreeSkillInfo* ScienceTree::GetSkillInfo(int nLink) const {
 }
 
 void ScienceTree::TriggerMoneyChanged(int nLink, int nCount) const {
-    // The window manager's money event, as for cash and coins; the link
-    // stands in for it where a test or a tool installs one.
-    if (auto& fn = ProgressionLinks::Get().MoneyChanged) {
-        fn((double)nCount, (int)core::eCostType::talent_point, nLink);
-        return;
-    }
-    core::MoneyCounter::BroadcastMoneyChanged((double)nCount, core::eCostType::talent_point, nLink);
-    if (core::UIManager* ui = core::UIManager::GetInstance())
-        ui->TriggerEventMoneyChanged((double)nCount, (int)core::eCostType::talent_point, nLink);
+    // The window manager's money event, as for cash and coins.
+    Links().MoneyChanged((double)nCount, (int)core::eCostType::talent_point, nLink);
 }
 
 int ScienceTree::GetTalentPoint(int nLink) const {

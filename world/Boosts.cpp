@@ -1,14 +1,14 @@
 #include "world/Boosts.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/boot/DataManager.h"
-#include "core/boot/GameHooks.h"
 #include "core/boot/MainController.h"
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
+#include "core/seams/ProgressionSeam.h"
 #include "engine/Log.h"
-#include "progression/ItemSystem.h"
 #include "world/District.h"
 
 namespace world {
@@ -70,9 +70,7 @@ ItemMomentScope::~ItemMomentScope() {
 }
 
 float Science(int link, int type, int para) {
-    auto& fn = core::GameHooks::Progression().ScienceValue;
-    if (!fn) return 0.0f;
-    float v = fn(link, type, para);
+    float v = core::Progression().ScienceValue(link, type, para);
     return std::isfinite(v) ? v : 0.0f;
 }
 
@@ -83,10 +81,8 @@ void ItemPromote(const core::DateTime& t, float& coin, float& speed, std::string
         if (!known) {
             ItemMoment fresh;
             fresh.ms = t.LocalMs();
-            progression::ItemSystem::GetItemPromote(t, fresh.coin, fresh.speed, fresh.ids,
-                                                    [&fresh](const Def::PromoteBuffDetail& d) {
-                                                        fresh.details.push_back(d);
-                                                    });
+            GetItemPromote(t, fresh.coin, fresh.speed, fresh.ids,
+                           [&fresh](const Def::PromoteBuffDetail& d) { fresh.details.push_back(d); });
             m.items.push_back(std::move(fresh));
             known = &m.items.back();
             m.itemHint = m.items.size();
@@ -101,7 +97,7 @@ void ItemPromote(const core::DateTime& t, float& coin, float& speed, std::string
             for (const auto& d : known->details) track->AddPromoteBuffDetail(d.eType, d.fPromote, d.dLeftTime);
         return;
     }
-    progression::ItemSystem::GetItemPromote(t, coin, speed, ids, [track](const Def::PromoteBuffDetail& d) {
+    GetItemPromote(t, coin, speed, ids, [track](const Def::PromoteBuffDetail& d) {
         if (track) track->AddPromoteBuffDetail(d.eType, d.fPromote, d.dLeftTime);
     });
 }
@@ -143,7 +139,93 @@ double OfflineRateAt(const core::DateTime& t) {
     return rate;
 }
 
-void SelectItemTimeStamps(std::vector<Def::sTimeStamp>& list) { progression::ItemSystem::SelectTimeStamps(list); }
+void GetItemPromote(const core::DateTime& t, float& coin, float& speed, std::string& szIdList,
+                    const std::function<void(const Def::PromoteBuffDetail&)>& addDetail) {
+    szIdList.clear();
+    auto* items = Items();
+    if (!items) return;
+    // The id list is gathered in a local buffer and appended in pieces: this
+    // runs for every item at every segment of an offline computation.
+    char ids[512];
+    size_t len = 0;
+    auto appendId = [&](int id) {
+        if (len + 16 > sizeof ids) {
+            szIdList.append(ids, len);
+            len = 0;
+        }
+        len = (size_t)(std::to_chars(ids + len, ids + sizeof ids, id).ptr - ids);
+        ids[len++] = '|';
+    };
+    for (auto it = items->rbegin(); it != items->rend(); ++it) {
+        const core::ItemInfo& item = **it;
+        if (item.GetStatus() != core::ItemStaus::Working) continue;
+        double dLeft = (item.GetEndTime() - t).TotalSeconds();
+        if (dLeft < 0) continue;
+        const core::ItemCfg* cfg = core::Configures::item.Find(item.GetId());
+        if (!cfg) continue;  // a row no longer in the table has no strength
+        float fFactor = (float)cfg->para + 1.0f;
+        if (cfg->type == core::ItemType::CoinMultiplier || cfg->type == core::ItemType::CoinMultiplier2) {
+            coin += fFactor;
+            appendId(item.GetId());
+        } else if (cfg->type == core::ItemType::SpeedMultiplier) {
+            speed += fFactor;
+            appendId(item.GetId());
+        }
+        if (addDetail) {
+            Def::PromoteBuffDetail detail;
+            detail.eType = cfg->type == core::ItemType::SpeedMultiplier ? Def::ePromoteType::item_speed
+                                                                         : Def::ePromoteType::item_coin;
+            detail.fPromote = fFactor;
+            detail.dLeftTime = dLeft;
+            addDetail(detail);
+        }
+    }
+    szIdList.append(ids, len);
+}
+
+void SelectItemTimeStamps(std::vector<Def::sTimeStamp>& list) {
+    auto* items = Items();
+    if (!items) return;
+    for (auto it = items->rbegin(); it != items->rend(); ++it) {
+        const core::ItemInfo& item = **it;
+        if (item.GetStatus() != core::ItemStaus::Working) continue;
+        const core::ItemCfg* cfg = core::Configures::item.Find(item.GetId());
+        int nType = cfg ? cfg->type : 0;
+        Def::sTimeStamp stamp;
+        stamp.type = nType == core::ItemType::SpeedMultiplier ? Def::ePromoteType::item_speed : Def::ePromoteType::item_coin;
+        stamp.id = item.GetId();
+        stamp.dt = item.GetEndTime();
+        if (nType == core::ItemType::SpeedMultiplier || nType == core::ItemType::CoinMultiplier) stamp.desc = cfg->desc;
+        core::MainController::InsertSortTimeStampToList(list, stamp);
+    }
+}
+
+float AdsPromote() {
+    const core::AdsCfg* row = core::Configures::ads.Find(ADS_PROMOTE_CFG_ID);
+    if (!row) return 1.0f;
+    return ((float)row->effect + 1.0f) * (1.0f + Science(2, SkillPointType::AdsEffectCoinAdd, 0));
+}
+
+int AdsEffectTime() {
+    const core::AdsCfg* row = core::Configures::ads.Find(ADS_PROMOTE_CFG_ID);
+    if (!row) return 0;
+    return (int)((1.0f + Science(2, SkillPointType::AdsEffectDurationAdd, 0)) * (float)row->effectTime);
+}
+
+int AdsTimeMax() {
+    const core::AdsCfg* row = core::Configures::ads.Find(ADS_PROMOTE_CFG_ID);
+    if (!row) return 0;
+    return (int)((1.0f + Science(2, SkillPointType::AdsEffectQuantityAdd, 0)) * (float)row->maxTime);
+}
+
+void SelectAdsTimeStamps(std::vector<Def::sTimeStamp>& list, const District* track) {
+    if (!track || !track->IsAdsEndTimeValid()) return;
+    Def::sTimeStamp stamp;
+    stamp.type = Def::ePromoteType::ads;
+    stamp.id = 0;
+    stamp.dt = track->GetAdsEndTime();
+    core::MainController::InsertSortTimeStampToList(list, stamp);
+}
 
 double BaseCps(int autoId) { return core::DataManager::GetBaseCps(autoId); }
 

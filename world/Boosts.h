@@ -3,6 +3,7 @@
 // items of the player at a moment, the offline rate at a moment and the
 // per-vehicle and per-track table values (through DataManager when it exists,
 // else straight from the tables, so the rules also run without a scene).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,28 @@ public:
     ItemMomentScope& operator=(const ItemMomentScope&) = delete;
 };
 
-// Stamps of every working item's end (coin or speed kind), sorted in.
+// Adds the running coin and speed item multipliers at moment t to the sums
+// (the caller starts them at 0): (para + 1) of every working item of the coin
+// types (4, 9) or the speed type (6) whose end is not before t, from the last
+// item to the first, each appending its id and "|" to ids; every working item
+// still running at t, whatever its type, gives one boost line to addDetail.
+// This is what the item system reports of the player's items.
+void GetItemPromote(const core::DateTime& t, float& coin, float& speed, std::string& ids,
+                    const std::function<void(const core::Def::PromoteBuffDetail&)>& addDetail);
+
+// Stamps of every working item's end (coin or speed kind), sorted in, from
+// the last item to the first.
 void SelectItemTimeStamps(std::vector<core::Def::sTimeStamp>& list);
+
+// The advertising boost of the tracks (row 160101 of the ad table with the
+// science-tree bonuses of branch 2): ("effect" + 1) x (1 + coin bonus); the
+// seconds one ad adds and the most seconds ahead of now, cut toward zero.
+constexpr int ADS_PROMOTE_CFG_ID = 160101;
+float AdsPromote();
+int AdsEffectTime();
+int AdsTimeMax();
+// Inserts the end of the track's boost window when it is set.
+void SelectAdsTimeStamps(std::vector<core::Def::sTimeStamp>& list, const District* track);
 
 // profit / speed of a vehicle row; 0 (logged) for a missing row or a lap time
 // of 0 or less.

@@ -5,24 +5,19 @@
 #include <sstream>
 
 #include "core/boot/DataManager.h"
-#include "core/boot/GameHooks.h"
 #include "core/boot/MainController.h"
 #include "core/config/Configures.h"
 #include "core/model/VyUtils.h"
 #include "core/services/AccountSystem.h"
-#include "core/services/ResourceManager.h"
+#include "core/seams/ProgressionSeam.h"
 #include "engine/Log.h"
-#include "field/Lot.h"
-#include "field/Main.h"
-#include "field/Plane.h"
-#include "field/StartBelt.h"
-#include "monetization/AdsManager.h"
 #include "world/Boosts.h"
 #include "world/MapManager.h"
 #include "world/Money.h"
 #include "world/OfflineManager.h"
 #include "world/Planet.h"
 #include "world/WorldTime.h"
+#include "world/seams/ViewSeam.h"
 
 namespace world {
 
@@ -67,7 +62,6 @@ void District::SetModelTrackInfo(std::shared_ptr<core::TrackInfo> info) {
     m_modelTrackInfo->RemovegAutomobileEvent.Subscribe(
         [this](core::TrackInfo&, const core::TrackInfo::EventData& e) {
             if (!e.automobiel) return;
-            if (s_views.RemoveAutomobileView) s_views.RemoveAutomobileView(*this, e.automobiel);
             RemoveAutomobileView(e.automobiel);
         },
         this);
@@ -366,7 +360,7 @@ void District::DoOnLine(bool bTriggerOfflinePanel, double dTimeElapse, float fDe
         else
             engine::Log::Error("OfflineManager null");
     }
-    if (s_views.ResetViewCollectClocks) s_views.ResetViewCollectClocks(*this);
+    Views().ResetViewCollectClocks(*this);
 }
 
 void District::SetLastTime(const DateTime& t) {
@@ -392,12 +386,8 @@ double District::CalculateOfflineGain(const DateTime& dtStartTime, std::string& 
 double District::CalculateOfflineGain(const DateTime& dtStartTime, std::string* desc) {
     DateTime now = GetSystemTime();
     lstTimeStamps.clear();
-    auto& progression = core::GameHooks::Progression();
-    if (progression.SelectItemTimeStamps)
-        progression.SelectItemTimeStamps(lstTimeStamps);
-    else
-        Boosts::SelectItemTimeStamps(lstTimeStamps);
-    monetization::AdsManager::SelectTimeStamps(lstTimeStamps, this);
+    Boosts::SelectItemTimeStamps(lstTimeStamps);
+    Boosts::SelectAdsTimeStamps(lstTimeStamps, this);
 
     if (desc) *desc = "track " + std::to_string(m_nId) + " from " + Stamp(dtStartTime) + "\n";
     if (!m_modelTrackInfo || m_modelTrackInfo->GetLastOnlineTimestamp() == 0) return 0.0;
@@ -479,7 +469,7 @@ float District::GetAdsPromote(const DateTime& t) {
     if (GetAdsStartTimeStamp() <= 0) return 0.0f;
     DateTime end = GetAdsEndTime();
     if (end < t) return 0.0f;
-    float f = monetization::AdsManager::GetAdsPromote();
+    float f = Boosts::AdsPromote();
     AddPromoteBuffDetail(Def::ePromoteType::ads, f, (end - GetSystemTime()).TotalSeconds());
     return f;
 }
@@ -487,8 +477,8 @@ float District::GetAdsPromote(const DateTime& t) {
 void District::ProcessAdsPromote() {
     if (!m_modelTrackInfo) return;
     DateTime now = GetSystemTime();
-    int e = monetization::AdsManager::GetAdsEffectTime();
-    int m = monetization::AdsManager::GetAdsTimeMax();
+    int e = Boosts::AdsEffectTime();
+    int m = Boosts::AdsTimeMax();
     // A closed window, or one whose end has passed before the expiry check
     // closed it, starts again from now.
     if (GetAdsStartTimeStamp() == 0 || GetAdsEndTime() < now) {
@@ -550,7 +540,7 @@ void District::DoPrestige() {
     ResetEnergyLockStatus();
     SetCurGainToCollect(0.0);
     UpdateTrackLevel(0, true);
-    if (s_views.ClearUfo) s_views.ClearUfo();
+    core::Progression().ClearUfo();
     if (IsCurTrack())
         if (auto* map = MapManager::GetInstance()) map->TriggerEvent_EnterTrack(m_nId);
 }
@@ -599,10 +589,9 @@ bool District::UpdateTrackLevel(int nLevel, bool bDirectly) {
     if (!bDirectly && old >= nLevel) return false;
     SetLevel(nLevel);
     if (GetLevel() == 1) {
-        if (auto* belt = field::StartBelt::GetInstance()) belt->Reset();
-        if (auto* lots = field::ParkingLotManager::GetInstance()) lots->Reset();
+        Views().ResetLotsAndBelt();
     }
-    if (s_views.UpdateTrackLevel) s_views.UpdateTrackLevel(*this, GetLevel(), bDirectly);
+    Views().UpdateTrackLevel(*this, GetLevel(), bDirectly);
     if (IsCurTrack()) ReArrangeLotAndStartBelt();
     if (!bDirectly)
         if (auto* map = MapManager::GetInstance()) map->TriggerEvent_TrackLevelUp(m_nId, old);
@@ -615,15 +604,14 @@ void District::SetLevel(int nLevel) {
 }
 
 void District::ReArrangeLotAndStartBelt() {
-    if (auto* lots = field::ParkingLotManager::GetInstance()) lots->ReArrangeLots(0);
-    if (auto* belt = field::StartBelt::GetInstance()) belt->ReArrangeArrow(0);
+    Views().ReArrangeLotsAndBelt();
 }
 
 void District::CalculateDropInfo() {
     const core::AutomobileCfg* row = core::Configures::automobile.Find(m_nId * 100 + GetLevel());
     m_nDropLevel = row ? row->drop : 0;
     m_nDropInterval = row ? row->dropTime : 0;
-    if (s_views.SmartRecommend) s_views.SmartRecommend();
+    Views().SmartRecommend();
 }
 
 // ---------------------------------------------------------------- vehicle views
@@ -631,39 +619,7 @@ void District::CalculateDropInfo() {
 void District::AddAutomobile(const std::shared_ptr<core::AutomobileInfo>& info, core::AddAutomobileSrcType eSrc,
                              bool bLoadData) {
     if (!info) return;
-    field::Main* main = field::Main::GetInstance();
-    field::Lot* lot = main ? main->GetLotById(info->GetPosIndex()) : nullptr;
-    if (!lot) {
-        engine::Log::Error("lot not found!");
-        return;
-    }
-    auto* rm = core::ResourceManager::GetInstance();
-    engine::GameObject* go = rm ? rm->NewPlane() : nullptr;
-    field::Plane* plane = go ? go->GetComponent<field::Plane>() : nullptr;
-    if (!plane) {
-        engine::Log::Error("AddAutomobile: no vehicle view");
-        return;
-    }
-    plane->SetModelInfo(info);
-    plane->SetLevel(info->GetId() % 100);
-    lot->SetPlane(plane, true);
-    info->SetPosIndex(lot->GetId());
-    SetAutomobileModel2View(info, plane);
-    switch (info->GetStatus()) {
-        case core::AutomobileStatus::Box:
-            plane->SetAsBox(eSrc);
-            break;
-        case core::AutomobileStatus::Running:
-            plane->BeginRun_RandomPos();
-            break;
-        default:
-            plane->SetPlaneStatus(field::Main::ePlaneStatus::idle);
-            if (!bLoadData) {
-                plane->SetBaseScaleParams(Def::eAutoBaseScaleType::recommend_buy);
-                plane->BeginScale();
-            }
-            break;
-    }
+    Views().AddAutomobileView(*this, info, eSrc, bLoadData);
 }
 
 void District::AddAllAutomobileViews() {
@@ -682,10 +638,10 @@ int District::SanitizeAutomobiles() {
     // any other lot would run and earn unseen.
     const core::AutomobileCfg* row = core::Configures::automobile.Find(m_nId * 100 + GetLevel());
     int open = row ? row->maxPlace : 4;
-    open = std::clamp(open, 0, (int)field::Main::MAX_LOT_NUM);
+    open = std::clamp(open, 0, (int)MAX_LOT_NUM);
     const std::string track = "track " + std::to_string(m_nId) + ": ";
     std::vector<std::shared_ptr<core::AutomobileInfo>> bad;
-    bool taken[field::Main::MAX_LOT_NUM] = {};
+    bool taken[MAX_LOT_NUM] = {};
     int repaired = 0;
     for (const auto& a : list) {
         if (!a) continue;
@@ -720,7 +676,7 @@ int District::SanitizeAutomobiles() {
             }
         std::string was = "vehicle " + std::to_string(a->GetId()) + " on lot " + std::to_string(a->GetPosIndex()) +
                           " with state " + std::to_string((int)a->GetStatus());
-        if (a->GetPosIndex() >= open && a->GetPosIndex() < field::Main::MAX_LOT_NUM) was += " (lot not open)";
+        if (a->GetPosIndex() >= open && a->GetPosIndex() < MAX_LOT_NUM) was += " (lot not open)";
         list.remove(a);
         if (free >= 0) {
             taken[free] = true;
@@ -737,52 +693,44 @@ int District::SanitizeAutomobiles() {
 }
 
 void District::RemoveAutomobileView(const std::shared_ptr<core::AutomobileInfo>& info) {
-    field::Plane* view = GetAutomobileViewByInfo(info);
+    engine::Behaviour* view = GetAutomobileViewByInfo(info);
     if (!view) {
         engine::Log::Error("GetAutomobileViewByInfo(auto_info) error! ");
         return;
     }
-    RecyclePlane(view);
+    Views().RecycleView(*this, *view);
 }
 
-void District::RecyclePlane(field::Plane* plane) {
-    if (!plane) return;
-    plane->RecycleMe();
+void District::ForgetAutomobileView(const engine::Behaviour* view) {
     for (auto it = m_dicAutomobileModel2View.begin(); it != m_dicAutomobileModel2View.end(); ++it)
-        if (it->view.Get() == plane) {
+        if (it->view.Get() == view) {
             m_dicAutomobileModel2View.erase(it);
-            break;
+            return;
         }
-    if (auto* main = field::Main::GetInstance(); main && main->GetDraggingAuto() == plane) main->SetDraggingAuto(nullptr);
-    plane->Reset();
-    if (auto* rm = core::ResourceManager::GetInstance())
-        rm->DeletePlane(plane->gameObject());
-    else
-        plane->gameObject()->SetActive(false);
 }
 
 void District::ClearAllAutomobileView() {
     lstTmpPlanes.clear();
     for (const auto& e : m_dicAutomobileModel2View)
-        if (field::Plane* p = e.view.Get()) lstTmpPlanes.push_back(p);
-    for (field::Plane* p : lstTmpPlanes) RecyclePlane(p);
+        if (engine::Behaviour* v = e.view.Get()) lstTmpPlanes.push_back(v);
+    for (engine::Behaviour* v : lstTmpPlanes) Views().RecycleView(*this, *v);
     lstTmpPlanes.clear();
     m_dicAutomobileModel2View.clear();
 }
 
-field::Plane* District::GetAutomobileViewByInfo(const std::shared_ptr<core::AutomobileInfo>& info) const {
+engine::Behaviour* District::GetAutomobileViewByInfo(const std::shared_ptr<core::AutomobileInfo>& info) const {
     for (const auto& e : m_dicAutomobileModel2View)
         if (e.info == info) return e.view.Get();
     return nullptr;
 }
 
-void District::SetAutomobileModel2View(const std::shared_ptr<core::AutomobileInfo>& info, field::Plane* plane) {
+void District::SetAutomobileModel2View(const std::shared_ptr<core::AutomobileInfo>& info, engine::Behaviour* view) {
     for (auto& e : m_dicAutomobileModel2View)
         if (e.info == info) {
-            e.view = engine::ObjectRef<field::Plane>(plane);
+            e.view = engine::ObjectRef<engine::Behaviour>(view);
             return;
         }
-    m_dicAutomobileModel2View.push_back({info, engine::ObjectRef<field::Plane>(plane)});
+    m_dicAutomobileModel2View.push_back({info, engine::ObjectRef<engine::Behaviour>(view)});
 }
 
 // ---------------------------------------------------------------- boxes and buy counts

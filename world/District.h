@@ -17,9 +17,6 @@
 namespace core {
 struct WorkerCfg;
 }
-namespace field {
-class Plane;
-}
 
 namespace world {
 
@@ -30,17 +27,8 @@ public:
     using Def = core::Def;
     using DateTime = core::DateTime;
 
-    // Calls into the playfield (vehicle views, lots, belt, UFO). Empty until
-    // the playfield exists; every call is skipped while its hook is empty.
-    struct ViewHooks {
-        std::function<void(District&, int level, bool directly)> UpdateTrackLevel;
-        std::function<void(District&)> ResetViewCollectClocks;
-        std::function<void(District&, const std::shared_ptr<core::AutomobileInfo>&)> RemoveAutomobileView;
-        std::function<void()> ClearUfo;
-        // The vehicle shop's recommendation, asked after the drop values change.
-        std::function<void()> SmartRecommend;
-    };
-    static ViewHooks& Views() { return s_views; }
+    // Lots of the playfield (the vehicle records' lot indexes run below it).
+    static constexpr int MAX_LOT_NUM = 14;
 
     ~District() override;
     void OnDestroy() override;
@@ -165,14 +153,17 @@ public:
     void SetMaxCoinBuyLevel(int n) { m_nMaxCoinBuyLevel = n; }
     int GetMaxCoinBuyLevel() const { return m_nMaxCoinBuyLevel; }
 
-    // Vehicle views of the current track, one per record.
+    // Vehicle views of the current track, one per record. The playfield makes
+    // and recycles them (world::ViewSeam); the track keeps which view shows
+    // which record.
     void AddAutomobile(const std::shared_ptr<core::AutomobileInfo>& info, core::AddAutomobileSrcType eSrc, bool bLoadData);
     void RemoveAutomobileView(const std::shared_ptr<core::AutomobileInfo>& info);
-    void RecyclePlane(field::Plane* plane);
     void ClearAllAutomobileView();
     void ClearAllViewContent() { ClearAllAutomobileView(); }
-    field::Plane* GetAutomobileViewByInfo(const std::shared_ptr<core::AutomobileInfo>& info) const;
-    void SetAutomobileModel2View(const std::shared_ptr<core::AutomobileInfo>& info, field::Plane* plane);
+    engine::Behaviour* GetAutomobileViewByInfo(const std::shared_ptr<core::AutomobileInfo>& info) const;
+    void SetAutomobileModel2View(const std::shared_ptr<core::AutomobileInfo>& info, engine::Behaviour* view);
+    // The track forgets a view (it went back to the pool).
+    void ForgetAutomobileView(const engine::Behaviour* view);
     size_t GetViewCount() const { return m_dicAutomobileModel2View.size(); }
     // Creates the views of every saved vehicle (entering the track).
     void AddAllAutomobileViews();
@@ -227,12 +218,10 @@ private:
     int m_nRemoveAutoHandler = 0;
     struct ViewEntry {
         std::shared_ptr<core::AutomobileInfo> info;
-        engine::ObjectRef<field::Plane> view;
+        engine::ObjectRef<engine::Behaviour> view;
     };
     std::vector<ViewEntry> m_dicAutomobileModel2View;
-    std::vector<field::Plane*> lstTmpPlanes;
-
-    static inline ViewHooks s_views;
+    std::vector<engine::Behaviour*> lstTmpPlanes;
 };
 
 }  // namespace world

@@ -3,23 +3,22 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/boot/GameHooks.h"
 #include "core/boot/MainController.h"
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
 #include "core/services/AccountSystem.h"
+#include "core/seams/DevPanelSeam.h"
+#include "core/seams/ProgressionSeam.h"
 #include "core/services/OrbelMath.h"
-#include "devtools/Cheat.h"
 #include "engine/Log.h"
-#include "monetization/ZelAnalyticsManager.h"
 #include "engine/Report.h"
-#include "progression/ProgressionLinks.h"
 #include "world/Boosts.h"
 #include "world/District.h"
 #include "world/Money.h"
 #include "world/OfflineManager.h"
 #include "world/Planet.h"
 #include "world/WorldTime.h"
+#include "world/seams/ViewSeam.h"
 
 namespace world {
 
@@ -54,61 +53,7 @@ void MapManager::OnDestroy() {
 }
 
 void MapManager::InstallHooks() {
-    auto& w = core::GameHooks::World();
-    w.HasCurrentTrack = [this] { return m_CurDistrict != nullptr; };
-    w.RecordHardOfflineStartTime = [this] { RecordHardOfflineStartTime(); };
-    w.CurrentTrackOffline = [this] {
-        if (m_CurDistrict) m_CurDistrict->DoOffLine();
-    };
-    w.CurrentTrackOfflineSeconds = [this] {
-        if (!m_CurDistrict) return 0.0;
-        double s = (GetSystemTime() - m_CurDistrict->GetLastTime()).TotalSeconds();
-        return s > 0 ? s : 0.0;
-    };
-    w.CalculateHardOfflineGain = [this] { CalculateHardOfflineGain(); };
-    w.CurrentTrackGainToCollect = [this] { return m_CurDistrict ? m_CurDistrict->GetCurGainToCollect() : 0.0; };
-    w.CurrentTrackOnline = [this](bool trigger, double seconds, float delay) {
-        if (m_CurDistrict) m_CurDistrict->DoOnLine(trigger, seconds, delay);
-    };
-    w.RefreshLastCalculateTime = [this] { RefreshLastCalculateTime(); };
-    w.InitPlanetsAndTracks = [this] { InitPlanetsAndTracks(); };
-    w.GetTrackPrestigeCount = [this](int trackId, int& count) {
-        auto* t = m_dicTracks.Find(trackId);
-        if (!t) return false;
-        count = (*t)->GetPrestigeTimes();
-        return true;
-    };
     core::MainController::RegisterTick(core::MainController::eTickSlot::MapManager, [this] { MainLoop(); });
-    // What the item system reads of the map: instant-coin items pay the
-    // income of the current track or of the current planet's tracks.
-    auto& links = progression::ProgressionLinks::Get();
-    links.CurrentTrackCps = [this] { return m_CurDistrict ? m_CurDistrict->GetCPS() : 0.0; };
-    links.CurrentPlanetTracksCps = [this] {
-        double sum = 0.0;
-        if (m_CurPlanet)
-            for (const auto& [id, track] : m_CurPlanet->GetTrackDic())
-                if (track && track->IsUnlocked()) sum += track->GetCPS();
-        return sum;
-    };
-    links.CurrentPlanetId = [this] {
-        if (m_CurPlanet) return m_CurPlanet->GetId();
-        const auto& user = core::Models::GetInstance()->GetUserInfo();
-        return user ? user->GetCurPlanetId() : 0;
-    };
-    links.PlayUIEffect = [](int effectType, float seconds) { Money::PlayUIEffect(effectType, seconds); };
-    core::AccountSystem::SetCoinAccess(
-        [this](int planetId) {
-            auto* p = m_dicPlanets.Find(planetId);
-            return p ? (*p)->GetCoin() : 0.0;
-        },
-        [this](int planetId, double coins) {
-            auto* p = m_dicPlanets.Find(planetId);
-            if (!p) {
-                engine::Log::Error("GetPlanetById() error!!");
-                return;
-            }
-            (*p)->SetCoin(coins);
-        });
     engine::Report::Add("world", [this](engine::Json& r) {
         engine::Json tracks = engine::Json::array();
         for (const auto& [id, t] : m_dicTracks) {
@@ -139,14 +84,7 @@ void MapManager::InstallHooks() {
 }
 
 void MapManager::RemoveHooks() {
-    core::GameHooks::World() = {};
-    auto& links = progression::ProgressionLinks::Get();
-    links.CurrentTrackCps = nullptr;
-    links.CurrentPlanetTracksCps = nullptr;
-    links.CurrentPlanetId = nullptr;
-    links.PlayUIEffect = nullptr;
     core::MainController::RegisterTick(core::MainController::eTickSlot::MapManager, nullptr);
-    core::AccountSystem::SetCoinAccess(nullptr, nullptr);
     engine::Report::Remove("world");
 }
 
@@ -220,8 +158,8 @@ void MapManager::EnterDistrict(int nPlanetId, int nDistrictId, bool) {
         engine::Log::Error("EnterDistrict: track " + std::to_string(nDistrictId) + " is locked");
         return;
     }
-    if (s_field.ChangeScene) s_field.ChangeScene(nPlanetId, nDistrictId);
-    if (m_CurDistrict && s_field.ClearAllViewContent) s_field.ClearAllViewContent(*m_CurDistrict);
+    Views().ChangeScene(nPlanetId, nDistrictId);
+    if (m_CurDistrict) Views().ClearAllViewContent(*m_CurDistrict);
     m_CurPlanet = planet;
     if (m_CurDistrict) m_CurDistrict->DoOffLine();
     m_CurDistrict = track;
@@ -230,9 +168,9 @@ void MapManager::EnterDistrict(int nPlanetId, int nDistrictId, bool) {
         user->SetCurTrackId(nDistrictId);
     }
     eventOnEnterPlanet.Invoke(nPlanetId);
-    if (s_field.ClearWhenChangeTrack) s_field.ClearWhenChangeTrack();
+    Views().ClearWhenChangeTrack();
     track->UpdateTrackLevel(track->GetLevel(), true);
-    if (District::Views().ClearUfo) District::Views().ClearUfo();
+    core::Progression().ClearUfo();
 
     DateTime now = GetSystemTime();
     double elapsed = (now - track->GetStartOfflineTime()).TotalSeconds();
@@ -240,8 +178,8 @@ void MapManager::EnterDistrict(int nPlanetId, int nDistrictId, bool) {
     bool trigger = elapsed >= (double)core::Configures::sys.offlineBonus_onlineTime && track->GetCurGainToCollect() > 0;
     track->DoOnLine(trigger, elapsed, 3.0f);
 
-    if (s_field.AddAutomobileViews) s_field.AddAutomobileViews(*track);
-    if (s_field.UpdateRunningPlaneNum) s_field.UpdateRunningPlaneNum();
+    Views().AddAllAutomobileViews(*track);
+    Views().UpdateRunningPlaneNum();
     eventOnEnterTrack.Invoke(nDistrictId);
 }
 
@@ -273,11 +211,11 @@ void MapManager::UnLockDistrict(int nPlanetId, int nDistrictId) {
     Money::SetCoin(nPlanetId, coins - cost);
     track->DoUnlock();
     ShowMsg(10011, core::Configures::GetInfo(10011));
-    if (s_field.CloseBigMap) s_field.CloseBigMap();
-    if (s_field.BeginLoading) s_field.BeginLoading(1.5f);
+    if (s_windows.CloseBigMap) s_windows.CloseBigMap();
+    if (s_windows.BeginLoading) s_windows.BeginLoading(1.5f);
     EnterDistrict(nPlanetId, nDistrictId, false);
     Money::PlayUnlockSound();
-    monetization::ZelAnalyticsManager::OnDistrictUnlocked(nDistrictId);
+    eventOnDistrictUnlocked.Invoke(nDistrictId);
 }
 
 int MapManager::GetPrevPlanetId(int nPlanetId) const {
@@ -320,11 +258,11 @@ void MapManager::UnLockPlanet(int nPlanetId) {
 
     Money::SetCoin(q, coins - cost);
     planet->DoUnlock();
-    if (s_field.CloseBigMap) s_field.CloseBigMap();
-    if (s_field.BeginLoading) s_field.BeginLoading(1.5f);
+    if (s_windows.CloseBigMap) s_windows.CloseBigMap();
+    if (s_windows.BeginLoading) s_windows.BeginLoading(1.5f);
     EnterDistrict(nPlanetId, cfg->trackId.front(), false);
     Money::PlayUnlockSound();
-    monetization::ZelAnalyticsManager::OnPlanetUnlocked(nPlanetId);
+    eventOnPlanetUnlocked.Invoke(nPlanetId);
 }
 
 void MapManager::PromoteTracksOfThisPlanet(int nPlanetId) {
@@ -358,8 +296,7 @@ void MapManager::CalculateHardOfflineGain() {
     DateTime now = GetSystemTime();
     m_strOfflineDetail.clear();
     // The trace is for the developer panel only: written when the panel can open.
-    auto* cheat = devtools::Cheat::GetInstance();
-    const bool describe = cheat && cheat->_isCanShowPanel;
+    const bool describe = core::DevPanel().WantsOfflineDetail();
     // Every track is settled over the same item end moments: the item boosts
     // at each moment are computed once for all of them.
     Boosts::ItemMomentScope itemMoments;
@@ -373,7 +310,7 @@ void MapManager::CalculateHardOfflineGain() {
         m_strOfflineDetail += desc;
     }
     m_bAway = false;
-    if (cheat) cheat->_txtOfflineDetail = m_strOfflineDetail;
+    core::DevPanel().SetOfflineDetail(m_strOfflineDetail);
 }
 
 void MapManager::RefreshLastCalculateTime() {

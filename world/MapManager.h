@@ -23,17 +23,13 @@ class District;
 
 class MapManager : public engine::SingletonBehaviour<MapManager> {
 public:
-    // Calls into the playfield and the scene dressing; empty until they exist.
-    struct FieldHooks {
-        std::function<void(int planetId, int trackId)> ChangeScene;
-        std::function<void(District&)> ClearAllViewContent;
-        std::function<void()> ClearWhenChangeTrack;
-        std::function<void(District&)> AddAutomobileViews;
-        std::function<void()> UpdateRunningPlaneNum;
+    // The big map's close and the loading overlay of an unlock (set by the
+    // windows when they exist; each is skipped while empty).
+    struct Windows {
         std::function<void()> CloseBigMap;
         std::function<void(float seconds)> BeginLoading;
     };
-    static FieldHooks& Field() { return s_field; }
+    static Windows& UnlockWindows() { return s_windows; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -85,6 +81,10 @@ public:
     engine::Event<double> eventOnDpsChanged;
     engine::Event<int, int> eventOnTrackPrestige;
     engine::Event<int, int> eventOnTrackLevelUp;
+    // A track (its id) or a planet (its id) was unlocked by the player. Heard
+    // across scenes (the analytics), so they belong to the class.
+    static inline engine::Event<int> eventOnDistrictUnlocked;
+    static inline engine::Event<int> eventOnPlanetUnlocked;
 
 private:
     void ShowMsg(int textId, const std::string& text);
@@ -99,7 +99,7 @@ private:
     int m_nLastMsgId = 0;
     std::string m_strOfflineDetail;
 
-    static inline FieldHooks s_field;
+    static inline Windows s_windows;
 };
 
 }  // namespace world

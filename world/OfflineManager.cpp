@@ -5,8 +5,7 @@
 #include "core/services/AccountSystem.h"
 #include "engine/Log.h"
 #include "engine/Waits.h"
-#include "monetization/AdsController.h"
-#include "monetization/AdsManager.h"
+#include "core/seams/AdsSeam.h"
 #include "world/Boosts.h"
 #include "world/District.h"
 #include "world/MapManager.h"
@@ -26,14 +25,14 @@ void OfflineManager::Start() {
     if (auto* accounts = core::AccountSystem::GetInstance())
         m_nCashHandler = accounts->eventOnCashCosumed.Subscribe(
             [this](core::Def::eUseCashType type) { Handle_EventOnCashCosumed(type); }, this);
-    if (auto* ads = monetization::AdsManager::GetInstance())
-        m_nAdsHandler = ads->eventOnWatchAdsCompleted.Subscribe(
+    if (auto* watched = core::Ads().WatchAdsCompletedEvent())
+        m_nAdsHandler = watched->Subscribe(
             [this](core::Def::eAdsType type, int v) { Handle_EventOnWatchAdsCompleted(type, v); }, this);
 }
 
 void OfflineManager::OnDestroy() {
     if (auto* accounts = core::AccountSystem::GetInstance()) accounts->eventOnCashCosumed.UnsubscribeOwner(this);
-    if (auto* ads = monetization::AdsManager::GetInstance()) ads->eventOnWatchAdsCompleted.UnsubscribeOwner(this);
+    if (auto* watched = core::Ads().WatchAdsCompletedEvent()) watched->UnsubscribeOwner(this);
     if (m_nCloseButtonWait) engine::Waits::Cancel(m_nCloseButtonWait);
     SingletonBehaviour::OnDestroy();
 }
@@ -125,9 +124,9 @@ void OfflineManager::OnClickButton_CollectByCash() {
 void OfflineManager::OnClickButton_CollectByWatchAds() {
     if (!m_bShowing || m_bAdsCollectRequested) return;
     m_bAdsCollectRequested = true;
-    bool started = core::Controllers::ads().Show(kCollectOfflineAdsPoint, [this](monetization::AdsController::AdsState s) {
-        if (s != monetization::AdsController::AdsState::Rewarded) {
-            if (s == monetization::AdsController::AdsState::Fail || s == monetization::AdsController::AdsState::Close)
+    bool started = core::Ads().Show(kCollectOfflineAdsPoint, [this](core::AdState s) {
+        if (s != core::AdState::Rewarded) {
+            if (s == core::AdState::Fail || s == core::AdState::Close)
                 m_bAdsCollectRequested = false;
             return;
         }

@@ -10,7 +10,6 @@
 #include "engine/Resources.h"
 #include "engine/UI.h"
 #include "engine/Waits.h"
-#include "monetization/AdsController.h"
 #include "world/Money.h"
 #include "world/MapManager.h"
 #include "world/OfflineManager.h"

@@ -1,5 +1,7 @@
 #include "game/GameScenes.h"
 
+#include "game/Wiring.h"
+
 #include "core/boot/DataManager.h"
 #include "core/boot/GameTimerHost.h"
 #include "core/boot/MainController.h"
@@ -91,9 +93,9 @@ void BuildWorldObjects() {
 #endif
 }
 
-// The science tree and the item system (single-instance managers: they fill
-// the core's hooks and the item step of the game tick when created; the tree
-// is built by MainController's start step).
+// The science tree and the item system (single-instance managers: the item
+// system joins the game tick when created; the tree is built by
+// MainController's start step, which reaches it through the core's seam).
 void BuildProgressionObjects() {
     engine::GameObject::Create("ScienceTree")->AddComponent<progression::ScienceTree>();
     engine::GameObject::Create("ItemSystem")->AddComponent<progression::ItemSystem>();
@@ -139,6 +141,7 @@ void BuildMainScene(engine::Scene&) {
 }  // namespace
 
 void RegisterScenes() {
+    ConnectLayers();
     engine::SceneManager::Register("SceneManager", BuildBootScene);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     engine::SceneManager::Register("Game", puzzle::BuildPuzzleScene);

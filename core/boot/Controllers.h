@@ -1,28 +1,15 @@
 #pragma once
-// Five process-wide controllers, created together on first use and kept for
-// the whole process (they survive scene loads and language reloads).
-namespace progression {
-class UFOController;
-}
-namespace monetization {
-class AdsController;
-class MallController;
-}
-namespace tutorial {
-class TriggerTipsController;
-}
-
+// The process-wide settings controller, created on first use and kept for the
+// whole process (it survives scene loads and language reloads). The feature
+// controllers above the core (ads, shop, UFO, trigger tips) keep their own
+// process-wide instances.
 namespace core {
 
 class SettingsController;
 
 class Controllers {
 public:
-    static progression::UFOController& ufo();
-    static monetization::AdsController& ads();
     static SettingsController& settings();
-    static monetization::MallController& mall();
-    static tutorial::TriggerTipsController& trigger();
 };
 
 }  // namespace core

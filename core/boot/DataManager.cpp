@@ -2,13 +2,14 @@
 
 #include "core/boot/ComponentMgr.h"
 #include "core/boot/Controllers.h"
-#include "core/boot/GameHooks.h"
 #include "core/config/Configures.h"
 #include "core/model/GameDataController.h"
+#include "core/seams/AdsSeam.h"
+#include "core/seams/MapSeam.h"
+#include "core/seams/ProgressionSeam.h"
 #include "core/services/SettingsController.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
-#include "monetization/AdsController.h"
 
 namespace core {
 
@@ -29,7 +30,7 @@ void DataManager::Awake() {
     Configures::Init();
     DeriveTables();
     GameDataController::GetInstance()->LoadSave();
-    Controllers::ads().Init();
+    Ads().Init();
     Controllers::settings().Init();
 }
 
@@ -122,17 +123,14 @@ double DataManager::GetPrestigeCost(int trackId, int n) {
     if (!row) return 0.0;
     auto it = row->rebuild.find(n);
     if (it == row->rebuild.end()) return 0.0;
-    float bonus = 0.0f;
-    if (GameHooks::Progression().ScienceValue)
-        bonus = GameHooks::Progression().ScienceValue(kRebuildCostLink, kRebuildCostType, 0);
+    float bonus = Progression().ScienceValue(kRebuildCostLink, kRebuildCostType, 0);
     float factor = 1.0f - bonus;  // single precision, then widened
     return it->second.cost * (double)factor;
 }
 
 double DataManager::GetPrestigeCost(int trackId) {
     int count = 0;
-    auto& get = GameHooks::World().GetTrackPrestigeCount;
-    if (!get || !get(trackId, count)) {
+    if (!Map().GetTrackPrestigeCount(trackId, count)) {
         engine::Log::Error("error : track null");
         return 0.0;
     }
@@ -152,7 +150,7 @@ float DataManager::GetTrackPromote(int trackId, int n) {
 
 double DataManager::GetRealTimeOfflineRate() {
     double rate = Configures::sys.offlineCommon_offlineRate;
-    float promote = GameHooks::Progression().OfflineCpsPromote ? GameHooks::Progression().OfflineCpsPromote() : 0.0f;
+    float promote = Progression().OfflineCpsPromote();
     if (promote > 1.0f) rate *= promote;
     return rate;
 }

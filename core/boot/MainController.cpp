@@ -2,9 +2,12 @@
 
 #include <limits>
 
-#include "core/boot/GameHooks.h"
 #include "core/config/Configures.h"
 #include "core/model/GameDataController.h"
+#include "core/seams/FieldSeam.h"
+#include "core/seams/MapSeam.h"
+#include "core/seams/ProgressionSeam.h"
+#include "core/ui/UIManager.h"
 #include "core/services/SystemTime.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -29,13 +32,9 @@ void MainController::Awake() {
 void MainController::OnDestroy() { SingletonBehaviour::OnDestroy(); }
 
 void MainController::Start() {
-    auto& prog = GameHooks::Progression();
-    auto& world = GameHooks::World();
-    if (prog.InitScienceTree) prog.InitScienceTree();
-    if (GameHooks::Scene().LoadResources) GameHooks::Scene().LoadResources();
-    if (world.InitPlanetsAndTracks)
-        world.InitPlanetsAndTracks();  // ends with ResumeApplication
-    else
+    Progression().InitScienceTree();
+    Field().LoadSceneResources();
+    if (!Map().InitPlanetsAndTracks())  // ends with ResumeApplication
         ResumeApplication();
 }
 
@@ -64,8 +63,7 @@ void MainController::CalculateFPS() {
 }
 
 void MainController::OnApplicationPause(bool paused) {
-    auto& world = GameHooks::World();
-    if (!world.HasCurrentTrack || !world.HasCurrentTrack()) return;
+    if (!Map().HasCurrentTrack()) return;
     if (paused)
         PauseApplication();
     else
@@ -82,8 +80,7 @@ void MainController::OnApplicationQuit() {
         GameDataController::GetInstance()->SaveToFile(false);  // only when something changed
         return;
     }
-    auto& world = GameHooks::World();
-    if (world.HasCurrentTrack && world.HasCurrentTrack()) {
+    if (Map().HasCurrentTrack()) {
         PauseApplication();
     } else {
         Trace("save");
@@ -92,20 +89,20 @@ void MainController::OnApplicationQuit() {
 }
 
 void MainController::PauseApplication() {
-    auto& world = GameHooks::World();
+    MapSeam& world = Map();
     m_bPaused = true;
     Trace("lost_focus_time");
     m_dtLostFocusTime = SystemTime::GetInstance()->GetDateTime();
     Trace("record_offline_start");
-    if (world.RecordHardOfflineStartTime) world.RecordHardOfflineStartTime();
+    world.RecordHardOfflineStartTime();
     Trace("current_offline");
-    if (world.CurrentTrackOffline) world.CurrentTrackOffline();
+    world.CurrentTrackOffline();
     Trace("save");
     GameDataController::GetInstance()->SaveToFile(true);
 }
 
 void MainController::ResumeApplication() {
-    auto& world = GameHooks::World();
+    MapSeam& world = Map();
     m_bPaused = false;
     // Seconds away; "never paused" counts as longer than any threshold.
     int64_t secondsAway = std::numeric_limits<int64_t>::max();
@@ -113,27 +110,22 @@ void MainController::ResumeApplication() {
         secondsAway = SystemTime::GetInstance()->GetTimestamp() - m_dtLostFocusTime->ToUnixSeconds();
     int64_t threshold = Configures::sys.offlineBonus_offlineTime;
     Trace("measure_offline");
-    double offlineSeconds = world.CurrentTrackOfflineSeconds ? world.CurrentTrackOfflineSeconds() : 0.0;
+    double offlineSeconds = world.CurrentTrackOfflineSeconds();
     Trace("calculate_offline_gain");
-    if (world.CalculateHardOfflineGain) world.CalculateHardOfflineGain();
-    double gain = world.CurrentTrackGainToCollect ? world.CurrentTrackGainToCollect() : 0.0;
+    world.CalculateHardOfflineGain();
+    double gain = world.CurrentTrackGainToCollect();
     bool trigger = gain > 0 && secondsAway >= threshold;
     if (trigger) {
         Trace("close_popups");
         dicTemp.clear();
         dicTemp[kFreshGuideMainId] = 1;
-        if (GameHooks::UI().CloseAllPopupWindows) GameHooks::UI().CloseAllPopupWindows(dicTemp);
+        if (UIManager* ui = UIManager::GetInstance()) ui->CloseAllPopupWindows(&dicTemp);
     }
     Trace("current_online");
-    if (world.CurrentTrackOnline) world.CurrentTrackOnline(trigger, offlineSeconds, 1.0f);
+    world.CurrentTrackOnline(trigger, offlineSeconds, 1.0f);
     Trace("refresh_idle_clock");
-    if (world.RefreshLastCalculateTime) world.RefreshLastCalculateTime();
+    world.RefreshLastCalculateTime();
     m_bOffline = false;
-}
-
-void MainController::SelectTimeStamps(std::vector<Def::sTimeStamp>& list, world::District* track) {
-    if (GameHooks::Progression().SelectItemTimeStamps) GameHooks::Progression().SelectItemTimeStamps(list);
-    if (GameHooks::Ads().SelectAdsTimeStamps) GameHooks::Ads().SelectAdsTimeStamps(list, track);
 }
 
 void MainController::InsertSortTimeStampToList(std::vector<Def::sTimeStamp>& list, const Def::sTimeStamp& stamp) {

@@ -12,10 +12,6 @@
 #include "core/services/DateTime.h"
 #include "engine/Behaviour.h"
 
-namespace world {
-class District;
-}
-
 namespace core {
 
 class MainController : public engine::SingletonBehaviour<MainController> {
@@ -45,7 +41,6 @@ public:
     bool IsPaused() const { return m_bPaused; }
     bool IsTickGated() const { return m_bOffline; }
 
-    void SelectTimeStamps(std::vector<Def::sTimeStamp>& list, world::District* track);
     static void InsertSortTimeStampToList(std::vector<Def::sTimeStamp>& list, const Def::sTimeStamp& stamp);
 
     // The moment of the last pause; empty until the first pause ("never paused").

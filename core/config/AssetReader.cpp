@@ -16,7 +16,9 @@ void AssetReader::SetDecoder(Decoder decoder) { DecoderSlot() = std::move(decode
 
 std::string AssetReader::ReadStreamingAssetsFile(const std::string& relativePath) {
     std::string fullPath = engine::Files::AssetFile(relativePath);
-    engine::Log::Error("ReadStreamingAssetsFile: " + fullPath);
+    // Every read names its path. At debug level: a table read as it should
+    // be is no error (the line stays for anyone tracing the reads).
+    engine::Log::Debug("ReadStreamingAssetsFile: " + fullPath);
 
     std::string path = fullPath;
     if (path.find("://") != std::string::npos) {

@@ -1,3 +1,4 @@
+#include "core/seams/MapSeam.h"
 #include "core/services/AccountSystem.h"
 
 #include <cfloat>
@@ -14,14 +15,6 @@
 namespace core {
 
 namespace {
-AccountSystem::CoinGetter& Getter() {
-    static AccountSystem::CoinGetter s_getter;
-    return s_getter;
-}
-AccountSystem::CoinSetter& Setter() {
-    static AccountSystem::CoinSetter s_setter;
-    return s_setter;
-}
 AccountSystem::MoneyChangedTrigger& Trigger() {
     static AccountSystem::MoneyChangedTrigger s_trigger;
     return s_trigger;
@@ -34,11 +27,6 @@ int AccountSystem::CashFromDouble(double value) {
     if (value >= (double)INT_MAX) return INT_MAX;
     if (value <= (double)INT_MIN) return INT_MIN;
     return (int)value;  // truncation toward zero
-}
-
-void AccountSystem::SetCoinAccess(CoinGetter getter, CoinSetter setter) {
-    Getter() = std::move(getter);
-    Setter() = std::move(setter);
 }
 
 void AccountSystem::SetMoneyChangedTrigger(MoneyChangedTrigger trigger) { Trigger() = std::move(trigger); }
@@ -147,7 +135,8 @@ void AccountSystem::CosumeCash(const Def::UseCashData& data, const std::function
 }
 
 double AccountSystem::GetCoin(int planetId) const {
-    if (Getter()) return Getter()(planetId);
+    double coins = 0.0;
+    if (Map().GetPlanetCoins(planetId, coins)) return coins;
     PlanetInfo* planet = User().GetBigMapWithIndex(planetId);
     return planet ? planet->GetGold() : 0.0;
 }
@@ -159,9 +148,7 @@ void AccountSystem::SetCoin(int planetId, double value) {
     }
     // Coins beyond the largest double would be saved as nothing at all.
     if (value > DBL_MAX) value = DBL_MAX;
-    if (Setter()) {
-        Setter()(planetId, value);
-    } else {
+    if (!Map().SetPlanetCoins(planetId, value)) {
         PlanetInfo* planet = User().GetBigMapWithIndex(planetId);
         if (!planet) {
             engine::Log::Error("planet not found: " + std::to_string(planetId));

@@ -16,9 +16,6 @@ class UserInfo;
 
 class AccountSystem : public engine::SingletonBehaviour<AccountSystem> {
 public:
-    using CoinGetter = std::function<double(int planetId)>;
-    // Sets a planet's coins: notifies OnCoinChanged, then stores them.
-    using CoinSetter = std::function<void(int planetId, double coins)>;
     // The interface money event (value, kind, sub type).
     using MoneyChangedTrigger = std::function<void(double value, eCostType kind, int subType)>;
 
@@ -47,9 +44,8 @@ public:
     // the int range (NaN gives 0).
     static int CashFromDouble(double value);
 
-    // The map's planets replace the default access (the planet rows of the
-    // player record); nullptr restores it.
-    static void SetCoinAccess(CoinGetter getter, CoinSetter setter);
+    // Planet coins are the map's planets' (core::MapSeam) while a map
+    // exists, else the planet rows of the player record.
     // The interface shell routes this to its money-changed event; without one
     // the live money counters are told directly.
     static void SetMoneyChangedTrigger(MoneyChangedTrigger trigger);

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "core/seams/FieldSeam.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -14,8 +15,7 @@ void EffectManager::Start() {
                                       ? engine::Resources::Instantiate(TRACK_EFFECT_TEMPLATE, nullptr)
                                       : nullptr;
     if (overlay) {
-        if (s_fnLoopObject)
-            if (engine::GameObject* loop = s_fnLoopObject()) overlay->SetParent(loop, false);
+        if (engine::GameObject* loop = Field().LoopObject()) overlay->SetParent(loop, false);
         _TrackEffect = overlay;
     }
 }

@@ -37,8 +37,6 @@ public:
     int m_nMergeEffectIndex = 0;
     // The loop-effect overlay (its behaviour belongs to the loop).
     engine::ObjectRef<engine::GameObject> _TrackEffect;
-    // The loop's object that parents the overlay (set by the loop when it exists).
-    static inline std::function<engine::GameObject*()> s_fnLoopObject;
 
     void Start() override;
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/seams/AdsSeam.h"
 #include "core/ui/UIBase.h"
 #include "engine/Render.h"
 
@@ -18,16 +19,11 @@ class Text;
 
 namespace core {
 
-// The medium-rectangle ad shown under some dialogs (the ad service sets the
-// handler; without one nothing is shown).
+// The medium-rectangle ad shown under some dialogs (through the ad service;
+// without one nothing is shown).
 struct UIMRecAds {
-    static inline std::function<void(bool show)> s_fnShow;
-    static void Show() {
-        if (s_fnShow) s_fnShow(true);
-    }
-    static void Hide() {
-        if (s_fnShow) s_fnShow(false);
-    }
+    static void Show() { Ads().ShowMRec(true); }
+    static void Hide() { Ads().ShowMRec(false); }
 };
 
 enum class UICommonConfirmType : int { Common = 1, Admin = 2, UnlockPlanet = 3 };

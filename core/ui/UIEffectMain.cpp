@@ -4,6 +4,7 @@
 #include "core/model/UserInfo.h"
 #include "core/services/ResourceManager.h"
 #include "engine/Effects.h"
+#include "core/seams/ProgressionSeam.h"
 #include "engine/Time.h"
 #include "engine/UI.h"
 
@@ -46,7 +47,7 @@ void UIEffectMain::PlayEffect(Def::eUIEffectType eType, float fTotalTime, engine
             break;
         }
         case Def::eUIEffectType::ufo_gain:
-            if (s_fnBeginUfoGain) s_fnBeginUfoGain(_UfoGainEffect.Get(), sprite);
+            Progression().BeginUfoGain(_UfoGainEffect.Get(), sprite);
             break;
         default: break;
     }
@@ -71,7 +72,7 @@ void UIEffectMain::Update() {
 void UIEffectMain::EndEffect() {
     m_eType = Def::eUIEffectType::none;
     SetVisible(false, false);
-    if (s_fnUseRewardLoop) s_fnUseRewardLoop();
+    Progression().UseUfoRewardLoop();
 }
 
 engine::GameObject* UIEffectMain::BuildTemplate(engine::GameObject* parent) {

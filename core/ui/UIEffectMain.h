@@ -25,11 +25,6 @@ public:
     float m_fTotalTime = 2;
     Def::eUIEffectType m_eType = Def::eUIEffectType::none;
 
-    // Starts the UFO gain animation with the reward's picture (set by the UFO feature).
-    static inline std::function<void(engine::GameObject* effect, engine::SpritePtr sprite)> s_fnBeginUfoGain;
-    // Applies the UFO rewards held back while the UFO gain effect showed (set by the UFO feature).
-    static inline std::function<void()> s_fnUseRewardLoop;
-
     void PlayEffect(Def::eUIEffectType eType, float fTotalTime, engine::SpritePtr sprite);
     Def::eUIEffectType GetCurType() const { return m_eType; }
     void OpenUIEffectMain();

@@ -11,22 +11,21 @@
 #include "core/model/UserInfo.h"
 #include "core/services/AccountSystem.h"
 #include "core/services/MoneyCounter.h"
-#include "monetization/UIAds.h"
 #include "core/services/NotificationCenter.h"
 #include "core/services/OrbelMath.h"
 #include "core/services/ResourceManager.h"
+#include "core/seams/AdsSeam.h"
+#include "core/seams/DevPanelSeam.h"
+#include "core/seams/FieldSeam.h"
+#include "core/seams/MapSeam.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIRoot.h"
 #include "core/ui/UISettingsMain.h"
-#include "devtools/Cheat.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/UI.h"
-#include "world/District.h"
-#include "world/MapManager.h"
-#include "world/Planet.h"
 
 namespace core {
 
@@ -76,16 +75,7 @@ engine::GameObject* EdgeGroup(const std::string& name, engine::GameObject* paren
     return go;
 }
 
-world::District* CurTrack() {
-    auto* map = world::MapManager::GetInstance();
-    return map ? map->GetCurDistrict() : nullptr;
-}
-
-int CurPlanetId() {
-    auto* map = world::MapManager::GetInstance();
-    world::Planet* p = map ? map->GetCurPlanet() : nullptr;
-    return p ? p->GetId() : -1;
-}
+int CurPlanetId() { return Map().CurrentPlanetId(); }
 
 }  // namespace
 
@@ -98,14 +88,13 @@ bool HudButtons::IsOpen(const std::string& functionBtn) {
         if (row.condition.is_object() && row.condition.contains("openLevelOrPrestigeTimes"))
             cond = &row.condition["openLevelOrPrestigeTimes"];
         if (!cond || !cond->is_object()) return true;
-        auto* map = world::MapManager::GetInstance();
         for (auto it = cond->begin(); it != cond->end(); ++it) {
             int trackId = std::atoi(it.key().c_str());
             const engine::Json& v = it.value();
             if (!v.is_array() || v.size() < 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) continue;
-            world::District* t = map ? map->GetTrackById(trackId) : nullptr;
-            if (!t) continue;
-            if (t->GetLevel() >= v[0].get<int>() || t->GetPrestigeTimes() >= v[1].get<int>()) return true;
+            int level = 0, prestige = 0;
+            if (!Map().GetTrackLevelAndPrestige(trackId, level, prestige)) continue;
+            if (level >= v[0].get<int>() || prestige >= v[1].get<int>()) return true;
         }
         return false;
     }
@@ -179,7 +168,7 @@ void UITopButtons::Start() {
     if (engine::Button* b = _btnUfo.Get()) b->gameObject()->SetActive(false);
     if (engine::Button* b = _btnRecharge.Get()) b->gameObject()->SetActive(false);
     if (engine::Button* b = _btnPuzzle.Get()) b->gameObject()->SetActive(engine::SceneManager::IsRegistered(PUZZLE_SCENE));
-    if (engine::Button* b = _btnCheat.Get()) b->gameObject()->SetActive(devtools::Cheat::DeveloperSettingOn());
+    if (engine::Button* b = _btnCheat.Get()) b->gameObject()->SetActive(DevPanel().ButtonShown());
     MainLoop();
 }
 
@@ -187,8 +176,7 @@ void UITopButtons::MainLoop() {
     HudButtons::RefreshGates({_btnPrestige});
     int planet = CurPlanetId();
     if (planet != m_nPlanetId) {
-        world::District* t = CurTrack();
-        int stars = t ? t->GetPrestigeTimes() : 0;
+        int stars = Map().CurrentTrackPrestigeCount();
         SetText(_txtStars, stars > 0 ? std::string(stars, '*') : "");
     }
     m_nPlanetId = planet;
@@ -224,7 +212,7 @@ void UITopButtons::OnClickUnlockCarButton() {
 }
 
 void UITopButtons::ShowCheatPanel() {
-    if (auto* cheat = devtools::Cheat::GetInstance()) cheat->OnClick_Open();
+    DevPanel().Open();
 }
 
 // ---- bottom bar -------------------------------------------------------------------
@@ -325,8 +313,7 @@ void UIBottomButtonsContainer::OnClickButton_OpenShoppinmallMain() {
 void UIBottomButtonsContainer::OnClickButton_OpenItemBagMain() { HudButtons::OpenOrSoon(eUIId::itembag_main, nullptr); }
 void UIBottomButtonsContainer::OnClickButton_OpenAdsMain() {
     HudButtons::OpenOrSoon(eUIId::ads_main, [](UIBase& w) {
-        if (auto* ads = dynamic_cast<monetization::UIAds*>(&w)) ads->OpenAdsMain();
-        else w.Open();
+        if (!Ads().OpenAdsWindow(w)) w.Open();
     });
 }
 void UIBottomButtonsContainer::OnClickButton_OpenActivityMain() {
@@ -370,28 +357,24 @@ void UIDpsMain::Start() {
     auto* mgr = UIManager::GetInstance();
     if (mgr) mgr->SetUI(eUIId::dps_panel, this);
     m_fnMainLoop = [this]() { MainLoop(); };
-    if (auto* map = world::MapManager::GetInstance()) {
-        map->eventOnEnterPlanet.Subscribe([this](int id) { HandleEvent_EnterPlanet(id); }, this);
-        map->eventOnDpsChanged.Subscribe([this](double d) { HandleEvent_DpsChanged(d); }, this);
-    }
+    if (auto* e = Map().EnterPlanetEvent()) e->Subscribe([this](int id) { HandleEvent_EnterPlanet(id); }, this);
+    if (auto* e = Map().DpsChangedEvent()) e->Subscribe([this](double d) { HandleEvent_DpsChanged(d); }, this);
     if (auto* acc = AccountSystem::GetInstance())
         acc->eventOnCoinChanged.Subscribe([this](int id, double c) { HandleEvent_CoinChanged(id, c); }, this);
     if (mgr) mgr->eventOnFlyingCoinEnd.Subscribe([this] { HandleEvent_FlyingCoinEnd(); }, this);
     if (BaseScale* s = _basescaleTotal.Get())
         s->eventScaleEnd.Subscribe(
             [](Def::eScaleEndType t) {
-                if (t == Def::eScaleEndType::special_scale && s_fnTriggerSpecialScale) s_fnTriggerSpecialScale();
+                if (t == Def::eScaleEndType::special_scale) Field().TriggerCoinSpecialScale();
             },
             this);
     MainLoop();
-    if (world::District* t = CurTrack()) HandleEvent_DpsChanged(t->GetCPS());
+    if (Map().CurrentTrackId() != 0) HandleEvent_DpsChanged(Map().CurrentTrackCps());
 }
 
 void UIDpsMain::OnDestroy() {
-    if (auto* map = world::MapManager::GetInstance()) {
-        map->eventOnEnterPlanet.UnsubscribeOwner(this);
-        map->eventOnDpsChanged.UnsubscribeOwner(this);
-    }
+    if (auto* e = Map().EnterPlanetEvent()) e->UnsubscribeOwner(this);
+    if (auto* e = Map().DpsChangedEvent()) e->UnsubscribeOwner(this);
     if (auto* acc = AccountSystem::GetInstance()) acc->eventOnCoinChanged.UnsubscribeOwner(this);
     if (auto* mgr = UIManager::GetInstance()) mgr->eventOnFlyingCoinEnd.UnsubscribeOwner(this);
 }

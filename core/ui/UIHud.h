@@ -95,8 +95,6 @@ public:
     engine::ObjectRef<BaseScale> _basescaleCoinIcon, _basescaleCoinText, _basescaleTotal;
     int m_nPlanetId = -1;
     bool m_bSpecialScale = false;
-    // The pay point's special-pulse step (set by the playfield).
-    static inline std::function<void()> s_fnTriggerSpecialScale;
 
     void Start() override;
     void OnDestroy() override;

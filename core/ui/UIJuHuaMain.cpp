@@ -1,11 +1,9 @@
 #include "core/ui/UIJuHuaMain.h"
 
 #include "core/anim/BaseRotate.h"
-#include "core/boot/Controllers.h"
 #include "core/ui/UIManager.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
-#include "monetization/AdsController.h"
 
 namespace core {
 
@@ -17,20 +15,6 @@ void UIJuHuaMain::ShowSpinner(bool show) {
         w->Open();
     else
         w->Close();
-}
-
-void UIJuHuaMain::ConnectAdsSpinner() { Controllers::ads().m_fnShowSpinner = [](bool show) { ShowSpinner(show); }; }
-
-void UIJuHuaMain::DisconnectAdsSpinner() { Controllers::ads().m_fnShowSpinner = nullptr; }
-
-void UIJuHuaMain::Start() {
-    UIBase::Start();
-    ConnectAdsSpinner();
-}
-
-void UIJuHuaMain::OnDestroy() {
-    // The next main scene's spinner connects itself when it starts.
-    DisconnectAdsSpinner();
 }
 
 engine::GameObject* UIJuHuaMain::BuildTemplate(engine::GameObject* parent) {

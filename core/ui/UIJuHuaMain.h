@@ -8,15 +8,9 @@ namespace core {
 
 class UIJuHuaMain : public UIBase {
 public:
-    // Connects the ad service's spinner requests to the main scene's spinner
-    // (done by the window manager's scene once the window exists).
-    static void ConnectAdsSpinner();
-    static void DisconnectAdsSpinner();
-    // Opens (true) or closes (false) the spinner of the current main scene.
+    // Opens (true) or closes (false) the spinner of the current main scene;
+    // nothing without one.
     static void ShowSpinner(bool show);
-
-    void Start() override;
-    void OnDestroy() override;
 
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 };

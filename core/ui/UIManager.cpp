@@ -4,7 +4,7 @@
 
 #include "core/anim/CFrameAnimationEffect.h"
 #include "core/boot/Controllers.h"
-#include "core/boot/GameHooks.h"
+#include "core/seams/AdsSeam.h"
 #include "core/config/Configures.h"
 #include "core/services/SettingsController.h"
 #include "core/ui/UICommonConfirm.h"
@@ -22,7 +22,6 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/UI.h"
-#include "monetization/AdsController.h"
 
 namespace core {
 
@@ -126,10 +125,7 @@ std::string UIManager::GetUiPrefabNameById(eUIId id) {
 void UIManager::Awake() {
     SingletonBehaviour<UIManager>::Awake();
     if (!m_fnCheckAdsEnable)
-        m_fnCheckAdsEnable = [](int nAdsCfgId, bool isRandom) { return Controllers::ads().CheckEnable(nAdsCfgId, isRandom); };
-    GameHooks::UI().CloseAllPopupWindows = [this](const std::map<int, int>& keepOpen) {
-        CloseAllPopupWindows(&keepOpen);
-    };
+        m_fnCheckAdsEnable = [](int nAdsCfgId, bool isRandom) { return Ads().CheckEnable(nAdsCfgId, isRandom); };
     engine::Report::Add("ui", [](engine::Json& report) {
         engine::Json ids = engine::Json::array();
         if (UIManager* m = UIManager::GetInstance())
@@ -141,10 +137,7 @@ void UIManager::Awake() {
     InitResidentialUIs();
 }
 
-void UIManager::OnDestroy() {
-    if (GetInstance() == this) GameHooks::UI().CloseAllPopupWindows = nullptr;
-    SingletonBehaviour<UIManager>::OnDestroy();
-}
+void UIManager::OnDestroy() { SingletonBehaviour<UIManager>::OnDestroy(); }
 
 void UIManager::RegisterBuiltinTemplates() {
     auto reg = [](eUIId id, engine::Resources::TemplateBuilder fn) {

@@ -1,7 +1,7 @@
 #include "core/ui/UIRoot.h"
 
 #include "core/ui/UIFlyingCoin.h"
-#include "devtools/Cheat.h"
+#include "core/seams/DevPanelSeam.h"
 
 #include "core/services/NotificationCenter.h"
 #include "engine/Log.h"
@@ -27,7 +27,7 @@ void UIRoot::SetDebugInfo(const std::string& text) {
 }
 
 void UIRoot::OnClickButton_OpenCheatPanel() {
-    if (auto* cheat = devtools::Cheat::GetInstance()) cheat->OnClick_Open();
+    DevPanel().Open();
 }
 
 void UIRoot::PlayCoinFlyAnimation(engine::Vec3 posStart, engine::Vec3 posEnd, engine::Vec3 posLeft,

@@ -9,6 +9,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "core/seams/AdsSeam.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
 
@@ -140,7 +141,7 @@ void UISettingsMain::CloseMain() {
     }
     // Either close gives the banner back and asks for the settings interstitial.
     UIMRecAds::Hide();
-    if (s_fnPlayInsertScreenAds) s_fnPlayInsertScreenAds(kAdsPointInsertScreenSettings);
+    Ads().PlayInsertScreenAds(kAdsPointInsertScreenSettings);
 }
 
 void UISettingsMain::OnClickMusic() {

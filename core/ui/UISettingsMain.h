@@ -28,9 +28,6 @@ public:
     static constexpr const char* BOOT_SCENE = "SceneManager";
     // The interstitial requested on every close of the window.
     static constexpr int kAdsPointInsertScreenSettings = 203;
-    // Plays the interstitial of an ad point (set by the ad service; without
-    // one nothing plays).
-    static inline std::function<void(int nAdsPointId)> s_fnPlayInsertScreenAds;
 
     engine::ObjectRef<engine::Text> _txtTitle, _txtMusic, _txtSound, _txtLanguage, _txtButtonText;
     engine::ObjectRef<engine::Toggle> _toggleMusic, _toggleSound;

@@ -35,6 +35,7 @@ spdlog::logger& Console(LogState& s) {
 
 spdlog::level::level_enum ToSpd(LogLevel l) {
     switch (l) {
+        case LogLevel::Debug: return spdlog::level::debug;
         case LogLevel::Info: return spdlog::level::info;
         case LogLevel::Warning: return spdlog::level::warn;
         default: return spdlog::level::err;
@@ -43,6 +44,7 @@ spdlog::level::level_enum ToSpd(LogLevel l) {
 
 }  // namespace
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }

@@ -2,57 +2,78 @@
 // fake of the world), and DataManager's derived lookups.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/boot/DataManager.h"
-#include "core/boot/GameHooks.h"
+#include "core/seams/FieldSeam.h"
+#include "core/seams/MapSeam.h"
+#include "core/seams/ProgressionSeam.h"
+#include "core/ui/UIBase.h"
+#include "core/ui/UIManager.h"
+#include "engine/Seam.h"
 #include "core/boot/MainController.h"
 #include "core/config/Configures.h"
 #include "engine/Files.h"
 #include "harness/Harness.h"
 
-using core::GameHooks;
 using core::MainController;
 using testing_support::Harness;
 
 namespace {
 
-struct FakeWorld {
+struct FakeWorld : core::MapSeam {
     std::vector<std::string> steps;
     bool hasTrack = true;
     double gain = 0;
     std::vector<bool> onlineTriggers;
     int ticks = 0;
 
+    bool HasCurrentTrack() override { return hasTrack; }
+    void RecordHardOfflineStartTime() override { steps.push_back("record_offline_start"); }
+    void CurrentTrackOffline() override { steps.push_back("current_offline"); }
+    double CurrentTrackOfflineSeconds() override { return 0.0; }
+    void CalculateHardOfflineGain() override { steps.push_back("calculate_offline_gain"); }
+    double CurrentTrackGainToCollect() override { return gain; }
+    void CurrentTrackOnline(bool trigger, double, float) override {
+        steps.push_back("current_online");
+        onlineTriggers.push_back(trigger);
+    }
+    void RefreshLastCalculateTime() override { steps.push_back("refresh_idle_clock"); }
+    bool InitPlanetsAndTracks() override {
+        steps.push_back("init_planets_and_tracks");
+        MainController::GetInstance()->ResumeApplication();
+        return true;
+    }
+
+    struct Progression : core::ProgressionSeam {
+        FakeWorld* world = nullptr;
+        float offlinePromote = 0.0f;
+        void InitScienceTree() override { world->steps.push_back("init_science_tree"); }
+        float OfflineCpsPromote() override { return offlinePromote; }
+    } progression;
+    struct Field : core::FieldSeam {
+        FakeWorld* world = nullptr;
+        void LoadSceneResources() override { world->steps.push_back("load_resources"); }
+    } field;
+    std::unique_ptr<engine::ScopedSeam<core::MapSeam>> mapSeam;
+    std::unique_ptr<engine::ScopedSeam<core::ProgressionSeam>> progressionSeam;
+    std::unique_ptr<engine::ScopedSeam<core::FieldSeam>> fieldSeam;
+
     void Install() {
-        auto& w = GameHooks::World();
-        w.HasCurrentTrack = [this] { return hasTrack; };
-        w.RecordHardOfflineStartTime = [this] { steps.push_back("record_offline_start"); };
-        w.CurrentTrackOffline = [this] { steps.push_back("current_offline"); };
-        w.CurrentTrackOfflineSeconds = [this] { return 0.0; };
-        w.CalculateHardOfflineGain = [this] { steps.push_back("calculate_offline_gain"); };
-        w.CurrentTrackGainToCollect = [this] { return gain; };
-        w.CurrentTrackOnline = [this](bool trigger, double, float) {
-            steps.push_back("current_online");
-            onlineTriggers.push_back(trigger);
-        };
-        w.RefreshLastCalculateTime = [this] { steps.push_back("refresh_idle_clock"); };
-        w.InitPlanetsAndTracks = [this] {
-            steps.push_back("init_planets_and_tracks");
-            MainController::GetInstance()->ResumeApplication();
-        };
-        GameHooks::Progression().InitScienceTree = [this] { steps.push_back("init_science_tree"); };
-        GameHooks::Scene().LoadResources = [this] { steps.push_back("load_resources"); };
-        GameHooks::UI().CloseAllPopupWindows = [this](const std::map<int, int>& keep) {
-            steps.push_back(keep.count(124) ? "close_popups_keep_guide" : "close_popups");
+        progression.world = this;
+        field.world = this;
+        mapSeam = std::make_unique<engine::ScopedSeam<core::MapSeam>>(this);
+        progressionSeam = std::make_unique<engine::ScopedSeam<core::ProgressionSeam>>(&progression);
+        fieldSeam = std::make_unique<engine::ScopedSeam<core::FieldSeam>>(&field);
+        // The popups are closed as the resume step reaches them.
+        MainController::GetInstance()->m_fnTrace = [this](const char* step) {
+            if (std::string(step) == "close_popups") steps.push_back("close_popups");
         };
         MainController::RegisterTick(MainController::eTickSlot::MapManager, [this] { ++ticks; });
     }
-    ~FakeWorld() {
-        GameHooks::ResetAll();
-        MainController::RegisterTick(MainController::eTickSlot::MapManager, nullptr);
-    }
+    ~FakeWorld() override { MainController::RegisterTick(MainController::eTickSlot::MapManager, nullptr); }
 };
 
 class MainControllerTest : public ::testing::Test {
@@ -75,11 +96,21 @@ TEST_F(MainControllerTest, StartStepsRunInOrderAndTheFirstTickRunsOnTheFirstFram
     auto* mc = Boot();
     ASSERT_NE(mc, nullptr);
     EXPECT_TRUE(mc->IsTickGated());
+    // The offline window takes over from every popup but the tutorial overlay.
+    auto* ui = core::UIManager::GetInstance();
+    ASSERT_NE(ui, nullptr);
+    core::UIBase* guide = ui->GetUI(core::UIManager::eUIId::fresh_guide_main);
+    core::UIBase* settings = ui->GetUI(core::UIManager::eUIId::settings_main);
+    ASSERT_TRUE(guide && settings);
+    guide->SetVisible(true, true);
+    settings->SetVisible(true, true);
     h.Step(1);  // Start runs, then the first Update
     std::vector<std::string> expect = {"init_science_tree", "load_resources", "init_planets_and_tracks",
-                                       "calculate_offline_gain", "close_popups_keep_guide", "current_online",
+                                       "calculate_offline_gain", "close_popups", "current_online",
                                        "refresh_idle_clock"};
     EXPECT_EQ(world.steps, expect);
+    EXPECT_TRUE(guide->IsVisible()) << "the tutorial overlay stays open";
+    EXPECT_FALSE(settings->IsVisible());
     ASSERT_EQ(world.onlineTriggers.size(), 1u);
     EXPECT_TRUE(world.onlineTriggers[0]);
     EXPECT_EQ(world.ticks, 1) << "first tick on the first frame after start-up";
@@ -175,8 +206,8 @@ TEST_F(MainControllerTest, DerivedLookups) {
         if (id / 100 == track) ++count;
     EXPECT_EQ(dm->GetMaxAutomobileLevel(track), count);
     double rate = core::Configures::sys.offlineCommon_offlineRate;
-    GameHooks::Progression().OfflineCpsPromote = [] { return 1.0f; };
+    world.progression.offlinePromote = 1.0f;
     EXPECT_DOUBLE_EQ(dm->GetRealTimeOfflineRate(), rate) << "a promote of 1 or less is ignored";
-    GameHooks::Progression().OfflineCpsPromote = [] { return 2.0f; };
+    world.progression.offlinePromote = 2.0f;
     EXPECT_DOUBLE_EQ(dm->GetRealTimeOfflineRate(), rate * 2);
 }

@@ -365,6 +365,9 @@ TEST(AssetReaderTest, LinesAreJoinedAndMissingFilesLogged) {
     LogCapture log;
     EXPECT_EQ(core::AssetReader::ReadStreamingAssetsFile("Config/multi.json"), "{  \"a\":  1}");
     EXPECT_TRUE(log.Contains("ReadStreamingAssetsFile: " + engine::Files::AssetFile("Config/multi.json")));
+    // A table read as it should be is no error: the path is named at debug level.
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Debug).size(), 1u);
     std::optional<engine::Json> doc = Configures::ParseConfigure("multi.json");
     ASSERT_TRUE(doc.has_value());
     EXPECT_EQ((*doc)["a"], 1);

@@ -18,11 +18,11 @@ TEST(ShippedConfigTest, EveryTableLoadsWithoutErrors) {
     engine::LogCapture log;
     core::Configures::Init();
 
-    for (const std::string& line : log.Texts(engine::LogLevel::Error)) {
-        // Every asset read names its path at error level; nothing else may appear.
-        if (line.rfind("ReadStreamingAssetsFile: ", 0) == 0) continue;
-        ADD_FAILURE() << line;
-    }
+    for (const std::string& line : log.Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+    // Every asset read names its path, at debug level.
+    EXPECT_FALSE(log.Texts(engine::LogLevel::Debug).empty());
+    for (const std::string& line : log.Texts(engine::LogLevel::Debug))
+        EXPECT_EQ(line.rfind("ReadStreamingAssetsFile: ", 0), 0u) << line;
     EXPECT_EQ(core::Configures::info.size(), 4u);
     EXPECT_FALSE(core::Configures::planet.empty());
     EXPECT_FALSE(core::Configures::track.empty());

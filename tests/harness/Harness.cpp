@@ -11,11 +11,17 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
-#include "core/boot/Controllers.h"
-#include "core/services/SettingsController.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
+// The harness is built once per kind of test (tests/CMakeLists.txt): over the
+// engine alone, over the core, and over the whole game.
+#if LOOPLINE_HARNESS_CORE
+#include "core/boot/Controllers.h"
+#include "core/services/SettingsController.h"
+#endif
+#if LOOPLINE_HARNESS_GAME
 #include "game/GameScenes.h"
+#endif
 
 namespace testing_support {
 
@@ -81,8 +87,10 @@ Harness::Harness(HarnessOptions opt) : m_opt(std::move(opt)) {
     engine::Files::SetPersistentDataPath(m_strDataDir);
     engine::Files::SetAssetPath(m_opt.m_strAssets);
     engine::Preferences::Reload();
+#if LOOPLINE_HARNESS_CORE
     // The process-wide settings belong to the previous data folder.
     core::Controllers::settings().Reset();
+#endif
     engine::EngineConfig cfg;
     cfg.m_eMode = engine::EngineConfig::Mode::Headless;
     cfg.m_nStartUnixMs = m_opt.m_nStartUnixMs;
@@ -90,7 +98,10 @@ Harness::Harness(HarnessOptions opt) : m_opt(std::move(opt)) {
     cfg.m_dStallPauseSeconds = m_opt.m_dStallPauseSeconds;
     engine::Engine::Get().Init(cfg);
     engine::Engine::Get().FakeClock()->SetUtcOffsetSeconds(0);
+#if LOOPLINE_HARNESS_GAME
+    // The game's scenes, and the layers connected (game/Wiring.h).
     if (m_opt.m_bRegisterGameScenes) game::RegisterScenes();
+#endif
 }
 
 Harness::~Harness() {

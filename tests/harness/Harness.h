@@ -14,6 +14,8 @@ namespace testing_support {
 struct HarnessOptions {
     int64_t m_nStartUnixMs = 1767225600000LL;  // 2026-01-01 00:00:00 UTC
     std::string m_strAssets = LOOPLINE_ASSET_DIR;
+    // The game's scenes (and the layers connected); only in the harness of the
+    // whole game (the app's tests), ignored elsewhere.
     bool m_bRegisterGameScenes = true;
     bool m_bOffscreen = false;
     std::string m_strDataDir;  // empty: a new temporary folder

@@ -62,16 +62,16 @@ public:
         m_analytics = std::make_shared<sdk::ScriptedAnalytics>();
         sdk::Services::InstallTracking(m_attribution, m_analytics);
         monetization::ZelAnalyticsManager::ResetProcessState();
-        core::Controllers::ads().Reset();
-        core::Controllers::ads().m_fnShowSpinner = [this](bool show) { m_lstSpinner.push_back(show); };
+        monetization::AdsController::Instance().Reset();
+        monetization::AdsController::Instance().m_fnShowSpinner = [this](bool show) { m_lstSpinner.push_back(show); };
         engine::SceneManager::Register("AdsScene", BuildAdsScene);
         ASSERT_TRUE(m_h->Boot("AdsScene"));
-        core::Controllers::ads().Init();
+        monetization::AdsController::Instance().Init();
         m_h->Step(1);
     }
     void TearDown() override {
-        core::Controllers::ads().m_fnShowSpinner = nullptr;
-        core::Controllers::ads().Reset();
+        monetization::AdsController::Instance().m_fnShowSpinner = nullptr;
+        monetization::AdsController::Instance().Reset();
         Items().clear();
         m_h.reset();
         sdk::Services::Reset();
@@ -92,7 +92,7 @@ public:
         row.rate = rate;
         core::Configures::adsPoint.Add(id, row);
     }
-    AdsController& Ads() { return core::Controllers::ads(); }
+    AdsController& Ads() { return monetization::AdsController::Instance(); }
     ZelIronSourceManager* W() { return ZelIronSourceManager::Instance(); }
 
     std::unique_ptr<testing_support::Harness> m_h;

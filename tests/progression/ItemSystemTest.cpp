@@ -167,9 +167,8 @@ TEST_F(ItemSystemTest, ABoostThatEndedBeforeTheTickStillGivesTheWholeTime) {
 }
 
 TEST_F(ItemSystemTest, InstantCoinsPayTheIncomeOfTheTrackOrThePlanet) {
-    auto& links = progression::ProgressionLinks::Get();
-    links.CurrentTrackCps = [] { return 10.0; };
-    links.CurrentPlanetTracksCps = [] { return 25.0; };
+    m_below.trackCps = 10.0;
+    m_below.planetCps = 25.0;
     int nListEvents = 0;
     m_pItems->eventOnItemListUpdate.Subscribe([&] { ++nListEvents; });
 
@@ -245,8 +244,7 @@ TEST_F(ItemSystemTest, OfflineMultiplierCountsUntilTheTickRemovesTheItem) {
     Grant(kOfflineX2, 2);
     m_pItems->UseItem(kOfflineX2);
     EXPECT_FLOAT_EQ(m_pItems->GetOfflineCpsPromote(), 2.0f);  // the idle one does not count
-    ASSERT_TRUE(core::GameHooks::Progression().OfflineCpsPromote);
-    EXPECT_FLOAT_EQ(core::GameHooks::Progression().OfflineCpsPromote(), 2.0f);
+    EXPECT_FLOAT_EQ(core::Progression().OfflineCpsPromote(), 2.0f);  // as the core reads it
 
     Clock().AdvanceSeconds(7200);  // ended in the background
     EXPECT_FLOAT_EQ(m_pItems->GetOfflineCpsPromote(), 2.0f);
@@ -268,8 +266,7 @@ TEST_F(ItemSystemTest, BoostEndsAreInsertedInTimeOrder) {
     ads.type = core::Def::ePromoteType::ads;
     ads.dt = now.AddMinutes(20);
     list.push_back(ads);
-    ASSERT_TRUE(core::GameHooks::Progression().SelectItemTimeStamps);
-    core::GameHooks::Progression().SelectItemTimeStamps(list);
+    progression::ItemSystem::SelectTimeStamps(list);
 
     struct Expect {
         core::Def::ePromoteType type;
@@ -294,7 +291,7 @@ TEST_F(ItemSystemTest, BoostEndsAreInsertedInTimeOrder) {
 
 TEST_F(ItemSystemTest, ShopPackagesStartPermanentItemsThenAddTheRest) {
     std::vector<std::pair<progression::ItemAmountList, double>> shown;  // package, cash at that moment
-    progression::ProgressionLinks::Get().BeginCollectReward = [&](const progression::ItemAmountList& l, int loops) {
+    m_below.rewardPanel = [&](const progression::ItemAmountList& l, int loops) {
         EXPECT_EQ(loops, 1);
         shown.push_back({l, m_pAccount->GetGreenCash()});
     };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/boot/GameHooks.h"
+#include "core/seams/MapSeam.h"
 #include "core/config/Configures.h"
 #include "core/model/ModelInfoBase.h"
 #include "core/model/Models.h"
@@ -19,9 +19,11 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/Seam.h"
 #include "progression/ItemSystem.h"
 #include "progression/ProgressionLinks.h"
 #include "progression/ScienceTree.h"
+#include "progression/Seams.h"
 
 namespace progression_test {
 
@@ -68,6 +70,46 @@ enum : int {
     kPack = 9001,        // a package: one permanent x2 coin item and 100 cash
 };
 
+// What the science tree and the items use below them, recorded: the planet
+// coins in a map, the money events, belt layouts and effects; the incomes of
+// the current track and planet as set by a test.
+struct FakeBelow : progression::ProgressionLinks, core::MapSeam {
+    struct Money {
+        double value;
+        int kind;
+        int sub;
+    };
+    std::map<int, double> coins;
+    std::vector<Money> money;
+    std::vector<std::pair<int, float>> effects;
+    int beltLayouts = 0;
+    double trackCps = 0.0, planetCps = 0.0;
+    std::function<void(const progression::ItemAmountList&, int)> rewardPanel;
+
+    // progression::ProgressionLinks
+    void ReArrangeStartBelt() override { ++beltLayouts; }
+    double CurrentTrackCps() override { return trackCps; }
+    double CurrentPlanetTracksCps() override { return planetCps; }
+    int CurrentPlanetId() override { return 1; }
+    void PlayUIEffect(int type, float s) override { effects.push_back({type, s}); }
+    void MoneyChanged(double v, int kind, int sub) override { money.push_back({v, kind, sub}); }
+    void BeginCollectReward(const progression::ItemAmountList& rewards, int loops) override {
+        if (rewardPanel)
+            rewardPanel(rewards, loops);
+        else
+            progression::ProgressionLinks::BeginCollectReward(rewards, loops);
+    }
+    // core::MapSeam: the planet coins
+    bool GetPlanetCoins(int p, double& c) override {
+        c = coins.count(p) ? coins[p] : 0.0;
+        return true;
+    }
+    bool SetPlanetCoins(int p, double c) override {
+        coins[p] = c;
+        return true;
+    }
+};
+
 class ProgressionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,8 +121,6 @@ protected:
         engine::SceneManager::ClearRegistry();
         Clock().SetUtcOffsetSeconds(3600);
 
-        core::GameHooks::ResetAll();
-        progression::ProgressionLinks::Reset();
         core::Models::GetInstance()->InitWithJson(engine::Json::object());
         core::ModelInfoBase::ClearDirty();
 
@@ -107,14 +147,11 @@ protected:
                               Item(kPack, 8, 0, 0, 0, {{kCoinX2Ever, 1}, {ID_DEFINE::CASH, 100}})})
             core::Configures::item.Add(i.id, i);
 
-        m_dicCoins = {{1, 0.0}, {2, 0.0}, {3, 0.0}};
-        core::AccountSystem::SetCoinAccess([this](int p) { return m_dicCoins.count(p) ? m_dicCoins[p] : 0.0; },
-                                           [this](int p, double v) { m_dicCoins[p] = v; });
-        auto& links = progression::ProgressionLinks::Get();
-        links.MoneyChanged = [this](double v, int kind, int sub) { m_lstMoney.push_back({v, kind, sub}); };
-        links.ReArrangeStartBelt = [this] { ++m_nBeltLayouts; };
-        links.PlayUIEffect = [this](int type, float s) { m_lstEffects.push_back({type, s}); };
-        links.CurrentPlanetId = [] { return 1; };
+        m_below.coins = {{1, 0.0}, {2, 0.0}, {3, 0.0}};
+        engine::Seam<progression::ProgressionLinks>::Install(&m_below);
+        engine::Seam<core::MapSeam>::Install(&m_below);
+        // The core reaches the science tree and the items through their seam.
+        engine::Seam<core::ProgressionSeam>::Install(&m_progression);
 
         m_pNotify = std::make_unique<core::NotificationCenter>();
         m_pNotify->eventOnMsgBox.Subscribe(
@@ -136,9 +173,9 @@ protected:
         engine::Engine::Get().Shutdown();
         engine::SceneManager::ClearRegistry();
         m_pNotify.reset();
-        core::AccountSystem::SetCoinAccess(nullptr, nullptr);
-        progression::ProgressionLinks::Reset();
-        core::GameHooks::ResetAll();
+        engine::Seam<core::ProgressionSeam>::Remove(&m_progression);
+        engine::Seam<core::MapSeam>::Remove(&m_below);
+        engine::Seam<progression::ProgressionLinks>::Remove(&m_below);
         core::Configures::talent.clear();
         core::Configures::item.clear();
         core::Configures::sys.talentCommon.clear();
@@ -158,16 +195,13 @@ protected:
         return (item->GetEndTime() - core::DateTime::Now()).TotalSeconds();
     }
 
-    struct Money {
-        double value;
-        int kind;
-        int sub;
-    };
-    std::map<int, double> m_dicCoins;
-    std::vector<Money> m_lstMoney;
-    std::vector<std::pair<int, float>> m_lstEffects;
+    FakeBelow m_below;
+    progression::ProgressionForCore m_progression;
+    std::map<int, double>& m_dicCoins = m_below.coins;
+    std::vector<FakeBelow::Money>& m_lstMoney = m_below.money;
+    std::vector<std::pair<int, float>>& m_lstEffects = m_below.effects;
     std::vector<std::pair<int, float>> m_lstMsgBoxes;
-    int m_nBeltLayouts = 0;
+    int& m_nBeltLayouts = m_below.beltLayouts;
     std::unique_ptr<core::NotificationCenter> m_pNotify;
     std::unique_ptr<engine::LogCapture> m_pLog;
     core::AccountSystem* m_pAccount = nullptr;

@@ -46,8 +46,7 @@ TEST_F(ScienceTreeTest, LeafValueAndHighestLevel) {
 }
 
 TEST_F(ScienceTreeTest, FirstStartFillsTheRecordFromTheTable) {
-    ASSERT_TRUE(core::GameHooks::Progression().InitScienceTree);
-    core::GameHooks::Progression().InitScienceTree();  // the start step goes through the hook
+    core::Progression().InitScienceTree();  // the start step goes through the core's seam
     core::ScienceTreeInfo& info = User().GetScienceTree();
     EXPECT_EQ(info.GetLinkCount(), 3);
     ASSERT_NE(info.GetLink(1), nullptr);
@@ -128,7 +127,7 @@ TEST_F(ScienceTreeTest, GetValueAddsMatchingUnlockedLeavesOfOneLink) {
     for (const Case& c : cases) {
         EXPECT_NEAR(m_pTree->GetValue(c.link, c.type, c.para), c.expect, 1e-6)
             << c.link << " " << (int)c.type << " " << c.para;
-        EXPECT_NEAR(core::GameHooks::Progression().ScienceValue(c.link, (int)c.type, c.para), c.expect, 1e-6);
+        EXPECT_NEAR(core::Progression().ScienceValue(c.link, (int)c.type, c.para), c.expect, 1e-6);
     }
     EXPECT_FALSE(Logs().Contains(" error: GetValue"));
 
@@ -235,13 +234,20 @@ TEST_F(ScienceTreeTest, TalentPointOperations) {
 }
 
 TEST_F(ScienceTreeTest, HooksAreClearedWhenTheTreeGoes) {
-    EXPECT_TRUE(core::GameHooks::Progression().ScienceValue);
+    // The core reaches the tree and the items while they exist...
+    core::Progression().InitScienceTree();
+    EXPECT_EQ(User().GetScienceTree().GetLinkCount(), 3);
+    m_pItems->AddItem(kOfflineX2, 1);
+    m_pItems->UseItem(kOfflineX2);
+    EXPECT_FLOAT_EQ(core::Progression().OfflineCpsPromote(), 2.0f);
     engine::GameObject::DestroyImmediate(m_pTree->gameObject());
     m_pTree = nullptr;
     m_pItems = nullptr;
     m_pAccount = nullptr;
-    EXPECT_FALSE(core::GameHooks::Progression().ScienceValue);
-    EXPECT_FALSE(core::GameHooks::Progression().InitScienceTree);
-    EXPECT_FALSE(core::GameHooks::Progression().OfflineCpsPromote);
-    EXPECT_FALSE(core::GameHooks::Progression().SelectItemTimeStamps);
+    // ...and afterwards gets what it gets without them.
+    EXPECT_EQ(core::Progression().ScienceValue(1, (int)SkillPointType::TrackCoinAdd, 12), 0.0f);
+    EXPECT_EQ(core::Progression().OfflineCpsPromote(), 0.0f);
+    core::Models::GetInstance()->InitWithJson(engine::Json::object());
+    core::Progression().InitScienceTree();
+    EXPECT_EQ(User().GetScienceTree().GetLinkCount(), 0) << "no tree is there to fill the record";
 }

@@ -14,6 +14,8 @@
 #include "core/ui/UIDialogMain.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIMsgBox.h"
+#include "core/seams/AdsSeam.h"
+#include "engine/Seam.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
@@ -157,8 +159,12 @@ TEST_F(DialogTest, ConfirmBoxLayoutsKeepTheirCallbacks) {
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->IsVisible());
     int oks = 0, ads = 0, halves = 0, unlocks = 0;
-    bool mrec = false;
-    core::UIMRecAds::s_fnShow = [&](bool show) { mrec = show; };
+    struct Ads : core::AdsSeam {
+        bool mrec = false;
+        void ShowMRec(bool show) override { mrec = show; }
+    } fake;
+    engine::ScopedSeam<core::AdsSeam> install(&fake);
+    bool& mrec = fake.mrec;
 
     box->OpenBox(core::Configures::GetInfo(10123), core::Configures::GetInfo(11026), [&] { ++oks; });
     EXPECT_TRUE(box->IsVisible());
@@ -204,7 +210,6 @@ TEST_F(DialogTest, ConfirmBoxLayoutsKeepTheirCallbacks) {
     box->OpenUnlockBox("", "", nullptr, [&] { ++unlocks; });
     box->OnClickedAdsSell();  // the admin callbacks are still the earlier ones
     EXPECT_EQ(ads, 1);
-    core::UIMRecAds::s_fnShow = nullptr;
 }
 
 TEST_F(DialogTest, RewardQueuePresentsEachRewardForOnePointFiveSeconds) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/anim/CFrameAnimationEffect.h"
-#include "core/boot/GameHooks.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIRoot.h"
 #include "engine/Log.h"
@@ -126,12 +125,12 @@ TEST_F(UIManagerFixture, PopSetAndCloseAllPopupWindowsKeepTheExceptions) {
     EXPECT_FALSE(m_pMgr->IsPopWindowShowing(&onlyGuide));
     EXPECT_TRUE(m_pMgr->IsPopWindowShowing(nullptr));
 
-    // Through the hook MainController calls: the map's keys stay open, the
-    // tutorial overlay is not kept unless named.
+    // As MainController calls it: the map's keys stay open, the tutorial
+    // overlay is not kept unless named.
     W(Id::settings_main)->SetVisible(true, true);
     W(Id::task)->SetVisible(true, true);
-    ASSERT_TRUE(core::GameHooks::UI().CloseAllPopupWindows);
-    core::GameHooks::UI().CloseAllPopupWindows({{126, 1}});
+    const std::map<int, int> keep = {{126, 1}};
+    m_pMgr->CloseAllPopupWindows(&keep);
     EXPECT_TRUE(W(Id::settings_main)->IsVisible());
     EXPECT_FALSE(W(Id::task)->IsVisible());
     EXPECT_FALSE(W(Id::fresh_guide_main)->IsVisible());

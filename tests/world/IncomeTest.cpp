@@ -5,14 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
-#include "core/boot/GameHooks.h"
+#include "core/seams/ProgressionSeam.h"
 #include "core/config/Configures.h"
 #include "core/model/TrackInfo.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "monetization/AdsManager.h"
+#include "engine/Seam.h"
 #include "world/Boosts.h"
 #include "world/District.h"
 #include "world/WorldFixtures.h"
@@ -22,6 +23,24 @@ using world::District;
 using namespace world_test;
 
 namespace {
+
+// The science tree as the income rules see it: no bonus unless a test sets one.
+struct FakeScience : core::ProgressionSeam {
+    std::function<float(int, int, int)> value;
+    float ScienceValue(int l, int t, int p) override { return value ? value(l, t, p) : 0.0f; }
+};
+FakeScience& Science() {
+    static FakeScience s;
+    return s;
+}
+void ResetScience() {
+    Science().value = nullptr;
+    engine::Seam<core::ProgressionSeam>::Install(&Science());
+}
+void RemoveScience() {
+    Science().value = nullptr;
+    engine::Seam<core::ProgressionSeam>::Remove(&Science());
+}
 
 constexpr int64_t kStartMs = 1767225600000LL;  // 2026-01-01 00:00 UTC
 
@@ -35,7 +54,7 @@ public:
     void SetUp() override {
         LoadTables();
         engine::WallClock::Set(clock);
-        core::GameHooks::ResetAll();
+        ResetScience();
         Items().clear();
         row->SetLockState(false);
         row->AddAutomobile(std::make_shared<core::AutomobileInfo>(1101, 0, core::AutomobileStatus::Running),
@@ -49,13 +68,13 @@ public:
     }
     void TearDown() override {
         Items().clear();
-        core::GameHooks::ResetAll();
+        RemoveScience();
         engine::WallClock::Set(nullptr);
     }
     DateTime Now() const { return DateTime::Now(); }
     DateTime At(int64_t seconds) const { return Now().AddSeconds(seconds); }
     void Science(int link, int type, int para, float value) {
-        core::GameHooks::Progression().ScienceValue = [=](int l, int t, int p) {
+        ::Science().value = [=](int l, int t, int p) {
             return (l == link && t == type && p == para) ? value : 0.0f;
         };
     }
@@ -184,7 +203,7 @@ TEST_F(IncomeTest, OfflineGainOverSegments) {
         SCOPED_TRACE(c.name);
         clock->SetNowMs(kStartMs);
         Items().clear();
-        core::GameHooks::ResetAll();
+        ResetScience();
         row->SetAdsStartTime(core::VyUtils::Timestamp2DateTime(0));
         row->SetAdsEndTime(core::VyUtils::Timestamp2DateTime(0));
         DateTime start = Now();
@@ -306,8 +325,8 @@ TEST_F(IncomeTest, GainToCollectIsTakenAtMostOnce) {
 }
 
 TEST_F(IncomeTest, AdWindowOpensStacksAndCapsThenExpires) {
-    const int e = monetization::AdsManager::GetAdsEffectTime();
-    const int m = monetization::AdsManager::GetAdsTimeMax();
+    const int e = world::Boosts::AdsEffectTime();
+    const int m = world::Boosts::AdsTimeMax();
     ASSERT_EQ(e, 1800);
     ASSERT_EQ(m, 14400);
     track.ProcessAdsPromote();

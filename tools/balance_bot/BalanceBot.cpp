@@ -10,7 +10,6 @@
 #include "core/ui/UICommonConfirm.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIMsgBox.h"
-#include "field/FieldHooks.h"
 #include "field/Lot.h"
 #include "field/Main.h"
 #include "field/Plane.h"
@@ -229,13 +228,10 @@ bool Bot::Act() {
 
 Result Bot::Run(double seconds, const std::function<void(const MinuteRow&)>& onMinute) {
     m_result = {};
-    auto& hooks = field::FieldHooks::Get();
-    auto prevMerged = hooks.OnMerged;
-    hooks.OnMerged = [this, prevMerged] {
+    const int mergeHandler = field::Plane::eventOnMerged.Subscribe([this] {
         ++m_result.merges;
         if (m_result.firstMergeSec < 0) m_result.firstMergeSec = m_dNow;
-        if (prevMerged) prevMerged();
-    };
+    });
     const core::TrackCfg* second = core::Configures::track.Find(12);
     double price = second ? second->unlockCost : 0;
     const double start = engine::Time::GameTime();
@@ -276,7 +272,7 @@ Result Bot::Run(double seconds, const std::function<void(const MinuteRow&)>& onM
     }
     field::VuvArIru* shop = field::VuvArIru::GetInstance();
     m_result.bought = shop ? shop->m_nBoughtCount - boughtBase : 0;
-    hooks.OnMerged = prevMerged;
+    field::Plane::eventOnMerged.Unsubscribe(mergeHandler);
     return m_result;
 }
 

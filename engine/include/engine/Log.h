@@ -1,6 +1,7 @@
 #pragma once
-// One-line logging with three levels over spdlog, plus a capture sink so tests
-// can assert the exact texts the game writes.
+// One-line logging with four levels over spdlog, plus a capture sink so tests
+// can assert the exact texts the game writes. Debug lines reach the captures
+// only (the console and the log file show info and above).
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel m_eLevel;
@@ -17,6 +18,7 @@ struct LogLine {
 
 class Log {
 public:
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/boot/Controllers.h"
-#include "core/boot/GameHooks.h"
+#include "engine/Seam.h"
+#include "progression/Seams.h"
 #include "core/config/Configures.h"
 #include "core/model/VyUtils.h"
 #include "engine/UI.h"
@@ -28,16 +29,17 @@ constexpr int64_t kT = 1767225600;
 // Science values by effect type for the boost's three bonuses.
 struct ScienceOverride {
     std::map<int, float> values;
-    std::function<float(int, int, int)> saved;
-    ScienceOverride() {
-        saved = core::GameHooks::Progression().ScienceValue;
-        core::GameHooks::Progression().ScienceValue = [this](int link, int type, int para) -> float {
+    // The game's progression seam with the science values replaced.
+    struct Fake : progression::ProgressionForCore {
+        ScienceOverride* owner = nullptr;
+        float ScienceValue(int link, int type, int para) override {
             if (link != 2 || para != 0) return 0.0f;
-            auto it = values.find(type);
-            return it == values.end() ? 0.0f : it->second;
-        };
-    }
-    ~ScienceOverride() { core::GameHooks::Progression().ScienceValue = saved; }
+            auto it = owner->values.find(type);
+            return it == owner->values.end() ? 0.0f : it->second;
+        }
+    } fake;
+    engine::ScopedSeam<core::ProgressionSeam> install{&fake};
+    ScienceOverride() { fake.owner = this; }
 };
 
 engine::Vec2 ButtonCentre(const std::string& pathPart) {
@@ -57,7 +59,7 @@ public:
         opt.m_strDataDir = m_dir.Path();
         opt.m_nStartUnixMs = kT * 1000;
         m_h = std::make_unique<testing_support::Harness>(opt);
-        core::Controllers::ads().Reset();
+        monetization::AdsController::Instance().Reset();
         ASSERT_TRUE(m_h->Boot("MainScene"));
         m_h->Step(3);
         m_map = world::MapManager::GetInstance();
@@ -68,7 +70,7 @@ public:
         m_h.reset();
         core::Configures::ads = m_savedAds;
         core::Configures::sys = m_savedSys;
-        core::Controllers::ads().Reset();
+        monetization::AdsController::Instance().Reset();
     }
     void SetRow(int effectTime, int effect, int maxTime) {
         core::Configures::ads.clear();
@@ -148,7 +150,7 @@ TEST_F(AdsBoostTest, TheWatchAdWindowBoostsTheCurrentTrackAndItsCoinsPerSecondRi
     const std::string total = w->_txtTotalLeftTime.Get()->GetText();
     EXPECT_NE(total.find(" / "), std::string::npos) << total;
     EXPECT_GT(w->_imgProgressBar.Get()->m_fFillAmount, 0.0f);
-    EXPECT_EQ(core::Controllers::ads().GetCount(102), 1);
+    EXPECT_EQ(monetization::AdsController::Instance().GetCount(102), 1);
     w->CloseAdsMain();
     EXPECT_FALSE(w->IsVisible());
 }
@@ -179,17 +181,17 @@ TEST_F(AdsBoostTest, InterstitialTriggersNeedTheLevelTheIntervalAndTheDraw) {
     EXPECT_TRUE(m_h->Logs().ContainsSubstring("closeFactoryTriggerRate is empty"));
     // 203 plays whenever its point allows; each play is counted on the point.
     core::VyUtils::SeedRandom(3);
-    int before = core::Controllers::ads().GetInterstitialsShown();
+    int before = monetization::AdsController::Instance().GetInterstitialsShown();
     for (int i = 0; i < 10; ++i) {
         mgr->PlayInsertScreenAds(203);
         m_h->StepSeconds(1.5);
     }
-    int shown = core::Controllers::ads().GetInterstitialsShown() - before;
+    int shown = monetization::AdsController::Instance().GetInterstitialsShown() - before;
     const core::AdsPointCfg* row = core::Configures::adsPoint.Find(203);
     ASSERT_NE(row, nullptr);
     EXPECT_GT(shown, 0);
     EXPECT_LE(shown, row->maxTimesPerGame) << "the run cap of point 203 holds";
-    EXPECT_EQ(core::Controllers::ads().GetCount(203), shown);
+    EXPECT_EQ(monetization::AdsController::Instance().GetCount(203), shown);
 }
 
 TEST_F(AdsBoostTest, TheFreeVehicleOfferRollsItsPointOnceAndThenStands) {

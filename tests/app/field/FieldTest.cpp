@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/boot/DataManager.h"
-#include "core/boot/GameHooks.h"
+#include "core/ui/UIManager.h"
 #include "core/config/AutomobileCfg.h"
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
@@ -31,6 +31,7 @@
 #include "field/Main.h"
 #include "field/MoneyTrigger.h"
 #include "field/Plane.h"
+#include "field/Seams.h"
 #include "field/StartBelt.h"
 #include "field/UIUnlockNewLevel.h"
 #include "field/VuvArIru.h"
@@ -68,7 +69,7 @@ protected:
     }
     // A level reached by a test opens the level-up panel over the field.
     void ClosePopups() {
-        if (auto& close = core::GameHooks::UI().CloseAllPopupWindows) close({});
+        if (auto* ui = core::UIManager::GetInstance()) ui->CloseAllPopupWindows(nullptr);
     }
     world::District* Track() const { return world::MapManager::GetInstance()->GetCurDistrict(); }
     core::TrackInfo& Info() const { return *Track()->GetModelTrackInfo(); }
@@ -83,7 +84,7 @@ protected:
         EXPECT_NE(rec, nullptr);
         ClosePopups();
         h->Step(1);
-        return Track()->GetAutomobileViewByInfo(rec);
+        return field::ViewOf(*Track(), rec);
     }
     void DragTo(int fromLot, engine::Vec2 to) {
         h->Drag(LotPoint(fromLot), to, 6);
@@ -350,7 +351,7 @@ TEST_F(FieldTest, MergeInterruptedByLeavingTheTrackEndsWithOneVehicleOfTheNextLe
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(Info().GetAutomobiles().front()->GetId(), Track()->GetId() * 100 + 2);
     EXPECT_EQ(Track()->GetViewCount(), 1u);
-    Plane* v = Track()->GetAutomobileViewByInfo(Info().GetAutomobiles().front());
+    Plane* v = field::ViewOf(*Track(), Info().GetAutomobiles().front());
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->GetLevel(), 2);
     EXPECT_EQ(v->GetPlaneStatus(), Status::idle);

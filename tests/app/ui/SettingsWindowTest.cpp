@@ -19,6 +19,8 @@
 #include "engine/Report.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
+#include "engine/Seam.h"
+#include "monetization/Seams.h"
 #include "harness/Harness.h"
 #include "harness/Screenshot.h"
 
@@ -43,8 +45,6 @@ protected:
         m_pHarness->Step(5);
     }
     void TearDown() override {
-        core::UIMRecAds::s_fnShow = nullptr;
-        UISettingsMain::s_fnPlayInsertScreenAds = nullptr;
         core::Controllers::settings().SetLanguage("en");
         core::Controllers::settings().SetMusic(true);
         core::Controllers::settings().SetSound(true);
@@ -174,10 +174,16 @@ TEST_F(SettingsFixture, ChoosingTheCurrentLanguageStillReloads) {
 
 TEST_F(SettingsFixture, RectangleAdFollowsTheWindowAndEveryCloseRequestsTheInterstitial) {
     Start();
-    std::vector<bool> mrec;
-    std::vector<int> interstitials;
-    core::UIMRecAds::s_fnShow = [&](bool show) { mrec.push_back(show); };
-    UISettingsMain::s_fnPlayInsertScreenAds = [&](int id) { interstitials.push_back(id); };
+    // The game's ad seam, recording the rectangle ad and the interstitials.
+    struct Ads : monetization::AdsForCore {
+        std::vector<bool> mrec;
+        std::vector<int> interstitials;
+        void ShowMRec(bool show) override { mrec.push_back(show); }
+        void PlayInsertScreenAds(int id) override { interstitials.push_back(id); }
+    } ads;
+    engine::ScopedSeam<core::AdsSeam> install(&ads);
+    std::vector<bool>& mrec = ads.mrec;
+    std::vector<int>& interstitials = ads.interstitials;
     UISettingsMain* w = OpenSettings();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(mrec, (std::vector<bool>{true}));

@@ -1,9 +1,10 @@
 // "MainScene" creates the science tree and the item system: the start step
 // builds the tree from the shipped talent table and the core reaches both
-// through its hooks.
+// through its seam.
 #include <gtest/gtest.h>
 
-#include "core/boot/GameHooks.h"
+#include "core/seams/ProgressionSeam.h"
+#include "engine/Seam.h"
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
 #include "harness/Harness.h"
@@ -33,11 +34,10 @@ TEST(ProgressionSceneTest, MainSceneBuildsTheTreeFromTheShippedTable) {
         EXPECT_NE(info.GetSkillInfo(link), nullptr) << link;
         EXPECT_EQ(tree->GetLeaf(link, 0)->GetCanOperateType(), 1) << link;
     }
-    auto& hooks = core::GameHooks::Progression();
-    ASSERT_TRUE(hooks.ScienceValue);
-    EXPECT_EQ(hooks.ScienceValue(1, (int)core::SkillPointType::TrackCoinAdd, -1), 0.0f);
-    ASSERT_TRUE(hooks.OfflineCpsPromote);
-    EXPECT_EQ(hooks.OfflineCpsPromote(), 0.0f);
+    ASSERT_TRUE(engine::Seam<core::ProgressionSeam>::Installed());
+    auto& seam = core::Progression();
+    EXPECT_EQ(seam.ScienceValue(1, (int)core::SkillPointType::TrackCoinAdd, -1), 0.0f);
+    EXPECT_EQ(seam.OfflineCpsPromote(), 0.0f);
     EXPECT_FALSE(h.Logs().Contains(" error: GetValue"));
 }
 

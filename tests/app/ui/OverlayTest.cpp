@@ -32,6 +32,9 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
+#include "core/seams/ProgressionSeam.h"
+#include "engine/Seam.h"
+#include "progression/Seams.h"
 #include "harness/GameRun.h"
 #include "harness/Harness.h"
 #include "harness/Screenshot.h"
@@ -49,15 +52,18 @@ protected:
         testing_support::HarnessOptions opt;
         opt.m_bOffscreen = offscreen;
         m_pHarness = std::make_unique<Harness>(opt);
+        // A stand-in for the progression features, over the game's own.
+        if (m_pProgression) m_pInstall = std::make_unique<engine::ScopedSeam<core::ProgressionSeam>>(m_pProgression);
         ASSERT_TRUE(m_pHarness->Boot("MainScene"));
         m_pHarness->Step(2);
         ASSERT_NE(UIManager::GetInstance(), nullptr);
     }
     void TearDown() override {
-        core::UIEffectMain::s_fnUseRewardLoop = nullptr;
-        core::UIEffectMain::s_fnBeginUfoGain = nullptr;
+        m_pInstall.reset();
         m_pHarness.reset();
     }
+    core::ProgressionSeam* m_pProgression = nullptr;
+    std::unique_ptr<engine::ScopedSeam<core::ProgressionSeam>> m_pInstall;
     Harness& H() { return *m_pHarness; }
     core::UIBase* W(Id id) { return UIManager::GetInstance()->GetUI(id); }
     // The back key down for one frame.
@@ -205,10 +211,15 @@ TEST_F(OverlayTest, TimedLoadingBarFillsInFixedStepsAndHides) {
 }
 
 TEST_F(OverlayTest, EffectLayerPlaysTheLastRequestedEffectForItsTime) {
-    int rewardLoops = 0;
-    engine::GameObject* ufoTarget = nullptr;
-    core::UIEffectMain::s_fnUseRewardLoop = [&] { ++rewardLoops; };
-    core::UIEffectMain::s_fnBeginUfoGain = [&](engine::GameObject* g, engine::SpritePtr) { ufoTarget = g; };
+    struct Ufo : progression::ProgressionForCore {
+        int rewardLoops = 0;
+        engine::GameObject* ufoTarget = nullptr;
+        void UseUfoRewardLoop() override { ++rewardLoops; }
+        void BeginUfoGain(engine::GameObject* g, engine::SpritePtr) override { ufoTarget = g; }
+    } ufo;
+    int& rewardLoops = ufo.rewardLoops;
+    engine::GameObject*& ufoTarget = ufo.ufoTarget;
+    m_pProgression = &ufo;
     Boot();
     auto* fx = UIManager::GetInstance()->GetUI<core::UIEffectMain>(Id::ui_effect_main);
     ASSERT_NE(fx, nullptr);
@@ -241,7 +252,7 @@ TEST_F(OverlayTest, AdSpinnerOpensWhileARewardedAdIsPrepared) {
     ASSERT_NE(spinner, nullptr);
     EXPECT_FALSE(spinner->IsVisible());
     bool rewarded = false;
-    ASSERT_TRUE(core::Controllers::ads().Show(102, [&](monetization::AdsController::AdsState s) {
+    ASSERT_TRUE(monetization::AdsController::Instance().Show(102, [&](monetization::AdsController::AdsState s) {
         if (s == monetization::AdsController::AdsState::Rewarded) rewarded = true;
     }));
     EXPECT_TRUE(spinner->IsVisible());

@@ -1,0 +1,94 @@
+#include "game/Wiring.h"
+
+#include "core/seams/AdsSeam.h"
+#include "core/seams/DevPanelSeam.h"
+#include "core/seams/FieldSeam.h"
+#include "core/seams/MapSeam.h"
+#include "core/seams/ProgressionSeam.h"
+#include "devtools/Seams.h"
+#include "engine/Engine.h"
+#include "engine/Seam.h"
+#include "field/Seams.h"
+#include "field/UIUnlockNewLevel.h"
+#include "monetization/Seams.h"
+#include "monetization/ZelAnalyticsManager.h"
+#include "progression/Seams.h"
+#include "world/MapManager.h"
+#include "world/Seams.h"
+#include "world/seams/ViewSeam.h"
+
+namespace game {
+
+namespace {
+
+// One implementation per seam, for the whole process.
+struct Implementations {
+    world::MapForCore map;
+    progression::ProgressionForCore progression;
+    field::SceneForCore scene;
+    field::ViewsForWorld views;
+    monetization::AdsForCore ads;
+#if LOOPLINE_DEV_TOOLS
+    devtools::PanelForCore devPanel;
+#endif
+};
+
+Implementations& Impl() {
+    static Implementations s_impl;
+    return s_impl;
+}
+
+// Owner key of the subscriptions made here.
+const int kOwner = 0;
+
+bool s_bConnected = false;
+
+}  // namespace
+
+void ConnectLayers() {
+    static bool s_bHookAdded = false;
+    if (!s_bHookAdded) {
+        engine::Engine::AddShutdownHook([] { DisconnectLayers(); });
+        s_bHookAdded = true;
+    }
+    if (s_bConnected) return;
+    s_bConnected = true;
+    Implementations& i = Impl();
+    // core <- world, progression, field, monetization, devtools
+    engine::Seam<core::MapSeam>::Install(&i.map);
+    engine::Seam<core::ProgressionSeam>::Install(&i.progression);
+    engine::Seam<core::FieldSeam>::Install(&i.scene);
+    engine::Seam<core::AdsSeam>::Install(&i.ads);
+#if LOOPLINE_DEV_TOOLS
+    engine::Seam<core::DevPanelSeam>::Install(&i.devPanel);
+#endif
+    // world <- field
+    engine::Seam<world::ViewSeam>::Install(&i.views);
+
+    // The analytics hear the unlocks and the new vehicle levels.
+    world::MapManager::eventOnDistrictUnlocked.Subscribe(
+        [](int track) { monetization::ZelAnalyticsManager::OnDistrictUnlocked(track); }, &kOwner);
+    world::MapManager::eventOnPlanetUnlocked.Subscribe(
+        [](int planet) { monetization::ZelAnalyticsManager::OnPlanetUnlocked(planet); }, &kOwner);
+    field::UIUnlockNewLevel::eventOnNewLevelGain.Subscribe(
+        [](int level) { monetization::ZelAnalyticsManager::OnNewLevelGain(level); }, &kOwner);
+}
+
+void DisconnectLayers() {
+    if (!s_bConnected) return;
+    s_bConnected = false;
+    Implementations& i = Impl();
+    engine::Seam<core::MapSeam>::Remove(&i.map);
+    engine::Seam<core::ProgressionSeam>::Remove(&i.progression);
+    engine::Seam<core::FieldSeam>::Remove(&i.scene);
+    engine::Seam<core::AdsSeam>::Remove(&i.ads);
+#if LOOPLINE_DEV_TOOLS
+    engine::Seam<core::DevPanelSeam>::Remove(&i.devPanel);
+#endif
+    engine::Seam<world::ViewSeam>::Remove(&i.views);
+    world::MapManager::eventOnDistrictUnlocked.UnsubscribeOwner(&kOwner);
+    world::MapManager::eventOnPlanetUnlocked.UnsubscribeOwner(&kOwner);
+    field::UIUnlockNewLevel::eventOnNewLevelGain.UnsubscribeOwner(&kOwner);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "progression/Seams.h"
+
+#include "progression/ItemSystem.h"
+#include "progression/ScienceTree.h"
+
+namespace progression {
+
+void ProgressionForCore::InitScienceTree() {
+    if (ScienceTree* tree = ScienceTree::GetInstance()) tree->InitScienceTree();
+}
+
+float ProgressionForCore::ScienceValue(int link, int type, int para) {
+    ScienceTree* tree = ScienceTree::GetInstance();
+    return tree ? tree->GetValue(link, static_cast<core::SkillPointType>(type), para) : 0.0f;
+}
+
+float ProgressionForCore::OfflineCpsPromote() {
+    ItemSystem* items = ItemSystem::GetInstance();
+    return items ? items->GetOfflineCpsPromote() : 0.0f;
+}
+
+}  // namespace progression
