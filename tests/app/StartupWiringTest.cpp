@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/boot/Controllers.h"
 #include "core/boot/DataManager.h"
 #include "core/config/Configures.h"
+#include "core/seams/AdsSeam.h"
+#include "core/seams/DevPanelSeam.h"
+#include "core/seams/FieldSeam.h"
+#include "core/seams/MapSeam.h"
+#include "core/seams/ProgressionSeam.h"
 #include "core/services/AccountSystem.h"
 #include "core/services/IdDefine.h"
 #include "core/services/MoneyCounter.h"
@@ -18,9 +24,13 @@
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
+#include "engine/Seam.h"
+#include "field/UIUnlockNewLevel.h"
 #include "harness/Harness.h"
 #include "progression/ItemSystem.h"
 #include "progression/ScienceTree.h"
+#include "world/MapManager.h"
+#include "world/seams/ViewSeam.h"
 
 using testing_support::Harness;
 
@@ -140,3 +150,32 @@ TEST(StartupWiringTest, TheSchedulerHostSurvivesSceneLoads) {
 }
 
 }  // namespace
+
+// The executable's wiring installs one answer per seam while the engine runs
+// and takes every one of them back when it shuts down; the analytics hear the
+// unlocks through the map's events.
+TEST(StartupWiringTest, EverySeamIsInstalledWhileTheGameRunsAndRemovedAfter) {
+    auto installed = [] {
+        return std::vector<bool>{engine::Seam<core::MapSeam>::Installed(),
+                                 engine::Seam<core::ProgressionSeam>::Installed(),
+                                 engine::Seam<core::FieldSeam>::Installed(),
+                                 engine::Seam<core::AdsSeam>::Installed(),
+                                 engine::Seam<core::DevPanelSeam>::Installed() == (LOOPLINE_DEV_TOOLS != 0),
+                                 engine::Seam<world::ViewSeam>::Installed()};
+    };
+    {
+        Harness h;
+        EXPECT_EQ(installed(), std::vector<bool>(6, true));
+        EXPECT_EQ(world::MapManager::eventOnDistrictUnlocked.Count(), 1u);
+        EXPECT_EQ(world::MapManager::eventOnPlanetUnlocked.Count(), 1u);
+        EXPECT_EQ(field::UIUnlockNewLevel::eventOnNewLevelGain.Count(), 1u);
+        ASSERT_TRUE(h.Boot("MainScene"));
+        h.Step(3);
+        EXPECT_EQ(core::Map().CurrentTrackId(), 11);
+        EXPECT_EQ(core::Map().CurrentPlanetId(), 1);
+    }
+    EXPECT_EQ(installed(), (std::vector<bool>{false, false, false, false, LOOPLINE_DEV_TOOLS == 0, false}));
+    EXPECT_TRUE(world::MapManager::eventOnDistrictUnlocked.Empty());
+    EXPECT_TRUE(field::UIUnlockNewLevel::eventOnNewLevelGain.Empty());
+    EXPECT_EQ(core::Map().CurrentTrackId(), 0) << "the seam's own answer: no map";
+}

@@ -1,15 +1,18 @@
 // Money accounts: cash and coins, refusals, and the order of the money events.
 #include <climits>
+#include <map>
 #include <cfloat>
 #include <string>
 #include <vector>
 
 #include "ModelFixture.h"
+#include "core/seams/MapSeam.h"
 #include "core/services/AccountSystem.h"
 #include "core/services/IdDefine.h"
 #include "core/services/MoneyCounter.h"
 #include "core/services/NotificationCenter.h"
 #include "core/services/OrbelMath.h"
+#include "engine/Seam.h"
 
 namespace model_test {
 namespace {
@@ -187,6 +190,35 @@ TEST_F(AccountFixture, CoinsOfAPlanet) {
     EXPECT_EQ(A().GetCoin(2), DBL_MAX);
     std::string saved = engine::json::Dump(M().GetJsonData());
     EXPECT_EQ(saved.find("null"), std::string::npos);
+}
+
+// While a map exists its planets hold the coins (core::MapSeam); the player
+// record's planet rows are used only without one.
+TEST_F(AccountFixture, PlanetCoinsAreTheMapsWhileAMapHoldsThem) {
+    struct Map : core::MapSeam {
+        std::map<int, double> coins{{1, 7.0}};
+        bool GetPlanetCoins(int p, double& c) override {
+            c = coins.count(p) ? coins[p] : 0.0;
+            return true;
+        }
+        bool SetPlanetCoins(int p, double c) override {
+            coins[p] = c;
+            return true;
+        }
+    } map;
+    {
+        engine::ScopedSeam<core::MapSeam> install(&map);
+        EXPECT_EQ(A().GetCoin(1), 7);
+        A().IncCoin(1, 3);
+        EXPECT_EQ(map.coins[1], 10);
+        EXPECT_EQ(User().GetBigMapWithIndex(1)->GetGold(), 50) << "the record is the map's to write";
+        // The interface still hears of the change.
+        EXPECT_EQ(m_lstOrder, (std::vector<std::string>{"ui:0:1:10"}));
+    }
+    EXPECT_EQ(A().GetCoin(1), 50);
+    A().IncCoin(1, 5);
+    EXPECT_EQ(User().GetBigMapWithIndex(1)->GetGold(), 55);
+    EXPECT_EQ(map.coins[1], 10);
 }
 
 TEST_F(AccountFixture, MoneyCounterFollowsItsKind) {
