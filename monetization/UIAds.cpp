@@ -64,6 +64,7 @@ engine::GameObject* UIAds::BuildTemplate(engine::GameObject* parent) {
     engine::Button* watch =
         UIFactory::CreateButton("BtnWatchAds", panel, {0, -230}, {520, 150}, Color::FromRgb(0x27AE60), "", 46);
     w->_btnWatchAds = watch;
+    core::UIBase::AddWatchAdsIcon(watch);
     if (engine::GameObject* cap = watch->gameObject()->Find("Text")) w->_txtBtnWatch = cap->GetComponent<engine::Text>();
     engine::Button* close =
         UIFactory::CreateButton("BtnClose", panel, {380, 400}, {100, 100}, Color::FromRgb(0x7F8C8D), "X", 50);

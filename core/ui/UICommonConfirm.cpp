@@ -141,6 +141,7 @@ engine::GameObject* UICommonConfirm::BuildTemplate(engine::GameObject* parent) {
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAdsSellAdmin", admin, {-200, -250}, {360, 130},
                                                   Color::FromRgb(0x2F6FB5), "", 40);
     SkinButton(ads, "Res/Common/button_watch_ads_free");
+    AddWatchAdsIcon(ads);
     ads->eventOnClick.Subscribe([w] { w->OnClickedAdsSell(); });
     w->_btnWatchAdsSellAdmin = ads;
     w->_txtSell = ads->gameObject()->GetComponentInChildren<engine::Text>(true);

@@ -45,6 +45,23 @@ TEST(GameRunTest, ARunPastItsTimeLimitIsKilledAndFailsTheTest) {
     EXPECT_FALSE(r.hasReport);
 }
 
+// A normal start logs nothing at error level, so a run whose game logs such a
+// line fails its test; a run over a file damaged on purpose may say so.
+TEST(GameRunTest, ARunThatLogsAnErrorFailsUnlessItMeansTo) {
+    GameRun game;
+    GameRunResult fresh = game.Run({.seconds = 2});
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_TRUE(fresh.errorLines.empty());
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(game.DataFile("vy.d0"), "\xEF\xBB\xBFnot a save"));
+    GameRunResult r;
+    EXPECT_NONFATAL_FAILURE(r = game.Run({.seconds = 1}), "logged 2 line(s) at error level");
+    EXPECT_EQ(r.status, 0) << "the game itself goes on from the backup";
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(game.DataFile("vy.d0"), "\xEF\xBB\xBFnot a save"));
+    GameRunResult meant = game.Run({.seconds = 1, .allowErrorLines = true});
+    ASSERT_EQ(meant.errorLines.size(), 2u);
+    EXPECT_NE(meant.errorLines[0].find("Json Error: "), std::string::npos) << meant.errorLines[0];
+}
+
 TEST(GameRunTest, EachRunnerHasItsOwnFolderRemovedAfterwardsUnlessKept) {
     std::string used, kept;
     {

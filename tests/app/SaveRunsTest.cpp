@@ -18,9 +18,11 @@ using testing_support::GameRun;
 
 namespace {
 
-// Two seconds of the game on the run's data folder; its report.
-engine::Json RunGame(GameRun& game) {
-    testing_support::GameRunResult r = game.Run({.seconds = 2});
+// Two seconds of the game on the run's data folder; its report. A run over
+// files damaged on purpose logs what it could not read, at error level.
+engine::Json RunGame(GameRun& game, bool damaged = false) {
+    testing_support::GameRunResult r = game.Run({.seconds = 2, .allowErrorLines = damaged});
+    if (damaged) EXPECT_FALSE(r.errorLines.empty()) << "an unreadable file is reported";
     EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
     return r.report;
 }
@@ -46,13 +48,13 @@ TEST(SaveRunsTest, SaveRotatesAndDamagedFilesFallBack) {
     EXPECT_EQ(RunGame(game)["model_source"], "backup");
 
     engine::Files::WriteAllAtomic(d0, "\xEF\xBB\xBFnot base64 at all");
-    engine::Json fromBackup = RunGame(game);
+    engine::Json fromBackup = RunGame(game, true);
     EXPECT_EQ(fromBackup["model_source"], "backup");
     EXPECT_EQ(fromBackup["save_file_id"], fileId);
 
     engine::Files::WriteAllAtomic(d0, "garbage");
     engine::Files::WriteAllAtomic(d1, "");
-    engine::Json fresh = RunGame(game);
+    engine::Json fresh = RunGame(game, true);
     EXPECT_EQ(fresh["model_source"], "default");
     EXPECT_EQ(fresh["scene"], "MainScene");
 }
@@ -71,7 +73,7 @@ TEST(SaveRunsTest, DeeplyNestedSaveAndPreferencesFallBackAndTheGameStarts) {
     std::string plain = "{\"user\":{\"cash\":" + deep(80000) + "}}";
     ASSERT_TRUE(engine::Files::WriteAllAtomic(
         d0, "\xEF\xBB\xBF" + core::VyUtils::AESEncrypt(plain, core::VyUtils::ENCODE_KEY).value()));
-    engine::Json run = RunGame(game);
+    engine::Json run = RunGame(game, true);
     EXPECT_EQ(run["scene"], "MainScene");
     EXPECT_EQ(run["model_source"], "backup");
     EXPECT_EQ(run["save_file_id"], fileId);

@@ -76,6 +76,7 @@ GameProcess::GameProcess(GameProcess&& other) noexcept
     : m_pid(other.m_pid),
       m_dTimeoutSeconds(other.m_dTimeoutSeconds),
       m_eReport(other.m_eReport),
+      m_bCheckErrorLines(other.m_bCheckErrorLines),
       m_strReport(std::move(other.m_strReport)),
       m_strOut(std::move(other.m_strOut)),
       m_strErr(std::move(other.m_strErr)),
@@ -129,6 +130,19 @@ GameRunResult GameProcess::Wait() {
     r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     r.out = engine::Files::ReadAll(m_strOut).value_or("");
     r.err = engine::Files::ReadAll(m_strErr).value_or("");
+    for (size_t at = 0; at < r.err.size();) {
+        size_t end = r.err.find('\n', at);
+        if (end == std::string::npos) end = r.err.size();
+        std::string line = r.err.substr(at, end - at);
+        if (line.find("] [error] ") != std::string::npos) r.errorLines.push_back(line);
+        at = end + 1;
+    }
+    if (m_bCheckErrorLines && !r.errorLines.empty()) {
+        std::string lines;
+        for (const auto& l : r.errorLines) lines += "\n  " + l;
+        ADD_FAILURE() << "a normal run logged " << r.errorLines.size() << " line(s) at error level: " << r.command
+                      << lines;
+    }
     std::optional<std::string> text;
     if (m_eReport == ReportTo::File) text = engine::Files::ReadAll(m_strReport);
     if (m_eReport == ReportTo::Stdout) text = r.out;
@@ -186,7 +200,9 @@ GameRunResult GameRun::RunArgs(const std::vector<std::string>& args, double time
 }
 
 GameProcess GameRun::Start(const GameRunOptions& opt) {
-    return Spawn(Arguments(opt), opt.report, opt.timeoutSeconds);
+    GameProcess p = Spawn(Arguments(opt), opt.report, opt.timeoutSeconds);
+    p.m_bCheckErrorLines = !opt.allowErrorLines;
+    return p;
 }
 
 GameProcess GameRun::Spawn(const std::vector<std::string>& args, ReportTo report, double timeoutSeconds) {

@@ -39,6 +39,10 @@ struct GameRunOptions {
     ReportTo report = ReportTo::File;
     std::vector<std::string> extra;  // further arguments, passed last as they stand
     double timeoutSeconds = kGameRunTimeoutSeconds;
+    // A normal run logs nothing at error level: a line at that level fails the
+    // test. Runs that feed the game damaged files or bad input on purpose set
+    // this and check their lines themselves.
+    bool allowErrorLines = false;
 };
 
 struct GameRunResult {
@@ -48,6 +52,7 @@ struct GameRunResult {
     int signal = 0;       // the signal that ended it, 0 when none
     bool timedOut = false;
     std::string out, err;
+    std::vector<std::string> errorLines;  // the lines of standard error logged at error level
     bool hasReport = false;
     engine::Json report = engine::Json::object();  // empty when none was read
 };
@@ -72,6 +77,7 @@ private:
     pid_t m_pid = -1;
     double m_dTimeoutSeconds = kGameRunTimeoutSeconds;
     ReportTo m_eReport = ReportTo::None;
+    bool m_bCheckErrorLines = false;
     std::string m_strReport, m_strOut, m_strErr;
     GameRunResult m_result;
 };
@@ -93,7 +99,8 @@ public:
 
     // Runs to the end with the options turned into arguments.
     GameRunResult Run(const GameRunOptions& opt = {});
-    // Runs with exactly these arguments after the binary's path.
+    // Runs with exactly these arguments after the binary's path (for odd
+    // arguments: error lines are left to the caller).
     GameRunResult RunArgs(const std::vector<std::string>& args, double timeoutSeconds = kGameRunTimeoutSeconds);
     // Starts a run in the background.
     GameProcess Start(const GameRunOptions& opt = {});

@@ -115,8 +115,9 @@ TEST(AppTest, IncompleteAssetFolderExitsOneAndWritesNothing) {
         std::error_code ec;
         return fs::exists(data, ec) && !fs::is_empty(data, ec);
     };
+    // The broken start-ups log what they could not read, at error level.
     const testing_support::GameRunOptions run = {
-        .seconds = 2, .dataDir = data, .assets = assets, .report = ReportTo::None};
+        .seconds = 2, .dataDir = data, .assets = assets, .report = ReportTo::None, .allowErrorLines = true};
 
     fs::remove(def);
     EXPECT_EQ(game.Run(run).status, 1);
@@ -131,6 +132,7 @@ TEST(AppTest, IncompleteAssetFolderExitsOneAndWritesNothing) {
     ASSERT_TRUE(engine::Files::WriteAllAtomic(def, good));
     testing_support::GameRunOptions reported = run;
     reported.report = ReportTo::Stdout;
+    reported.allowErrorLines = false;
     GameRunResult r = game.Run(reported);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_TRUE(r.hasReport) << r.out;
