@@ -179,3 +179,18 @@ TEST(StartupWiringTest, EverySeamIsInstalledWhileTheGameRunsAndRemovedAfter) {
     EXPECT_TRUE(field::UIUnlockNewLevel::eventOnNewLevelGain.Empty());
     EXPECT_EQ(core::Map().CurrentTrackId(), 0) << "the seam's own answer: no map";
 }
+
+// The HUD's button rules ask for their tracks before the map has built them:
+// a question the map's seam answers with "not yet", not an error. A lookup of
+// a track that does not exist still logs one.
+TEST(StartupWiringTest, AFreshStartLogsNoErrorAndARealMissStillDoes) {
+    Harness h;
+    ASSERT_TRUE(h.Boot("MainScene"));
+    h.StepSeconds(3);
+    EXPECT_EQ(h.Logs().Texts(engine::LogLevel::Error), std::vector<std::string>{});
+    auto* map = world::MapManager::GetInstance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(map->GetTrackById(11), nullptr);
+    EXPECT_EQ(map->GetTrackById(99), nullptr);
+    EXPECT_EQ(h.Logs().Count("GetTrackById() error!!"), 1u);
+}
