@@ -22,7 +22,9 @@ namespace {
 // files damaged on purpose logs what it could not read, at error level.
 engine::Json RunGame(GameRun& game, bool damaged = false) {
     testing_support::GameRunResult r = game.Run({.seconds = 2, .allowErrorLines = damaged});
-    if (damaged) EXPECT_FALSE(r.errorLines.empty()) << "an unreadable file is reported";
+    if (damaged) {
+        EXPECT_FALSE(r.errorLines.empty()) << "an unreadable file is reported";
+    }
     EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
     return r.report;
 }
