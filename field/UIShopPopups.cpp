@@ -170,7 +170,6 @@ engine::GameObject* UIRandomLevelUpMain::BuildTemplate(engine::GameObject* paren
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAds", buttons, {220, 0}, {360, 150}, Color::White(), "", 40);
     if (auto* img = ads->gameObject()->GetComponent<engine::Image>())
         img->SetSprite(engine::Resources::LoadSprite("Res/Common/button_watch_ads_free"));
-    core::UIBase::AddWatchAdsIcon(ads);
     w->_btnWatchAds = ads;
     if (engine::GameObject* cap = ads->gameObject()->Find("Text")) {
         w->_txtBtnAds = cap->GetComponent<engine::Text>();

@@ -349,7 +349,6 @@ engine::GameObject* ResearchCounter::BuildTemplate(engine::GameObject* parent) {
     row->_priceCash = core::UIPriceLabel::Attach(row->_txtDiamondPrice.Get(), 44);
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAds", after, {360, -60}, {230, 80}, Color::White(), "", 28);
     if (auto* img = ads->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonAds);
-    core::UIBase::AddWatchAdsIcon(ads);
     row->_btnWatchAds = ads;
     row->_txtAdsTimeReduce = CaptionOf(ads);
     row->_priceAds = core::UIPriceLabel::Attach(row->_txtAdsTimeReduce.Get(), 40);

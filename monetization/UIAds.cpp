@@ -7,6 +7,7 @@
 #include "core/ui/UICommonConfirm.h"
 #include "core/ui/UIHud.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UIWidgets.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
 #include "monetization/AdsController.h"
@@ -64,8 +65,11 @@ engine::GameObject* UIAds::BuildTemplate(engine::GameObject* parent) {
     engine::Button* watch =
         UIFactory::CreateButton("BtnWatchAds", panel, {0, -230}, {520, 150}, Color::FromRgb(0x27AE60), "", 46);
     w->_btnWatchAds = watch;
-    core::UIBase::AddWatchAdsIcon(watch);
-    if (engine::GameObject* cap = watch->gameObject()->Find("Text")) w->_txtBtnWatch = cap->GetComponent<engine::Text>();
+    if (engine::GameObject* cap = watch->gameObject()->Find("Text")) {
+        w->_txtBtnWatch = cap->GetComponent<engine::Text>();
+        // The advert sign before the caption (the ad-button registry fades it too).
+        w->_priceWatch = core::UIPriceLabel::Attach(w->_txtBtnWatch.Get(), 56);
+    }
     engine::Button* close =
         UIFactory::CreateButton("BtnClose", panel, {380, 400}, {100, 100}, Color::FromRgb(0x7F8C8D), "X", 50);
     w->_btnClose = close;
@@ -96,7 +100,10 @@ void UIAds::Awake() {
 void UIAds::Start() {
     UIBase::Start();
     SetText(_txtTitle, core::Configures::GetInfo(10052));
-    SetText(_txtBtnWatch, core::Configures::GetInfo(10053));
+    if (core::UIPriceLabel* l = _priceWatch.Get())
+        l->SetAd(core::Configures::GetInfo(10053));
+    else
+        SetText(_txtBtnWatch, core::Configures::GetInfo(10053));
     TakeBottomBarControls();
     if (!m_bBound) {
         m_bBound = true;

@@ -14,6 +14,10 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace core {
+class UIPriceLabel;
+}
+
 namespace monetization {
 
 class UIAds : public core::UIBase {
@@ -41,6 +45,7 @@ public:
 
     engine::ObjectRef<engine::Button> _btnWatchAds, _btnClose;
     engine::ObjectRef<engine::Text> _txtTotalLeftTime, _txtTitle, _txtDesc, _txtBtnWatch;
+    engine::ObjectRef<core::UIPriceLabel> _priceWatch;
     engine::ObjectRef<engine::Image> _imgProgressBar;
     // Taken from the bottom bar (window 1): its "_txtAdsLeftTime" text and its
     // "_containerPromoteTitle" object.

@@ -86,7 +86,6 @@ engine::GameObject* UIOfflineProfit::BuildTemplate(engine::GameObject* parent) {
     w->_btnClose = close;
     // The common button pictures: purple for an advert, emerald for cash, blue for OK.
     SkinButton(ads, "Res/Common/button_watch_ads_free");
-    AddWatchAdsIcon(ads);
     SkinButton(cash, "Res/Common/button_cash_buy");
     SkinButton(close, "Res/Common/blue_button_bg");
     return w->gameObject();

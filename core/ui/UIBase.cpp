@@ -1,7 +1,5 @@
 #include "core/ui/UIBase.h"
 
-#include <algorithm>
-
 #include "core/ui/UIManager.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -150,22 +148,6 @@ void UIBase::SkinButton(engine::Button* button, const std::string& spritePath) {
         if (engine::GameObject* cap = button->gameObject()->Find("Text"))
             if (auto* t = cap->GetComponent<engine::Text>())
                 if (t->GetText() == "X") t->SetText("");
-}
-
-engine::Image* UIBase::AddWatchAdsIcon(engine::Button* button) {
-    if (!button) return nullptr;
-    engine::GameObject* go = button->gameObject();
-    auto* rt = go->GetComponent<engine::RectTransform>();
-    engine::Vec2 size = rt ? rt->Size() : engine::Vec2{300, 120};
-    float side = std::min(size.y * 0.55f, 72.0f);
-    float pad = side * 0.3f;
-    engine::Image* icon = engine::UIFactory::CreateImage(
-        "IconWatchAds", go, {-size.x * 0.5f + pad + side * 0.5f, 0}, {side, side}, engine::Color::White(),
-        engine::Resources::LoadSprite("Res/Common/icon_watch_ads"));
-    icon->m_bRaycastTarget = false;
-    if (engine::GameObject* cap = go->Find("Text"))
-        if (auto* crt = cap->GetComponent<engine::RectTransform>()) crt->Stretch(pad + side, 0, pad * 0.5f, 0);
-    return icon;
 }
 
 engine::Image* UIBase::CreatePanel(const std::string& name, engine::GameObject* parent, float width, float height,

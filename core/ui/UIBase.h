@@ -104,11 +104,6 @@ public:
     // when the picture is missing). A close button's picture carries its own
     // cross, so its "X" caption is hidden.
     static void SkinButton(engine::Button* button, const std::string& spritePath);
-    // The video icon of a watch-ad button, at its left with the caption moved
-    // beside it. The ad-button registry (UIManager::AddAdsStatusComponet)
-    // fades the button's own picture and the pictures inside it while no ad
-    // is ready; this is the picture inside.
-    static engine::Image* AddWatchAdsIcon(engine::Button* button);
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/config/Configures.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UIWidgets.h"
 #include "engine/UI.h"
 
 namespace core {
@@ -23,7 +24,10 @@ void UICommonConfirm::Start() {
 void UICommonConfirm::FillStaticTexts() {
     if (engine::Text* t = _txtAdminTitle.Get()) t->SetText(Configures::GetInfo(10125));
     if (engine::Text* t = _txtHalf.Get()) t->SetText(Configures::GetInfo(10127));
-    if (engine::Text* t = _txtSell.Get()) t->SetText(Configures::GetInfo(10126));
+    if (UIPriceLabel* l = _priceSell.Get())
+        l->SetAd(Configures::GetInfo(10126));
+    else if (engine::Text* t = _txtSell.Get())
+        t->SetText(Configures::GetInfo(10126));
 }
 
 void UICommonConfirm::ShowGroup(UICommonConfirmType type) {
@@ -141,10 +145,11 @@ engine::GameObject* UICommonConfirm::BuildTemplate(engine::GameObject* parent) {
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAdsSellAdmin", admin, {-200, -250}, {360, 130},
                                                   Color::FromRgb(0x2F6FB5), "", 40);
     SkinButton(ads, "Res/Common/button_watch_ads_free");
-    AddWatchAdsIcon(ads);
     ads->eventOnClick.Subscribe([w] { w->OnClickedAdsSell(); });
     w->_btnWatchAdsSellAdmin = ads;
     w->_txtSell = ads->gameObject()->GetComponentInChildren<engine::Text>(true);
+    // The advert sign before the caption (the ad-button registry fades it too).
+    w->_priceSell = UIPriceLabel::Attach(w->_txtSell.Get(), 52);
     engine::Button* half = UIFactory::CreateButton("BtnHalfSell", admin, {200, -250}, {360, 130},
                                                    Color::FromRgb(0x3C9A50), "", 40);
     SkinButton(half, "Res/Common/green_button_bg");

@@ -19,6 +19,8 @@ class Text;
 
 namespace core {
 
+class UIPriceLabel;
+
 // The medium-rectangle ad shown under some dialogs (through the ad service;
 // without one nothing is shown).
 struct UIMRecAds {
@@ -34,6 +36,7 @@ public:
 
     engine::ObjectRef<engine::Text> _txtTitle, _txtDesc, _txtButton;
     engine::ObjectRef<engine::Text> _txtAdminTitle, _txtAdminCost, _txtHalf, _txtSell;
+    engine::ObjectRef<UIPriceLabel> _priceSell;
     engine::ObjectRef<engine::Image> _imgMoneyIcon;
     engine::ObjectRef<engine::Button> _btnWatchAdsSellAdmin;
     engine::ObjectRef<engine::Text> _txtDescUnlock;

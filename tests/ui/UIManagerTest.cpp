@@ -6,6 +6,7 @@
 
 #include "core/anim/CFrameAnimationEffect.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UIWidgets.h"
 #include "core/ui/UIRoot.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -277,27 +278,23 @@ TEST_F(UIManagerFixture, WatchAdButtonRollsOncePerOpeningNotEverySecond) {
     EXPECT_EQ(count111(), 0);
 }
 
-// The game's watch-ad buttons carry the video icon: the registry finds the
-// picture it fades inside them, and the caption sits beside the icon.
+// A watch-ad button whose caption carries the advert sign (a price label)
+// gives the registry the picture it fades inside the button.
 TEST_F(UIManagerFixture, WatchAdButtonsGiveTheRegistryTheirIcon) {
     engine::Button* btn = engine::UIFactory::CreateButton("BtnWatchAds", W(Id::task)->GetContainerUI(), {0, 0},
-                                                         {380, 150}, engine::Color::White(), "Watch Ad");
-    engine::Image* icon = core::UIBase::AddWatchAdsIcon(btn);
-    ASSERT_NE(icon, nullptr);
-    EXPECT_FALSE(icon->m_bRaycastTarget) << "taps still reach the button";
-    auto* caption = btn->gameObject()->Find("Text")->GetComponent<engine::RectTransform>();
-    auto* place = icon->gameObject()->GetComponent<engine::RectTransform>();
-    // Both measured from the button's left edge (the icon sits on its centre).
-    const float iconRight = 380 * 0.5f + place->AnchoredPosition().x + place->Size().x * 0.5f;
-    EXPECT_GT(iconRight, 0.0f);
-    EXPECT_GE(caption->OffsetMin().x, iconRight - 0.01f) << "the caption starts right of the icon";
+                                                         {380, 150}, engine::Color::White(), "");
+    auto* caption = btn->gameObject()->Find("Text")->GetComponent<engine::Text>();
+    core::UIPriceLabel* label = core::UIPriceLabel::Attach(caption, 56);
+    ASSERT_NE(label, nullptr);
+    label->SetAd("Watch Ad");
     m_pHarness->Logs().Clear();
     m_pMgr->AddAdsStatusComponet(112, btn, Id::task);
-    EXPECT_TRUE(m_pHarness->Logs().Texts(engine::LogLevel::Error).empty());
+    EXPECT_TRUE(m_pHarness->Logs().Texts(engine::LogLevel::Error).empty()) << "no \"aryImages null\"";
     ASSERT_FALSE(m_pMgr->AdsStatusComponets().empty());
     const auto& rec = m_pMgr->AdsStatusComponets().back();
     ASSERT_EQ(rec.lstImages.size(), 2u);
-    EXPECT_EQ(rec.lstImages[1].Get(), icon);
+    EXPECT_EQ(rec.lstImages[1].Get(), label->_imgIcon.Get());
+    EXPECT_EQ(rec.szTitle, "Watch Ad");
 }
 
 // A registration made while the refresh walks the buttons (here from inside
