@@ -111,11 +111,6 @@ void ViewsForWorld::ReArrangeLotsAndBelt() {
     if (auto* belt = StartBelt::GetInstance()) belt->ReArrangeArrow(0);
 }
 
-int ViewsForWorld::OpenLotCount() {
-    auto* lots = ParkingLotManager::GetInstance();
-    return lots ? lots->GetCurLotNum() : 0;
-}
-
 void ViewsForWorld::SmartRecommend() {
     if (VuvArIru* shop = VuvArIru::GetInstance()) shop->SmartRecommend();
 }

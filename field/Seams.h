@@ -34,7 +34,6 @@ public:
     void RecycleView(world::District& track, engine::Behaviour& view) override;
     void ResetLotsAndBelt() override;
     void ReArrangeLotsAndBelt() override;
-    int OpenLotCount() override;
     void SmartRecommend() override;
 };
 

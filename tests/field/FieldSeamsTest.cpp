@@ -1,6 +1,6 @@
 // The playfield's answers to the tracks (world::ViewSeam) while no field
 // objects exist: no view is made (the missing lot is logged), a view that is
-// not a vehicle is only forgotten, and the lots count none open.
+// not a vehicle is only forgotten, and there are no lots to lay out.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,7 +39,6 @@ TEST(FieldSeamsTest, WithoutAFieldTheTrackGetsNoViewsAndForgetsWhatItHad) {
     EXPECT_EQ(field::ViewOf(track, info), nullptr) << "only vehicle views are the field's";
     track.RemoveAutomobileView(info);
     EXPECT_EQ(track.GetViewCount(), 0u);
-    EXPECT_EQ(views.OpenLotCount(), 0);
     views.ReArrangeLotsAndBelt();  // nothing to lay out
     views.SmartRecommend();        // no shop
 }

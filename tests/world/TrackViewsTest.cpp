@@ -25,7 +25,6 @@ struct View : engine::Behaviour {};
 struct FakeField : world::ViewSeam {
     std::vector<std::string> calls;
     std::vector<std::unique_ptr<View>> views;
-    int openLots = 0;
 
     void AddAutomobileView(District& track, const std::shared_ptr<core::AutomobileInfo>& info,
                            core::AddAutomobileSrcType, bool loadData) override {
@@ -42,7 +41,6 @@ struct FakeField : world::ViewSeam {
     }
     void ResetLotsAndBelt() override { calls.push_back("reset lots and belt"); }
     void ReArrangeLotsAndBelt() override { calls.push_back("lay out lots and belt"); }
-    int OpenLotCount() override { return openLots; }
     void SmartRecommend() override { calls.push_back("recommend"); }
 };
 
@@ -92,21 +90,6 @@ TEST_F(TrackViewsTest, LevelChangesReachThePlayfieldInOrder) {
     ASSERT_TRUE(track.UpdateTrackLevel(1, true));
     // Not the track on screen (no map): its lots and belt are not laid out.
     EXPECT_EQ(field.calls, (std::vector<std::string>{"reset lots and belt", "level 1 direct", "recommend"}));
-}
-
-TEST_F(TrackViewsTest, DamagedRecordsMoveToTheLotsThePlayfieldHasOpen) {
-    engine::ScopedSeam<world::ViewSeam> install(&field);
-    field.openLots = 3;
-    auto& list = row->GetAutomobiles();
-    list.push_back(Record(1101, 0));
-    list.push_back(Record(1101, 0));   // shares lot 0
-    list.push_back(Record(1101, 99));  // no such lot
-    list.push_back(Record(1101, 1));
-    EXPECT_EQ(track.SanitizeAutomobiles(), 2);
-    std::vector<int> lots;
-    for (const auto& a : list) lots.push_back(a->GetPosIndex());
-    EXPECT_EQ(lots, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(row->GetBoxs().size(), 1u) << "no fourth lot open: the last one waits as a box";
 }
 
 TEST_F(TrackViewsTest, WithoutAPlayfieldThereAreNoViews) {

@@ -40,11 +40,10 @@ public:
     virtual void UpdateTrackLevel(District& track, int level, bool directly) {}
     // The track came online: its views restart their collect clocks.
     virtual void ResetViewCollectClocks(District& track) {}
-    // The lots and the belt: back to the first layout (level 1), laid out for
-    // the current level, and the number of lots open now (0 without lots).
+    // The lots and the belt: back to the first layout (level 1), and laid out
+    // for the current level.
     virtual void ResetLotsAndBelt() {}
     virtual void ReArrangeLotsAndBelt() {}
-    virtual int OpenLotCount() { return 0; }
     // The vehicle shop's recommendation, asked after the drop values change.
     virtual void SmartRecommend() {}
 };
