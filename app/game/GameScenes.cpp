@@ -22,7 +22,6 @@
 #include "field/FieldScene.h"
 #include "field/ShopScene.h"
 #include "devtools/Cheat.h"
-#include "puzzle/PuzzleHooks.h"
 #include "puzzle/PuzzleScene.h"
 #include "monetization/AdsManager.h"
 #include "monetization/GoogleMobileAdsScript.h"
@@ -145,10 +144,6 @@ void RegisterScenes() {
     engine::SceneManager::Register("SceneManager", BuildBootScene);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     engine::SceneManager::Register("Game", puzzle::BuildPuzzleScene);
-#if LOOPLINE_DEV_TOOLS
-    // The puzzle's test mode follows the developer setting.
-    puzzle::PuzzleHooks::DeveloperSettingOn = [] { return devtools::Cheat::DeveloperSettingOn(); };
-#endif
     puzzle::RegisterPuzzleReport();
     engine::Report::Add("engine", [](engine::Json& r) {
         r["scene"] = engine::SceneManager::ActiveScene()->Name();

@@ -13,7 +13,8 @@ class DevPanelSeam {
 public:
     virtual ~DevPanelSeam() = default;
 
-    // The developer setting that shows the panel's button.
+    // The developer setting: it shows the panel's button and turns on the
+    // puzzle's test mode.
     virtual bool ButtonShown() { return false; }
     // The panel's button was pressed.
     virtual void Open() {}

@@ -100,7 +100,10 @@ TEST(GameRunTest, FoldersOfEndedTestProcessesAreRemoved) {
     const fs::path left = fs::temp_directory_path() / ("loopline_test_" + std::to_string(child) + "_1");
     fs::create_directories(left / "data");
     engine::Files::WriteAllAtomic((left / "data" / "vy.d0").string(), "x");
-    EXPECT_GE(testing_support::RemoveTempFoldersOfEndedProcesses(), 1);
+    // Another test process sweeping at the same moment may take it first, so
+    // the count may be 0 here; the folder is gone either way.
+    const int removed = testing_support::RemoveTempFoldersOfEndedProcesses();
+    EXPECT_GE(removed, 0);
     EXPECT_FALSE(fs::exists(left)) << left;
     EXPECT_TRUE(fs::is_directory(mine.Path())) << "this process is still running";
     EXPECT_NE(fs::path(mine.Path()).filename().string().find("_" + std::to_string(::getpid()) + "_"),

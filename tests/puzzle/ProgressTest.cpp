@@ -2,9 +2,13 @@
 // hints and the packs as the scene loads them.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "monetization/ZelIronSourceManager.h"
+#include "core/seams/DevPanelSeam.h"
+#include "engine/Seam.h"
 #include "puzzle/PuzzleHooks.h"
 #include "puzzle/PuzzlePopups.h"
 #include "puzzle/rules/Packs.h"
@@ -153,17 +157,19 @@ TEST_F(ProgressTest, HintsCostOneAndAnOldInstallBuysTwoWithAnAd) {
 
 #if LOOPLINE_DEV_TOOLS
 TEST_F(ProgressTest, TestModeFollowsTheDeveloperSetting) {
-    H();  // the game's scenes install the developer tools' own answer
-    const auto installed = PuzzleHooks::DeveloperSettingOn;
-    ASSERT_TRUE(installed);
-    EXPECT_FALSE(installed()) << "the developer setting is off by default";
-    PuzzleHooks::DeveloperSettingOn = [] { return true; };
+    H();
+    EXPECT_FALSE(PuzzleTestModeOn()) << "without the developer panel the setting is off";
+    // The developer panel's answer, with the setting on.
+    struct Panel : core::DevPanelSeam {
+        bool ButtonShown() override { return true; }
+    } panel;
+    auto install = std::make_unique<engine::ScopedSeam<core::DevPanelSeam>>(&panel);
     Boot();
     EXPECT_TRUE(GM()->testMode);
     EXPECT_EQ(GM()->totalStarEarnAllMode, 1000);
     EXPECT_TRUE(GM()->IsPackOpen((int)GM()->gameModeInfors.size() - 1));
     EXPECT_EQ(BoosterManager::GetInstance()->hintNumber, BoosterManager::kTestModeHints);
-    PuzzleHooks::DeveloperSettingOn = installed;
+    install.reset();
     Boot();
     EXPECT_FALSE(GM()->testMode);
 }

@@ -13,6 +13,7 @@
 #include "puzzle/BoosterManager.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/PlayingManager.h"
+#include "puzzle/PuzzleScene.h"
 #include "puzzle/PuzzleScreens.h"
 
 namespace puzzle_test {
@@ -23,8 +24,14 @@ class PuzzleFixture : public ::testing::Test {
 protected:
     std::unique_ptr<Harness> m_h;
 
+    // The puzzle's own scene on a headless engine (the layer's tests hold
+    // nothing of the idle game above it).
     Harness& H() {
-        if (!m_h) m_h = std::make_unique<Harness>();
+        if (!m_h) {
+            m_h = std::make_unique<Harness>();
+            engine::SceneManager::Register("Game", puzzle::BuildPuzzleScene);
+            puzzle::RegisterPuzzleReport();
+        }
         return *m_h;
     }
     // Boots "Game" and waits for the pack screen (the home screen hands over to it).

@@ -1,6 +1,7 @@
 // The puzzle's screens and popups: level pages and tiles, the win popup's
-// stars, the sound switches, the camera fit, the back key and a level
-// played through the board's input.
+// stars, the sound switches, the camera fit and a level played through the
+// board's input (the back key that returns to the idle game is with the
+// app's tests: it needs the whole game).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -175,32 +176,6 @@ TEST(PuzzleCamera, FitsPortraitScreensAsSetAndKeepsTheBoardWholeOnWideOnes) {
         EXPECT_GE(size, kBoardHalfExtent + kBoardUiMargin) << w << " x " << h;
         EXPECT_GE(halfWidth, kBoardHalfExtent) << w << " x " << h;
     }
-}
-
-TEST_F(ScreensTest, TheBackKeyGoesBackAndOnTheHomeScreenReturnsToTheIdleGame) {
-    Boot();
-    Screens()->Show(kScreenLevels, true);
-    Open(0, 1);
-    Popups()->Show(kPopupPause);
-    H().KeyBack();
-    EXPECT_FALSE(Popups()->IsShowing(kPopupPause)) << "a popup closes first";
-    EXPECT_FALSE(Board()->Rules().IsPause());
-    EXPECT_EQ(Screens()->CurrentScreenId(), kScreenGame);
-    Popups()->Show(kPopupWin, engine::Json::array({3, 2, 2}));
-    H().KeyBack();
-    EXPECT_FALSE(Popups()->IsShowing(kPopupWin));
-    EXPECT_EQ(Screens()->CurrentScreenId(), kScreenLevels) << "the win popup leads back to the levels";
-    H().KeyBack();
-    EXPECT_EQ(Screens()->CurrentScreenId(), kScreenPack);
-    H().KeyBack();
-    EXPECT_EQ(Screens()->CurrentScreenId(), kScreenMain);
-    H().Logs().Clear();
-    H().KeyBack();
-    H().Step(2);
-    EXPECT_EQ(H().SceneName(), "SceneManager") << "the idle game starts again, the application goes on";
-    EXPECT_FALSE(engine::Engine::Get().QuitRequested());
-    EXPECT_TRUE(H().Logs().Contains("ReturnMergeScreen"));
-    EXPECT_TRUE(H().Logs().Texts(engine::LogLevel::Error).empty());
 }
 
 TEST_F(ScreensTest, LevelOnePlayedAsDragsWinsWithThreeStarsAndReusesItsBlocks) {
