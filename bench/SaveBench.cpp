@@ -140,9 +140,12 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 }  // namespace
 
 // The save tick and the yardstick in turn on the same plaintext: the time of
-// each and their ratio (the time shown is the save tick's).
+// each and their ratio (the time shown is the save tick's). The argument is
+// the save's scale: 1 is the late-game save (48 KB), 100 one a hundred times
+// larger (4.8 MB). Each starts with the save's text written from the records
+// and stops once the file is on disk, as the yardstick does.
 static void BM_SaveTickBesideYardstick(benchmark::State& state) {
-    BuildLateGameModel(1);
+    BuildLateGameModel((int)state.range(0));
     core::GameDataController* ctl = core::GameDataController::GetInstance();
     const std::string plain = engine::json::Dump(core::Models::GetInstance()->GetJsonData());
     const std::string yardPath = engine::Files::DataFile("/yardstick.txt");
@@ -164,7 +167,7 @@ static void BM_SaveTickBesideYardstick(benchmark::State& state) {
     state.counters["ratio"] = yard > 0 ? save / yard : 0;
     state.SetLabel(SavedBytesLabel());
 }
-BENCHMARK(BM_SaveTickBesideYardstick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveTickBesideYardstick)->Arg(1)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Save and load of the late-game save and of one ten and a hundred times
 // larger, in turn in one run: each size's fastest round (the disk flush makes

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 
+#include <cstring>
 #include <memory>
 
 #include "core/config/AssetReader.h"
@@ -59,15 +60,21 @@ bool VyUtils::SaveTextToFile(std::string text, const std::string& path, bool enc
         return false;
     };
     if (text.empty()) return fail("nothing to write");
-    if (encode) {
-        std::optional<std::string> cipher = AESEncrypt(text, ENCODE_KEY);
-        if (!cipher) return fail("the text could not be encrypted");
-        text = std::move(*cipher);
-    }
     std::string bytes;
-    bytes.reserve(text.size() + 3);
-    bytes += BOM;
-    bytes += text;
+    if (encode) {
+        // The Base64 text goes straight after the byte-order mark.
+        std::optional<std::string> cipher =
+            ENCODE_KEY.size() == 16 ? engine::crypto::AesCbcEncrypt(text, ENCODE_KEY, ENCODE_KEY) : std::nullopt;
+        if (!cipher) return fail("the text could not be encrypted");
+        std::string().swap(text);
+        bytes.reserve(std::strlen(BOM) + (cipher->size() + 2) / 3 * 4);
+        bytes += BOM;
+        engine::crypto::Base64EncodeAppend(*cipher, bytes);
+    } else {
+        bytes.reserve(text.size() + 3);
+        bytes += BOM;
+        bytes += text;
+    }
     std::string cause;
     if (!engine::Files::WriteAllAtomicKeepingPrevious(path, bytes, previous, previousError, &cause))
         return fail(cause);

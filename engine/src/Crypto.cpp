@@ -1,7 +1,8 @@
 #include "engine/Crypto.h"
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
-#include <vector>
 
 #include <openssl/evp.h>
 
@@ -20,13 +21,15 @@ std::optional<std::string> Run(const EVP_CIPHER* cipher, bool encrypt, std::stri
     const auto* k = reinterpret_cast<const unsigned char*>(key.data());
     const auto* v = ivLen > 0 ? reinterpret_cast<const unsigned char*>(iv.data()) : nullptr;
     if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, k, v, encrypt ? 1 : 0) != 1) return std::nullopt;
-    std::vector<unsigned char> out(in.size() + (size_t)EVP_CIPHER_block_size(cipher) + 16);
+    // Written straight into the string the caller gets (no second copy).
+    std::string out(in.size() + (size_t)EVP_CIPHER_block_size(cipher) + 16, '\0');
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
     int len1 = 0, len2 = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &len1, reinterpret_cast<const unsigned char*>(in.data()),
-                         (int)in.size()) != 1)
+    if (EVP_CipherUpdate(ctx.get(), o, &len1, reinterpret_cast<const unsigned char*>(in.data()), (int)in.size()) != 1)
         return std::nullopt;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + len1, &len2) != 1) return std::nullopt;
-    return std::string(reinterpret_cast<char*>(out.data()), (size_t)(len1 + len2));
+    if (EVP_CipherFinal_ex(ctx.get(), o + len1, &len2) != 1) return std::nullopt;
+    out.resize((size_t)(len1 + len2));
+    return out;
 }
 
 }  // namespace
@@ -68,72 +71,104 @@ std::string Md5Hex(std::string_view data) {
 
 static const char* kB64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+namespace {
+// Every 12-bit group as its two Base64 characters (8 KiB): one look-up per
+// half of a three-byte group.
+struct Base64Pairs {
+    uint16_t m_a[4096];
+    Base64Pairs() {
+        for (int i = 0; i < 4096; ++i) {
+            unsigned char two[2] = {(unsigned char)kB64[i >> 6], (unsigned char)kB64[i & 63]};
+            std::memcpy(&m_a[i], two, 2);
+        }
+    }
+};
+const Base64Pairs& Pairs() {
+    static const Base64Pairs s_pairs;
+    return s_pairs;
+}
+}  // namespace
+
+void Base64EncodeAppend(std::string_view data, std::string& out) {
+    const size_t n = data.size();
+    const size_t at = out.size();
+    out.resize(at + (n + 2) / 3 * 4);
+    auto* o = reinterpret_cast<unsigned char*>(out.data() + at);
+    const auto* d = reinterpret_cast<const unsigned char*>(data.data());
+    const uint16_t* pairs = Pairs().m_a;
+    size_t i = 0;
+    // Twelve input bytes a round: four groups written as eight pairs.
+    for (; i + 12 <= n; i += 12, o += 16) {
+        for (int k = 0; k < 4; ++k) {
+            const unsigned char* g = d + i + 3 * k;
+            unsigned v = ((unsigned)g[0] << 16) | ((unsigned)g[1] << 8) | g[2];
+            std::memcpy(o + 4 * k, &pairs[v >> 12], 2);
+            std::memcpy(o + 4 * k + 2, &pairs[v & 4095], 2);
+        }
+    }
+    for (; i + 3 <= n; i += 3, o += 4) {
+        unsigned v = ((unsigned)d[i] << 16) | ((unsigned)d[i + 1] << 8) | d[i + 2];
+        std::memcpy(o, &pairs[v >> 12], 2);
+        std::memcpy(o + 2, &pairs[v & 4095], 2);
+    }
+    if (i < n) {
+        unsigned v = (unsigned)d[i] << 16;
+        if (i + 1 < n) v |= (unsigned)d[i + 1] << 8;
+        o[0] = (unsigned char)kB64[(v >> 18) & 63];
+        o[1] = (unsigned char)kB64[(v >> 12) & 63];
+        o[2] = i + 1 < n ? (unsigned char)kB64[(v >> 6) & 63] : '=';
+        o[3] = '=';
+    }
+}
+
 std::string Base64Encode(std::string_view data) {
     std::string out;
-    out.reserve((data.size() + 2) / 3 * 4);
-    size_t i = 0;
-    const auto* d = reinterpret_cast<const unsigned char*>(data.data());
-    for (; i + 2 < data.size(); i += 3) {
-        unsigned v = (d[i] << 16) | (d[i + 1] << 8) | d[i + 2];
-        out.push_back(kB64[(v >> 18) & 63]);
-        out.push_back(kB64[(v >> 12) & 63]);
-        out.push_back(kB64[(v >> 6) & 63]);
-        out.push_back(kB64[v & 63]);
-    }
-    if (i < data.size()) {
-        unsigned v = d[i] << 16;
-        if (i + 1 < data.size()) v |= d[i + 1] << 8;
-        out.push_back(kB64[(v >> 18) & 63]);
-        out.push_back(kB64[(v >> 12) & 63]);
-        out.push_back(i + 1 < data.size() ? kB64[(v >> 6) & 63] : '=');
-        out.push_back('=');
-    }
+    Base64EncodeAppend(data, out);
     return out;
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {
     // Whitespace (line breaks) is ignored; anything else outside the alphabet fails.
+    static const struct Values {
+        int8_t m_a[256];
+        Values() {
+            std::memset(m_a, -1, sizeof m_a);
+            for (int i = 0; i < 64; ++i) m_a[(unsigned char)kB64[i]] = (int8_t)i;
+        }
+    } s_val;
     std::string clean;
-    clean.reserve(text.size());
-    for (char c : text) {
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
-        clean.push_back(c);
+    if (text.find_first_of(" \n\r\t") != std::string_view::npos) {
+        clean.reserve(text.size());
+        for (char c : text)
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') clean.push_back(c);
+        text = clean;
     }
-    if (clean.size() % 4 != 0) return std::nullopt;
-    auto val = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
-        return -1;
-    };
-    std::string out;
-    out.reserve(clean.size() / 4 * 3);
-    for (size_t i = 0; i < clean.size(); i += 4) {
-        int a = val(clean[i]), b = val(clean[i + 1]);
-        if (a < 0 || b < 0) return std::nullopt;
-        bool last = i + 4 == clean.size();
-        char c3 = clean[i + 2], c4 = clean[i + 3];
-        if (c3 == '=') {
-            if (!last || c4 != '=') return std::nullopt;
-            out.push_back((char)((a << 2) | (b >> 4)));
-            break;
+    if (text.size() % 4 != 0) return std::nullopt;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    std::string out(n / 4 * 3, '\0');
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    size_t w = 0;
+    for (size_t i = 0; i < n; i += 4) {
+        int a = s_val.m_a[t[i]], b = s_val.m_a[t[i + 1]], c = s_val.m_a[t[i + 2]], d = s_val.m_a[t[i + 3]];
+        if ((a | b | c | d) >= 0) {
+            o[w++] = (unsigned char)((a << 2) | (b >> 4));
+            o[w++] = (unsigned char)(((b & 15) << 4) | (c >> 2));
+            o[w++] = (unsigned char)(((c & 3) << 6) | d);
+            continue;
         }
-        int c = val(c3);
-        if (c < 0) return std::nullopt;
-        if (c4 == '=') {
-            if (!last) return std::nullopt;
-            out.push_back((char)((a << 2) | (b >> 4)));
-            out.push_back((char)(((b & 15) << 4) | (c >> 2)));
-            break;
+        // Padding, only in the last group: "xx==" or "xxx=".
+        if (a < 0 || b < 0 || i + 4 != n) return std::nullopt;
+        if (t[i + 2] == '=') {
+            if (t[i + 3] != '=') return std::nullopt;
+            o[w++] = (unsigned char)((a << 2) | (b >> 4));
+        } else {
+            if (c < 0 || t[i + 3] != '=') return std::nullopt;
+            o[w++] = (unsigned char)((a << 2) | (b >> 4));
+            o[w++] = (unsigned char)(((b & 15) << 4) | (c >> 2));
         }
-        int d = val(c4);
-        if (d < 0) return std::nullopt;
-        out.push_back((char)((a << 2) | (b >> 4)));
-        out.push_back((char)(((b & 15) << 4) | (c >> 2)));
-        out.push_back((char)(((c & 3) << 6) | d));
     }
+    out.resize(w);
     return out;
 }
 

@@ -82,6 +82,43 @@ TEST(CryptoTest, AesCbcAndBase64MatchKnownVectors) {
     EXPECT_EQ(*crypto::TripleDesEcbDecrypt(*des, "0123456789abcdef01234567"), "data");
 }
 
+// The bulk encoder and the table decoder against a plain bit-by-bit
+// reference, for every length around the twelve-byte rounds and the padding.
+TEST(CryptoTest, Base64MatchesABitByBitReferenceAtEveryLength) {
+    const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    auto reference = [&](const std::string& in) {
+        std::string out;
+        unsigned acc = 0;
+        int bits = 0;
+        for (unsigned char c : in) {
+            acc = (acc << 8) | c;
+            bits += 8;
+            while (bits >= 6) out.push_back(abc[(acc >> (bits -= 6)) & 63]);
+        }
+        if (bits > 0) out.push_back(abc[(acc << (6 - bits)) & 63]);
+        while (out.size() % 4) out.push_back('=');
+        return out;
+    };
+    std::string data;
+    uint32_t x = 12345;
+    for (size_t len = 0; len <= 100; ++len) {
+        const std::string enc = crypto::Base64Encode(data);
+        ASSERT_EQ(enc, reference(data)) << len;
+        std::string appended = "\xEF\xBB\xBF";
+        crypto::Base64EncodeAppend(data, appended);
+        EXPECT_EQ(appended, "\xEF\xBB\xBF" + enc);
+        std::optional<std::string> dec = crypto::Base64Decode(enc);
+        ASSERT_TRUE(dec) << len;
+        EXPECT_EQ(*dec, data) << len;
+        x = x * 1664525u + 1013904223u;
+        data.push_back((char)(x >> 24));
+    }
+    // Line breaks are skipped; padding only at the very end, in its two forms.
+    EXPECT_EQ(crypto::Base64Decode("Zm9v\r\nYmFy\n").value_or("?"), "foobar");
+    for (const char* bad : {"Zm8", "Z!8=", "Zm==Zm8=", "Z===", "Zm=v", "=m8=", "Zm8=Zm8=", "Zm9vYmF\x80"})
+        EXPECT_FALSE(crypto::Base64Decode(bad)) << bad;
+}
+
 TEST(FilesTest, AtomicWriteCopyDelete) {
     testing_support::TempDir dir;
     std::string a = dir.File("a.txt"), b = dir.File("b.txt");

@@ -16,6 +16,8 @@ std::optional<std::string> TripleDesEcbDecrypt(std::string_view cipher, std::str
 std::string Md5Hex(std::string_view data);
 // Standard Base64 with padding; decoding rejects malformed text.
 std::string Base64Encode(std::string_view data);
+// The same text appended to `out` (a prefix such as a byte-order mark costs no copy).
+void Base64EncodeAppend(std::string_view data, std::string& out);
 std::optional<std::string> Base64Decode(std::string_view text);
 
 }  // namespace engine::crypto
