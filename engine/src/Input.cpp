@@ -21,6 +21,8 @@ struct InputState {
     bool m_bQuit = false;
 };
 
+uint64_t g_nPointerEvents = 0;
+
 InputState& S() {
     static InputState s;
     return s;
@@ -36,6 +38,7 @@ bool Input::GetKeyDown(Key k) { return S().m_aKeyDown[(int)k]; }
 bool Input::GetKey(Key k) { return S().m_aKeyHeld[(int)k]; }
 bool Input::GetKeyUp(Key k) { return S().m_aKeyUp[(int)k]; }
 bool Input::QuitRequested() { return S().m_bQuit; }
+uint64_t Input::PointerEventCount() { return g_nPointerEvents; }
 
 void Input::FeedPointerDown(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Down, p}); }
 void Input::FeedPointerMove(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Move, p}); }
@@ -64,6 +67,7 @@ void Input::BeginFrame() {
                     pointerChanged = true;
                 }
                 s.m_vPos = e.m_vPos;
+                ++g_nPointerEvents;
                 break;
             case InputEvent::Kind::Up:
                 if (pointerChanged) return;
@@ -73,8 +77,12 @@ void Input::BeginFrame() {
                     s.m_bUp = true;
                     pointerChanged = true;
                 }
+                ++g_nPointerEvents;
                 break;
-            case InputEvent::Kind::Move: s.m_vPos = e.m_vPos; break;
+            case InputEvent::Kind::Move:
+                s.m_vPos = e.m_vPos;
+                ++g_nPointerEvents;
+                break;
             case InputEvent::Kind::KeyDown:
                 if (!s.m_aKeyHeld[(int)e.m_eKey]) s.m_aKeyDown[(int)e.m_eKey] = true;
                 s.m_aKeyHeld[(int)e.m_eKey] = true;

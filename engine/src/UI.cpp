@@ -90,6 +90,12 @@ std::vector<Canvas*> RootCanvases() {
     return out;
 }
 
+// Every root canvas takes the screen's size and its place (before the layout,
+// the hit test and the drawing read their rects).
+void PlaceRootCanvases() {
+    for (Canvas* c : RootCanvases()) c->UpdateRootRect();
+}
+
 struct Candidate {
     Graphic* m_pGraphic;
     Rect m_clip;
@@ -247,10 +253,15 @@ struct RoutingState {
     // or up, the hovered chain cannot have changed.
     bool m_bHitValid = false;
     HitKey m_lastHit;
-    // HitsAtPointer's answer and the state it was found in.
+    // The pointer events seen by the routing's last look at the pointer.
+    uint64_t m_nRoutedEvents = 0;
+    // HitsAtPointer's answer, the state it was found in and the pointer
+    // events it had seen; the objects hit, to drop those destroyed since.
     bool m_bPointerHitsValid = false;
     HitKey m_pointerHitsKey;
+    uint64_t m_nPointerHitsEvents = 0;
     std::vector<UIHit> m_lstPointerHits;
+    std::vector<ObjectRef<GameObject>> m_lstPointerHitRefs;
 };
 
 RoutingState& R() {
@@ -1011,14 +1022,31 @@ bool EventSystem::IsPointerOverUI() {
     return !HitsAtPointer().empty();
 }
 
+// The pointer is tested again only when a pointer event arrived since the
+// last test, or while it is held and what lies under it may have changed (the
+// interface, the screen or a root canvas). A pointer left alone keeps its
+// answer however much the interface animates: a touch screen nobody touches
+// has no pointer over anything new. Hits on objects destroyed since are
+// dropped from the answer.
 const std::vector<UIHit>& EventSystem::HitsAtPointer() {
     RoutingState& s = R();
-    HitKey key = CurrentHitKey(Input::MousePosition());
-    if (!s.m_bPointerHitsValid || !(key == s.m_pointerHitsKey)) {
-        s.m_lstPointerHits = RaycastAll(key.m_vPointer);
-        // The hit test places root canvases: compare against the state after it.
-        s.m_pointerHitsKey = CurrentHitKey(key.m_vPointer);
+    const Vec2 pointer = Input::MousePosition();
+    const uint64_t events = Input::PointerEventCount();
+    bool test = !s.m_bPointerHitsValid || events != s.m_nPointerHitsEvents || !(pointer == s.m_pointerHitsKey.m_vPointer);
+    if (!test && Input::GetMouseButton(0)) test = !(CurrentHitKey(pointer) == s.m_pointerHitsKey);
+    if (test) {
+        s.m_lstPointerHits = RaycastAll(pointer);
+        s.m_lstPointerHitRefs.clear();
+        for (const UIHit& h : s.m_lstPointerHits) s.m_lstPointerHitRefs.emplace_back(h.m_pObject);
+        s.m_pointerHitsKey = CurrentHitKey(pointer);
+        s.m_nPointerHitsEvents = events;
         s.m_bPointerHitsValid = true;
+    } else {
+        for (size_t i = s.m_lstPointerHitRefs.size(); i-- > 0;)
+            if (!s.m_lstPointerHitRefs[i].Get()) {
+                s.m_lstPointerHits.erase(s.m_lstPointerHits.begin() + (std::ptrdiff_t)i);
+                s.m_lstPointerHitRefs.erase(s.m_lstPointerHitRefs.begin() + (std::ptrdiff_t)i);
+            }
     }
     return s.m_lstPointerHits;
 }
@@ -1032,6 +1060,8 @@ void EventSystem::Reset() {
     s.m_bHitValid = false;
     s.m_bPointerHitsValid = false;
     s.m_lstPointerHits.clear();
+    s.m_lstPointerHitRefs.clear();
+    s.m_nRoutedEvents = Input::PointerEventCount();
     s.m_press = s.m_drag = s.m_rawPress = ObjectRef<GameObject>();
 }
 
@@ -1050,11 +1080,20 @@ void EventSystem::Ensure() {
     s.m_nInstalledGen = e.InitCount();
     Reset();
     s.m_nInputHook = e.AddInputHook([] { EventSystem::Process(); }, -100);
-    s.m_nFrameHook = e.AddFrameHook([] { LayoutRebuilder::RebuildAll(); }, 100);
+    s.m_nFrameHook = e.AddFrameHook(
+        [] {
+            // Canvases made during the frame are placed before the layout reads their size.
+            PlaceRootCanvases();
+            LayoutRebuilder::RebuildAll();
+        },
+        100);
 }
 
 void EventSystem::Process() {
     RoutingState& s = R();
+    // Root canvases take the screen's size and place at the start of every
+    // frame, whether or not the pointer is tested.
+    PlaceRootCanvases();
     if (!s.m_bEnabled) return;
     PointerEventData& d = s.m_data;
     Vec2 pos = Input::MousePosition();
@@ -1063,12 +1102,21 @@ void EventSystem::Process() {
     s.m_vLast = pos;
     d.m_bUsed = false;
     // The top-most hit matters for enter and exit, and for presses and
-    // releases; with neither the pointer nor the interface changed and no
-    // button going down or up, the last answer stands.
+    // releases. It is found again when a pointer event arrived, or while the
+    // pointer is held and the interface under it changed; otherwise the last
+    // answer stands (no hit test on a frame nobody touches).
     const bool edge = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
-    HitKey key = CurrentHitKey(pos);
+    const uint64_t events = Input::PointerEventCount();
+    const bool arrived = events != s.m_nRoutedEvents;
+    s.m_nRoutedEvents = events;
     GameObject* top = nullptr;
-    if (edge || !s.m_bHitValid || !(key == s.m_lastHit)) {
+    bool look = edge || arrived || !s.m_bHitValid;
+    HitKey key;
+    if (!look && Input::GetMouseButton(0)) {
+        key = CurrentHitKey(pos);
+        look = !(key == s.m_lastHit);
+    }
+    if (look) {
         if (edge) s.m_bPointerHitsValid = false;  // presses and releases test afresh
         const std::vector<UIHit>& hits = HitsAtPointer();
         top = hits.empty() ? nullptr : hits.front().m_pObject;
@@ -1076,7 +1124,7 @@ void EventSystem::Process() {
         // Enter and exit handlers may change the interface: compare against
         // the state after them.
         s.m_lastHit = CurrentHitKey(pos);
-        s.m_bHitValid = key == s.m_lastHit;
+        s.m_bHitValid = true;
     }
 
     if (Input::GetMouseButtonDown(0)) {

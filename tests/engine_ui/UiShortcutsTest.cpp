@@ -123,8 +123,11 @@ TEST_F(UiShortcuts, LayoutsDeepInTheTreeAndAddedLaterAreApplied) {
     EXPECT_NEAR(b->GetComponent<RectTransform>()->Size().x, 50, 0.01f);
 }
 
-TEST_F(UiShortcuts, HoverFollowsTheInterfaceUnderAStillPointer) {
-    MoveTo({540, 960});
+// A held pointer follows the interface moving under it without moving; a
+// pointer left alone is tested again only at its next event, however much
+// the interface changes (no hit test on a frame nobody touches).
+TEST_F(UiShortcuts, HoverFollowsTheInterfaceUnderAHeldStillPointer) {
+    Press({540, 960});
     Hover* slider = Panel("Slider", m_pCanvas, {600, 0}, {200, 200});
     Frames(3);
     EXPECT_TRUE(m_lstLog.empty());
@@ -149,6 +152,7 @@ TEST_F(UiShortcuts, HoverFollowsTheInterfaceUnderAStillPointer) {
     // The window's holder carries no rect, yet moving it moves the window away.
     holder->GetTransform().SetLocalPosition({1000, 0, 0});
     Frames();
+    ASSERT_FALSE(m_lstLog.empty());
     EXPECT_EQ(m_lstLog.back(), "Slider:enter");
 
     // A still pointer over a canvas whose drawing order changes.
@@ -159,6 +163,45 @@ TEST_F(UiShortcuts, HoverFollowsTheInterfaceUnderAStillPointer) {
     front->GetComponent<Canvas>()->m_nSortingOrder = 5;
     Frames();
     EXPECT_EQ(m_lstLog.back(), "Behind:enter");
+
+    // Released: from now on the interface may change under the pointer
+    // without a hit test, until the pointer does something.
+    Release({540, 960});
+    Frames();
+    m_lstLog.clear();
+    front->GetComponent<Canvas>()->m_nSortingOrder = -5;
+    Frames(3);
+    EXPECT_TRUE(m_lstLog.empty());
+    EXPECT_EQ(EventSystem::HitsAtPointer().front().m_pObject->Name(), "Behind");  // the last answer stands
+    MoveTo({540, 960});
+    EXPECT_EQ(m_lstLog, (std::vector<std::string>{"Behind:exit", "Slider:enter"}));
+    EXPECT_EQ(EventSystem::HitsAtPointer().front().m_pObject->Name(), "Slider");
+}
+
+// Root canvases take the screen's size and place every frame, with nobody
+// touching the screen: what reads their rects (layouts, reachable buttons)
+// never waits for a hit test to place them.
+TEST_F(UiShortcuts, RootCanvasesArePlacedWithoutAnyPointerEvent) {
+    GameObject* later = UIFactory::CreateCanvas("Later", 3);
+    auto* rt = later->GetComponent<RectTransform>();
+    ASSERT_NE(rt, nullptr);
+    rt->SetSizeDelta({10, 10});
+    later->GetTransform().SetPosition({0, 0, 0});
+    Frames();
+    EXPECT_NEAR(rt->ScreenRect().w, 1080, 0.01f);
+    EXPECT_NEAR(rt->ScreenRect().h, 1920, 0.01f);
+    EXPECT_NEAR(rt->ScreenRect().x, 0, 0.01f);
+}
+
+// A hit kept for a still pointer never outlives its object.
+TEST_F(UiShortcuts, AKeptHitDropsObjectsDestroyedSince) {
+    Hover* top = Panel("Top", m_pCanvas, {0, 0}, {300, 300});
+    MoveTo({540, 960});
+    ASSERT_EQ(EventSystem::HitsAtPointer().size(), 1u);
+    GameObject::Destroy(top->Owner());
+    Frames();
+    EXPECT_TRUE(EventSystem::HitsAtPointer().empty());
+    EXPECT_FALSE(EventSystem::IsPointerOverUI());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // design canvas, origin at the lower left; the back key (Escape); the
 // window's close request. Backends and scripted input feed events; the frame
 // loop turns them into per-frame states.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -24,6 +25,10 @@ public:
     static bool GetKeyUp(Key k);
     static bool QuitRequested();
     static int TouchCount() { return GetMouseButton(0) ? 1 : 0; }
+    // How many pointer events (presses, moves, releases) the frames have
+    // applied since the program started: a change means the pointer did
+    // something. Never reset, so a saved count never matches by chance.
+    static uint64_t PointerEventCount();
 
     // Feeding (backends, scripts, tests). Events queue and apply in order at
     // the next frame; a press and a release queued for one frame both show.

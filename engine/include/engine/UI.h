@@ -330,8 +330,9 @@ public:
     // Every raycast target under the point, top-most first.
     static std::vector<UIHit> RaycastAll(Vec2 screen);
     // RaycastAll at the current pointer, shared by the routing and by callers
-    // that ask every frame: tested again only when the pointer or the
-    // interface changed (the rule of the routing's own hit test).
+    // that ask every frame: tested again only when a pointer event arrived,
+    // or while the pointer is held and the interface under it changed (the
+    // rule of the routing's own hit test); hits on destroyed objects drop out.
     static const std::vector<UIHit>& HitsAtPointer();
     // Whether any element catches the current pointer position.
     static bool IsPointerOverUI();
