@@ -36,13 +36,15 @@ void OnSignal(int) { g_bSignalQuit = true; }
 
 const char* kUsage =
     "usage: loopline [--headless] [--seconds S] [--start-time UNIX] [--data-dir DIR] [--assets DIR]\n"
-    "                [--input FILE] [--screenshot FILE.png] [--report FILE|-] [--seed N]\n";
+    "                [--input FILE] [--screenshot FILE.png] [--report FILE|-] [--seed N]\n"
+    "                [--renderer auto|gpu|software]\n";
 
 struct Options {
     bool m_bHeadless = false;
     std::optional<double> m_dSeconds;
     std::optional<long long> m_nStartTime;
     std::optional<unsigned long long> m_nSeed;
+    engine::WindowRenderer m_eRenderer = engine::WindowRenderer::Auto;
     std::string m_strDataDir, m_strAssets, m_strInput, m_strScreenshot, m_strReport;
 };
 
@@ -119,6 +121,9 @@ int main(int argc, char** argv) {
             if (v[0] == '-' || end != v.c_str() + v.size() || errno == ERANGE)
                 return Usage("--seed needs a whole number >= 0");
             opt.m_nSeed = n;
+        } else if (a == "--renderer") {
+            if (!value(v) || !engine::ParseWindowRenderer(v, opt.m_eRenderer))
+                return Usage("--renderer needs auto, gpu or software");
         } else if (a == "--data-dir") {
             if (!value(opt.m_strDataDir)) return Usage("--data-dir needs a folder");
         } else if (a == "--assets") {
@@ -200,6 +205,7 @@ int main(int argc, char** argv) {
     engine::EngineConfig cfg;
     cfg.m_eMode = opt.m_bHeadless ? engine::EngineConfig::Mode::Headless : engine::EngineConfig::Mode::Window;
     if (opt.m_nStartTime) cfg.m_nStartUnixMs = *opt.m_nStartTime * 1000LL;
+    cfg.m_eRenderer = opt.m_eRenderer;
     // A laptop suspended with the game open comes back as a pause and a resume:
     // the absence is paid as offline gain, as on a phone sent to the background.
     cfg.m_dStallPauseSeconds = 30;

@@ -152,6 +152,10 @@ void RegisterScenes() {
         // Game time stands still while paused; the run's clock goes on.
         r["run_seconds"] = engine::Engine::Get().RunSeconds();
         r["paused"] = engine::Engine::Get().IsPaused();
+        // How the window is presented: "gpu", "software", or "none" headless.
+        engine::IRenderBackend* be = engine::Engine::Get().Backend();
+        const char* path = be ? be->WindowPath() : "";
+        r["renderer"] = *path ? path : "none";
         // Images drawn as placeholders this run: empty once every picture exists.
         r["placeholders"] = engine::Resources::PlaceholderPaths();
     });

@@ -44,9 +44,8 @@ bool Engine::Init(const EngineConfig& config) {
             Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
             return false;
         }
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         m_pBackend = CreateWindowBackend(config.m_nWindowWidth, config.m_nWindowHeight, config.m_strTitle,
-                                         config.m_strIconFile);
+                                         config.m_strIconFile, config.m_eRenderer);
         if (!m_pBackend) return false;
         m_nLastCounter = SDL_GetPerformanceCounter();
         WallClock::Set(nullptr);

@@ -17,12 +17,16 @@
 // without that guarantee (thin lines, copies too large to cache) turn a frame
 // whose damage reaches them into a whole repaint.
 //
-// The window shows the canvas letterboxed and scaled into the window's own
-// surface (no GPU driver is loaded); only the damaged part is scaled and
-// sent to the display.
+// The window shows the canvas letterboxed, by one of two paths. With a GPU,
+// the damaged part is uploaded to a streaming texture that SDL's accelerated
+// renderer scales and presents with vsync. Without one, the CPU copies the
+// damaged part 1:1 (or scales it, bilinear, four pixels at a time) into the
+// window's own surface, and no OpenGL library is loaded.
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -589,15 +593,15 @@ void CopyImage(SDL_Surface* canvas, const Image& img, SDL_Rect src, int dx, int 
 
 class SdlBackend : public IRenderBackend {
 public:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* canvas)
-        : m_pWindow(window), m_pRenderer(renderer), m_pCanvas(canvas) {
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* canvas, SDL_Renderer* windowRenderer = nullptr)
+        : m_pWindow(window), m_pRenderer(renderer), m_pCanvas(canvas), m_pWinRenderer(windowRenderer) {
         int tw = (Screen::Width() + kTile - 1) / kTile, th = (Screen::Height() + kTile - 1) / kTile;
         m_nTilesX = tw;
         m_nTilesY = th;
         m_lstTiles.assign((size_t)(tw * th), 0);
         if (m_pWindow) {
             int pw = 0, ph = 0;
-            SDL_GetWindowSizeInPixels(m_pWindow, &pw, &ph);
+            WindowPixels(pw, ph);
             FitWindow(pw, ph);
         }
     }
@@ -606,6 +610,8 @@ public:
         ClearTextCache();
         for (auto& [k, s] : m_dicScaled) Drop(s.m_pImage);
         DestroyDoomed();
+        if (m_pWinTexture) SDL_DestroyTexture(m_pWinTexture);
+        if (m_pWinRenderer) SDL_DestroyRenderer(m_pWinRenderer);
         if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
         if (m_pCanvas) SDL_FreeSurface(m_pCanvas);
         if (m_pWindow) SDL_DestroyWindow(m_pWindow);
@@ -1284,34 +1290,115 @@ public:
         m_box.m_fPointScaleX = ww > 0 ? (float)pw / (float)ww : 1.0f;
         m_box.m_fPointScaleY = wh > 0 ? (float)ph / (float)wh : 1.0f;
     }
+    void WindowPixels(int& pw, int& ph) const {
+        if (m_pWinRenderer && SDL_GetRendererOutputSize(m_pWinRenderer, &pw, &ph) == 0) return;
+        SDL_GetWindowSizeInPixels(m_pWindow, &pw, &ph);
+    }
+    bool OneToOne() const { return m_box.m_nW == Screen::Width() && m_box.m_nH == Screen::Height(); }
 
-    // Scales the canvas into the window pixels of r (bilinear, from the
-    // window's mapping, so a part gives the same pixels as the whole).
+    // Copies the canvas 1:1 into the window pixels of r (the canvas at the
+    // window's size: no filtering), alpha set opaque.
+    void Copy(SDL_Surface* ws, const SDL_Rect& r) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            const auto* in = (const Uint32*)((const Uint8*)m_pCanvas->pixels +
+                                             (size_t)(y - m_box.m_nY) * (size_t)m_pCanvas->pitch) +
+                             (r.x - m_box.m_nX);
+            auto* out = (Uint32*)((Uint8*)ws->pixels + (size_t)y * (size_t)ws->pitch) + r.x;
+            int x = 0;
+#if defined(__SSE2__)
+            const __m128i opaque = _mm_set1_epi32((int)0xFF000000u);
+            for (; x + 4 <= r.w; x += 4)
+                _mm_storeu_si128((__m128i*)(out + x),
+                                 _mm_or_si128(_mm_loadu_si128((const __m128i*)(in + x)), opaque));
+#endif
+            for (; x < r.w; ++x) out[x] = in[x] | 0xFF000000u;
+        }
+    }
+
+    // Scales the canvas into the window pixels of r, bilinear, from the
+    // window's mapping, so a part gives the same pixels as the whole: each
+    // row first blends its two canvas rows (the columns it needs), then each
+    // pixel its two columns of that blend.
     void Scale(SDL_Surface* ws, const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
         const auto* src = (const Uint8*)m_pCanvas->pixels;
-        auto* dst = (Uint8*)ws->pixels;
+        const Letterbox::Tap* cols = m_box.m_lstCols.data() + (r.x - m_box.m_nX);
+        const int c0 = cols[0].m_n0, c1 = std::max(cols[r.w - 1].m_n1, cols[r.w - 1].m_n0 + 1);
+        const int span = std::min(c1, Screen::Width() - 1) - c0 + 1;
+        // One pixel to spare: a pair read at the last column stays inside.
+        if ((int)m_lstRow.size() < Screen::Width() + 1) m_lstRow.assign((size_t)Screen::Width() + 1, 0);
         for (int y = r.y; y < r.y + r.h; ++y) {
             const Letterbox::Tap& ty = m_box.m_lstRows[(size_t)(y - m_box.m_nY)];
             const auto* r0 = (const Uint32*)(src + (size_t)ty.m_n0 * (size_t)m_pCanvas->pitch);
             const auto* r1 = (const Uint32*)(src + (size_t)ty.m_n1 * (size_t)m_pCanvas->pitch);
-            auto* out = (Uint32*)(dst + (size_t)y * (size_t)ws->pitch);
-            Uint32 wy = (Uint32)ty.m_nW, iy = 256 - wy;
-            for (int x = r.x; x < r.x + r.w; ++x) {
-                const Letterbox::Tap& tx = m_box.m_lstCols[(size_t)(x - m_box.m_nX)];
-                Uint32 wx = (Uint32)tx.m_nW, ix = 256 - wx;
-                auto lerp = [](Uint32 a, Uint32 b, Uint32 ia, Uint32 wb) {
-                    Uint32 rb = (((a & 0xFF00FF) * ia + (b & 0xFF00FF) * wb) >> 8) & 0xFF00FF;
-                    Uint32 g = (((a & 0x00FF00) * ia + (b & 0x00FF00) * wb) >> 8) & 0x00FF00;
-                    return rb | g;
-                };
-                Uint32 top = lerp(r0[tx.m_n0], r0[tx.m_n1], ix, wx);
-                Uint32 bottom = lerp(r1[tx.m_n0], r1[tx.m_n1], ix, wx);
-                out[x] = lerp(top, bottom, iy, wy) | 0xFF000000u;
-            }
+            Uint32* row = m_lstRow.data();
+            BlendRows(row + c0, r0 + c0, r1 + c0, span, (Uint32)ty.m_nW);
+            row[c0 + span] = row[c0 + span - 1];
+            BlendColumns((Uint32*)((Uint8*)ws->pixels + (size_t)y * (size_t)ws->pitch) + r.x, row, cols, r.w);
         }
+    }
+    // out[i] = a[i] + (b[i] - a[i]) * w / 256 per channel.
+    static void BlendRows(Uint32* out, const Uint32* a, const Uint32* b, int n, Uint32 w) {
+        if (w == 0) {
+            std::memcpy(out, a, (size_t)n * 4);
+            return;
+        }
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i wb = _mm_set1_epi16((short)w), wa = _mm_set1_epi16((short)(256 - w));
+        for (; i + 4 <= n; i += 4) {
+            __m128i va = _mm_loadu_si128((const __m128i*)(a + i)), vb = _mm_loadu_si128((const __m128i*)(b + i));
+            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), wa),
+                                       _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), wb));
+            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), wa),
+                                       _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), wb));
+            _mm_storeu_si128((__m128i*)(out + i), _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+        }
+#endif
+        for (; i < n; ++i) out[i] = Lerp(a[i], b[i], w);
+    }
+    // out[x] blends row[n0] and row[n0 + 1] by the column's weight (a weight
+    // of 0 reads only row[n0]).
+    static void BlendColumns(Uint32* out, const Uint32* row, const Letterbox::Tap* cols, int n) {
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i opaque = _mm_set1_epi32((int)0xFF000000u);
+        auto pair = [&](const Letterbox::Tap& t) {
+            // Both neighbours as 16-bit channels, weighted (256 - w, w).
+            __m128i v = _mm_unpacklo_epi8(_mm_loadl_epi64((const __m128i*)(row + t.m_n0)), zero);
+            const short w = (short)t.m_nW, iw = (short)(256 - t.m_nW);
+            return _mm_mullo_epi16(v, _mm_set_epi16(w, w, w, w, iw, iw, iw, iw));
+        };
+        for (; x + 4 <= n; x += 4) {
+            __m128i p0 = pair(cols[x]), p1 = pair(cols[x + 1]), p2 = pair(cols[x + 2]), p3 = pair(cols[x + 3]);
+            __m128i s01 = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(p0, p1), _mm_unpackhi_epi64(p0, p1)), 8);
+            __m128i s23 = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(p2, p3), _mm_unpackhi_epi64(p2, p3)), 8);
+            _mm_storeu_si128((__m128i*)(out + x), _mm_or_si128(_mm_packus_epi16(s01, s23), opaque));
+        }
+#endif
+        for (; x < n; ++x) out[x] = Lerp(row[cols[x].m_n0], row[cols[x].m_n0 + 1], (Uint32)cols[x].m_nW) | 0xFF000000u;
+    }
+    static Uint32 Lerp(Uint32 a, Uint32 b, Uint32 w) {
+        Uint32 iw = 256 - w;
+        Uint32 rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        Uint32 ag = ((((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w)) & 0xFF00FF00u;
+        return rb | ag;
+    }
+    // The canvas into the window pixels of r: copied at 1:1, scaled otherwise.
+    void Show(SDL_Surface* ws, const SDL_Rect& r) {
+        if (OneToOne())
+            Copy(ws, r);
+        else
+            Scale(ws, r);
     }
 
     void Present(bool full, const std::vector<SDL_Rect>& rects) {
+        if (m_pWinRenderer) {
+            PresentTexture(full, rects);
+            return;
+        }
         SDL_Surface* ws = SDL_GetWindowSurface(m_pWindow);
         if (!ws) {
             if (!m_bSurfaceError) Log::Error(std::string("Window surface unavailable: ") + SDL_GetError());
@@ -1321,7 +1408,7 @@ public:
         bool all = full || ws != m_pLastSurface || ws->w != m_box.m_nWinW || ws->h != m_box.m_nWinH;
         if (ws->w != m_box.m_nWinW || ws->h != m_box.m_nWinH) FitWindow(ws->w, ws->h);
         m_pLastSurface = ws;
-        // The canvas's channel layout (XRGB or ARGB in 32 bits) is scaled
+        // The canvas's channel layout (XRGB or ARGB in 32 bits) is copied
         // directly; any other surface takes SDL's scaled blit, whole.
         bool direct = ws->format->BytesPerPixel == 4 && ws->format->Rmask == 0x00FF0000 &&
                       ws->format->Gmask == 0x0000FF00 && ws->format->Bmask == 0x000000FF;
@@ -1331,18 +1418,29 @@ public:
         SDL_Rect area{m_box.m_nX, m_box.m_nY, m_box.m_nW, m_box.m_nH};
         std::vector<SDL_Rect> sent;
         if (all) {
-            SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+            // Only the bars are cleared: the canvas area is written whole.
             if (direct) {
-                Scale(ws, area);
+                SDL_Rect bars[2] = {{0, 0, ws->w, ws->h}, {0, 0, ws->w, ws->h}};
+                if (m_box.m_nW < ws->w) {
+                    bars[0].w = m_box.m_nX;
+                    bars[1] = {m_box.m_nX + m_box.m_nW, 0, ws->w - m_box.m_nX - m_box.m_nW, ws->h};
+                } else {
+                    bars[0].h = m_box.m_nY;
+                    bars[1] = {0, m_box.m_nY + m_box.m_nH, ws->w, ws->h - m_box.m_nY - m_box.m_nH};
+                }
+                for (const SDL_Rect& b : bars)
+                    if (b.w > 0 && b.h > 0) SDL_FillRect(ws, &b, SDL_MapRGB(ws->format, 0, 0, 0));
+                Show(ws, area);
             } else {
+                SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
                 SDL_SetSurfaceBlendMode(m_pCanvas, SDL_BLENDMODE_NONE);
                 SDL_BlitScaled(m_pCanvas, nullptr, ws, &area);
             }
         } else {
             for (const SDL_Rect& r : rects) {
-                SDL_Rect w = m_box.WindowRect(r);
+                SDL_Rect w = OneToOne() ? SDL_Rect{r.x + m_box.m_nX, r.y + m_box.m_nY, r.w, r.h} : m_box.WindowRect(r);
                 if (w.w <= 0 || w.h <= 0) continue;
-                Scale(ws, w);
+                Show(ws, w);
                 sent.push_back(w);
             }
         }
@@ -1351,6 +1449,76 @@ public:
             SDL_UpdateWindowSurface(m_pWindow);
         else if (!sent.empty())
             SDL_UpdateWindowSurfaceRects(m_pWindow, sent.data(), (int)sent.size());
+    }
+
+    // The GPU path: the damaged canvas rects go to the streaming texture,
+    // which the renderer draws letterboxed (nearest at 1:1, linear scaled).
+    // A frame where nothing changed presents nothing: the window keeps the
+    // last picture.
+    void PresentTexture(bool full, const std::vector<SDL_Rect>& rects) {
+        int pw = 0, ph = 0;
+        WindowPixels(pw, ph);
+        bool all = full || !m_pWinTexture || pw != m_box.m_nWinW || ph != m_box.m_nWinH;
+        if (pw != m_box.m_nWinW || ph != m_box.m_nWinH) FitWindow(pw, ph);
+        if (!all && rects.empty()) return;
+        if (!m_pWinTexture) {
+            m_pWinTexture = SDL_CreateTexture(m_pWinRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                              Screen::Width(), Screen::Height());
+            if (!m_pWinTexture) {
+                if (!m_bSurfaceError) Log::Error(std::string("Window texture unavailable: ") + SDL_GetError());
+                m_bSurfaceError = true;
+                return;
+            }
+            SDL_SetTextureBlendMode(m_pWinTexture, SDL_BLENDMODE_NONE);
+        }
+        auto upload = [&](const SDL_Rect& r) {
+            const Uint8* at = (const Uint8*)m_pCanvas->pixels + (size_t)r.y * (size_t)m_pCanvas->pitch + (size_t)r.x * 4;
+            SDL_UpdateTexture(m_pWinTexture, &r, at, m_pCanvas->pitch);
+        };
+        if (all)
+            upload({0, 0, Screen::Width(), Screen::Height()});
+        else
+            for (const SDL_Rect& r : rects) upload(r);
+        DrawTexture();
+        SDL_RenderPresent(m_pWinRenderer);
+    }
+    void DrawTexture() {
+        SDL_SetTextureScaleMode(m_pWinTexture, OneToOne() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetRenderDrawColor(m_pWinRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_pWinRenderer);
+        SDL_Rect dst{m_box.m_nX, m_box.m_nY, m_box.m_nW, m_box.m_nH};
+        SDL_RenderCopy(m_pWinRenderer, m_pWinTexture, nullptr, &dst);
+    }
+
+    const char* WindowPath() const override {
+        if (!m_pWindow) return "";
+        return m_pWinRenderer ? "gpu" : "software";
+    }
+
+    bool ReadWindowPixels(std::vector<uint32_t>& out, int& width, int& height) override {
+        if (!m_pWindow) return false;
+        if (m_pWinRenderer) {
+            if (!m_pWinTexture) return false;
+            // Drawn again into the back buffer (a presented one is undefined) and read from there.
+            DrawTexture();
+            width = m_box.m_nWinW;
+            height = m_box.m_nWinH;
+            out.assign((size_t)width * (size_t)height, 0);
+            return SDL_RenderReadPixels(m_pWinRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4) == 0;
+        }
+        SDL_Surface* ws = SDL_GetWindowSurface(m_pWindow);
+        if (!ws || ws->format->BytesPerPixel != 4) return false;
+        width = ws->w;
+        height = ws->h;
+        out.resize((size_t)width * (size_t)height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                Uint8 r, g, b;
+                SDL_GetRGB(((const Uint32*)((const Uint8*)ws->pixels + (size_t)y * (size_t)ws->pitch))[x], ws->format,
+                           &r, &g, &b);
+                out[(size_t)y * (size_t)width + (size_t)x] = 0xFF000000u | ((Uint32)r << 16) | ((Uint32)g << 8) | b;
+            }
+        return true;
     }
 
     Vec2 WindowToCanvas(Vec2 p) const override {
@@ -1402,7 +1570,11 @@ private:
     std::vector<uint8_t> m_lstTiles;
     int m_nTilesX = 0, m_nTilesY = 0;
     DrawStats m_stats;
-    // Window presentation.
+    // Window presentation: the GPU path's renderer and texture (none on the
+    // CPU path) and the CPU path's row of blended canvas pixels.
+    SDL_Renderer* m_pWinRenderer = nullptr;
+    SDL_Texture* m_pWinTexture = nullptr;
+    std::vector<Uint32> m_lstRow;
     Letterbox m_box;
     SDL_Surface* m_pLastSurface = nullptr;
     bool m_bSurfaceError = false;
@@ -1436,13 +1608,61 @@ std::unique_ptr<IRenderBackend> CreateOffscreenBackend() {
     return std::make_unique<SdlBackend>(nullptr, r, surf);
 }
 
-std::unique_ptr<IRenderBackend> CreateWindowBackend(int w, int h, const std::string& title, const std::string& iconFile) {
-    // The window shows a software canvas through its own surface; without
-    // this hint SDL would open an OpenGL context (and load its driver) to
-    // present that surface.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+bool ParseWindowRenderer(const std::string& text, WindowRenderer& out) {
+    if (text == "auto") out = WindowRenderer::Auto;
+    else if (text == "gpu") out = WindowRenderer::Gpu;
+    else if (text == "software") out = WindowRenderer::Software;
+    else return false;
+    return true;
+}
+
+namespace {
+
+// Whether the machine has a GPU device at all. On Linux a GPU is driven
+// through a DRM device; without one an OpenGL context could only be Mesa's
+// software rasteriser, and opening it just to refuse it would load its
+// libraries (tens of megabytes) for nothing.
+bool GpuDeviceExists() {
+#if defined(__linux__)
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+// The OpenGL renderer string of the renderer's context ("" when it is not
+// an OpenGL renderer).
+std::string GlRendererName(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto fn = (GetString)SDL_GL_GetProcAddress("glGetString");
+    const unsigned char* text = fn ? fn(0x1F01 /* GL_RENDERER */) : nullptr;
+    return text ? std::string((const char*)text) : std::string();
+}
+
+// A renderer that draws on the CPU after all: SDL's own software renderer
+// or a software OpenGL.
+bool DrawsOnTheCpu(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0) return true;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) || (info.name && std::strcmp(info.name, "software") == 0)) return true;
+    std::string gl = GlRendererName(r);
+    std::transform(gl.begin(), gl.end(), gl.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (gl.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+SDL_Window* OpenWindow(int w, int h, const std::string& title, const std::string& iconFile) {
+    // Hidden until the way it is presented is settled.
     SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!win) {
         Log::Error(std::string("Window creation failed: ") + SDL_GetError());
         return nullptr;
@@ -1455,13 +1675,51 @@ std::unique_ptr<IRenderBackend> CreateWindowBackend(int w, int h, const std::str
             Log::Warning("Window icon unreadable: " + iconFile);
         }
     }
+    return win;
+}
+
+}  // namespace
+
+std::unique_ptr<IRenderBackend> CreateWindowBackend(int w, int h, const std::string& title, const std::string& iconFile,
+                                                    WindowRenderer choice) {
+    // On the CPU path the window shows the canvas through its own surface;
+    // without this hint SDL would open an OpenGL context (and load its
+    // driver) to present that surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* win = OpenWindow(w, h, title, iconFile);
+    if (!win) return nullptr;
+    SDL_Renderer* gpu = nullptr;
+    if (choice == WindowRenderer::Gpu || (choice == WindowRenderer::Auto && GpuDeviceExists())) {
+        gpu = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!gpu) gpu = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
+        if (gpu && DrawsOnTheCpu(gpu) && choice == WindowRenderer::Auto) {
+            // No faster than the CPU path, and heavier: a fresh window without a GL context.
+            Log::Info("Window renderer " + GlRendererName(gpu) + " draws on the CPU: the canvas is shown by the CPU");
+            SDL_DestroyRenderer(gpu);
+            gpu = nullptr;
+            SDL_DestroyWindow(win);
+            win = OpenWindow(w, h, title, iconFile);
+            if (!win) return nullptr;
+        } else if (!gpu) {
+            Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "): the canvas is shown by the CPU");
+        }
+    }
+    if (gpu) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(gpu, &info);
+        std::string gl = GlRendererName(gpu);
+        Log::Info(std::string("Window shown by the GPU: ") + (info.name ? info.name : "?") + (gl.empty() ? "" : ", " + gl) +
+                  ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    }
     SDL_Surface* surf = nullptr;
     SDL_Renderer* r = CanvasRenderer(surf);
     if (!r) {
+        if (gpu) SDL_DestroyRenderer(gpu);
         SDL_DestroyWindow(win);
         return nullptr;
     }
-    return std::make_unique<SdlBackend>(win, r, surf);
+    SDL_ShowWindow(win);
+    return std::make_unique<SdlBackend>(win, r, surf, gpu);
 }
 
 }  // namespace engine

@@ -94,3 +94,26 @@ TEST(ScriptedRunTest, APressOfAButtonThatIsNotVisibleEndsTheRunWithItsLine) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("line 2"), std::string::npos) << bad.err;
 }
+
+// `--renderer` takes auto, gpu or software and nothing else; the report says
+// which path shows the window. Without a GPU (SDL's dummy display here) gpu
+// and auto show it by the CPU; a headless run has no window to show.
+TEST(ScriptedRunTest, TheRendererOptionChoosesHowTheWindowIsShown) {
+    GameRun game;
+    struct Case {
+        bool headless;
+        const char* value;
+        const char* shown;
+    } cases[] = {{true, "software", "none"}, {false, "software", "software"}, {false, "gpu", "software"},
+                 {false, "auto", "software"}};
+    for (const Case& c : cases) {
+        GameRunResult r = game.Run({.headless = c.headless, .seconds = 0.3, .extra = {"--renderer", c.value}});
+        ASSERT_EQ(r.status, 0) << r.command << "\n" << r.err;
+        EXPECT_EQ(r.report["renderer"], c.shown) << r.command;
+    }
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--renderer", "opengl"}, {"--renderer", "GPU"}, {"--renderer"}}) {
+        GameRunResult r = game.Run({.seconds = 1, .extra = bad});
+        EXPECT_EQ(r.status, 2) << r.command;
+    }
+}

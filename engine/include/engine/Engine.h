@@ -20,6 +20,7 @@ struct EngineConfig {
     int m_nWindowWidth = 540, m_nWindowHeight = 960;
     std::string m_strTitle = "Loopline";
     std::string m_strIconFile;  // PNG shown as the window's icon; empty = none
+    WindowRenderer m_eRenderer = WindowRenderer::Auto;  // how the window is presented
     bool m_bOffscreen = false;  // headless with an offscreen renderer (screenshots)
     bool m_bAudio = true;
     // A jump of the wall clock between two frames longer than this many

@@ -73,6 +73,12 @@ public:
     // A pointer position in window coordinates as canvas pixels (origin
     // lower left); outside the letterboxed canvas it lies off the canvas.
     virtual Vec2 WindowToCanvas(Vec2 windowPoint) const;
+    // How a window shows the canvas: "gpu" (SDL's accelerated renderer),
+    // "software" (the CPU into the window's surface); "" without a window.
+    virtual const char* WindowPath() const { return ""; }
+    // What the window shows, as 0xAARRGGBB pixels in window pixels, rows top
+    // down; false without a window.
+    virtual bool ReadWindowPixels(std::vector<uint32_t>& out, int& width, int& height) { return false; }
 };
 
 // Orthographic camera: m_fOrthographicSize is half the visible height in
@@ -147,10 +153,20 @@ std::unique_ptr<IRenderBackend> CreateNullBackend();
 // Software renderer into an offscreen 1080 x 1920 surface (no display needed).
 // It redraws only what changed since its previous frame.
 std::unique_ptr<IRenderBackend> CreateOffscreenBackend();
-// A resizable window showing the same software canvas letterboxed and scaled
-// into the window's surface (no GPU needed), with iconFile (a PNG, optional)
-// as its icon; null on failure.
+// How a window shows the software canvas. Gpu: the damaged part is uploaded
+// to a streaming texture that SDL's accelerated renderer scales, with vsync.
+// Software: the CPU copies (1:1) or scales the damaged part into the
+// window's own surface, and no OpenGL library is loaded. Auto takes the GPU
+// only when a hardware one drives it: a software OpenGL (llvmpipe, softpipe,
+// swrast) counts as none. Gpu falls back to Software when no accelerated
+// renderer opens at all.
+enum class WindowRenderer { Auto, Gpu, Software };
+// Parses "auto", "gpu" or "software".
+bool ParseWindowRenderer(const std::string& text, WindowRenderer& out);
+// A resizable window showing the same software canvas letterboxed, with
+// iconFile (a PNG, optional) as its icon; null on failure.
 std::unique_ptr<IRenderBackend> CreateWindowBackend(int windowWidth, int windowHeight, const std::string& title,
-                                                    const std::string& iconFile = "");
+                                                    const std::string& iconFile = "",
+                                                    WindowRenderer renderer = WindowRenderer::Auto);
 
 }  // namespace engine
