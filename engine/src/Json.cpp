@@ -1,8 +1,10 @@
 #include "engine/Json.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 #include <utility>
@@ -140,7 +142,399 @@ bool NestingWithin(std::string_view text, int maxDepth) {
     return true;
 }
 
+namespace {
+
+// The game's own JSON parser: the grammar and the values of the library's
+// strict parser (RFC 8259; strings checked as UTF-8 the way the library
+// checks them; integers without sign as unsigned, with a sign as signed, a
+// whole number too large for either as a real; a key seen again keeps its
+// first place and takes the later value), in one pass over the text with no
+// tokens copied. Each object's members are gathered on a scratch list kept
+// per nesting level and moved once into storage of the exact size; a key is
+// looked for among the earlier ones by its hash first.
+class FastParser {
+public:
+    FastParser(const char* p, const char* end) : m_p(p), m_end(end) {}
+
+    bool Document(Json& out) {
+        // The library skips one more byte-order mark, and refuses a broken one.
+        if (m_end - m_p >= 1 && (unsigned char)*m_p == 0xEF) {
+            if (m_end - m_p < 3 || (unsigned char)m_p[1] != 0xBB || (unsigned char)m_p[2] != 0xBF) return false;
+            m_p += 3;
+        }
+        SkipSpace();
+        if (!Value(out, 0)) return false;
+        SkipSpace();
+        // The library reads a NUL byte where a token may start as the end of the text.
+        return m_p == m_end || *m_p == '\0';
+    }
+
+private:
+    struct Level {
+        std::vector<std::pair<std::string, Json>> m_lstMembers;
+        std::vector<uint64_t> m_lstHashes;
+        std::unordered_map<uint64_t, size_t> m_dicIndex;  // hash -> member, past kIndexFrom members
+    };
+    static constexpr size_t kIndexFrom = 32;
+
+    const char* m_p;
+    const char* m_end;
+    std::vector<Level> m_lstLevels;
+
+    void SkipSpace() {
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t')) ++m_p;
+    }
+    bool Literal(const char* word, size_t n) {
+        if ((size_t)(m_end - m_p) < n || std::memcmp(m_p, word, n) != 0) return false;
+        m_p += n;
+        return true;
+    }
+
+    bool Value(Json& out, int depth) {
+        if (m_p >= m_end) return false;
+        switch (*m_p) {
+            case '{': return Object(out, depth + 1);
+            case '[': return Array(out, depth + 1);
+            case '"': {
+                std::string text;
+                if (!String(text, nullptr)) return false;
+                out = Json(std::move(text));
+                return true;
+            }
+            case 't':
+                if (!Literal("true", 4)) return false;
+                out = Json(true);
+                return true;
+            case 'f':
+                if (!Literal("false", 5)) return false;
+                out = Json(false);
+                return true;
+            case 'n':
+                if (!Literal("null", 4)) return false;
+                out = Json(nullptr);
+                return true;
+            default: return Number(out);
+        }
+    }
+
+    bool Object(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++m_p;  // '{'
+        if ((int)m_lstLevels.size() < depth) m_lstLevels.resize((size_t)depth);
+        // The scratch of this level; deeper levels may grow the list, so it
+        // is looked up again after every value.
+        auto level = [&]() -> Level& { return m_lstLevels[(size_t)depth - 1]; };
+        level().m_lstMembers.clear();
+        level().m_lstHashes.clear();
+        level().m_dicIndex.clear();
+        SkipSpace();
+        if (m_p < m_end && *m_p == '}') {
+            ++m_p;
+            out = Json(Json::value_t::object);
+            return true;
+        }
+        for (;;) {
+            SkipSpace();
+            if (m_p >= m_end || *m_p != '"') return false;
+            uint64_t hash = 0;
+            std::string key;
+            if (!String(key, &hash)) return false;
+            SkipSpace();
+            if (m_p >= m_end || *m_p != ':') return false;
+            ++m_p;
+            SkipSpace();
+            Json value;
+            if (!Value(value, depth)) return false;
+            Level& l = level();
+            size_t slot = Find(l, key, hash);
+            if (slot == SIZE_MAX) {
+                if (l.m_lstMembers.size() >= kIndexFrom) {
+                    if (l.m_dicIndex.empty())
+                        for (size_t i = 0; i < l.m_lstHashes.size(); ++i) l.m_dicIndex.emplace(l.m_lstHashes[i], i);
+                    l.m_dicIndex.emplace(hash, l.m_lstMembers.size());
+                }
+                l.m_lstMembers.emplace_back(std::move(key), std::move(value));
+                l.m_lstHashes.push_back(hash);
+            } else {
+                l.m_lstMembers[slot].second = std::move(value);
+            }
+            SkipSpace();
+            if (m_p >= m_end) return false;
+            if (*m_p == ',') {
+                ++m_p;
+                continue;
+            }
+            if (*m_p != '}') return false;
+            ++m_p;
+            break;
+        }
+        Level& l = level();
+        Json obj(Json::value_t::object);
+        auto& members = obj.get_ref<Json::object_t&>();
+        members.reserve(l.m_lstMembers.size());
+        for (auto& [k, v] : l.m_lstMembers) members.emplace_back(std::move(k), std::move(v));
+        l.m_lstMembers.clear();
+        out = std::move(obj);
+        return true;
+    }
+
+    // The earlier member with this key, or SIZE_MAX.
+    static size_t Find(const Level& l, const std::string& key, uint64_t hash) {
+        if (!l.m_dicIndex.empty()) {
+            auto it = l.m_dicIndex.find(hash);
+            if (it == l.m_dicIndex.end()) return SIZE_MAX;
+            if (l.m_lstMembers[it->second].first == key) return it->second;
+            // Two keys with one hash: look at every member.
+        }
+        for (size_t i = 0; i < l.m_lstHashes.size(); ++i)
+            if (l.m_lstHashes[i] == hash && l.m_lstMembers[i].first == key) return i;
+        return SIZE_MAX;
+    }
+
+    bool Array(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++m_p;  // '['
+        Json arr(Json::value_t::array);
+        auto& items = arr.get_ref<Json::array_t&>();
+        SkipSpace();
+        if (m_p < m_end && *m_p == ']') {
+            ++m_p;
+            out = std::move(arr);
+            return true;
+        }
+        for (;;) {
+            SkipSpace();
+            items.emplace_back();
+            if (!Value(items.back(), depth)) return false;
+            SkipSpace();
+            if (m_p >= m_end) return false;
+            if (*m_p == ',') {
+                ++m_p;
+                continue;
+            }
+            if (*m_p != ']') return false;
+            ++m_p;
+            break;
+        }
+        out = std::move(arr);
+        return true;
+    }
+
+    static int Hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+    bool Hex4(unsigned& out) {
+        if (m_end - m_p < 4) return false;
+        out = 0;
+        for (int i = 0; i < 4; ++i) {
+            int h = Hex(m_p[i]);
+            if (h < 0) return false;
+            out = (out << 4) | (unsigned)h;
+        }
+        m_p += 4;
+        return true;
+    }
+    static void PutUtf8(std::string& out, unsigned cp) {
+        if (cp < 0x80) {
+            out.push_back((char)cp);
+        } else if (cp < 0x800) {
+            out.push_back((char)(0xC0 | (cp >> 6)));
+            out.push_back((char)(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back((char)(0xE0 | (cp >> 12)));
+            out.push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back((char)(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back((char)(0xF0 | (cp >> 18)));
+            out.push_back((char)(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back((char)(0x80 | (cp & 0x3F)));
+        }
+    }
+    // Bytes 1.. of a UTF-8 sequence starting with `lead` at m_p[-1], checked
+    // with the library's ranges; false on an ill-formed sequence.
+    bool Utf8Tail(unsigned char lead) {
+        auto in = [&](int i, unsigned char lo, unsigned char hi) {
+            return m_p + i < m_end && (unsigned char)m_p[i] >= lo && (unsigned char)m_p[i] <= hi;
+        };
+        int n;
+        bool ok;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            n = 1;
+            ok = in(0, 0x80, 0xBF);
+        } else if (lead == 0xE0) {
+            n = 2;
+            ok = in(0, 0xA0, 0xBF) && in(1, 0x80, 0xBF);
+        } else if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) {
+            n = 2;
+            ok = in(0, 0x80, 0xBF) && in(1, 0x80, 0xBF);
+        } else if (lead == 0xED) {
+            n = 2;
+            ok = in(0, 0x80, 0x9F) && in(1, 0x80, 0xBF);
+        } else if (lead == 0xF0) {
+            n = 3;
+            ok = in(0, 0x90, 0xBF) && in(1, 0x80, 0xBF) && in(2, 0x80, 0xBF);
+        } else if (lead >= 0xF1 && lead <= 0xF3) {
+            n = 3;
+            ok = in(0, 0x80, 0xBF) && in(1, 0x80, 0xBF) && in(2, 0x80, 0xBF);
+        } else if (lead == 0xF4) {
+            n = 3;
+            ok = in(0, 0x80, 0x8F) && in(1, 0x80, 0xBF) && in(2, 0x80, 0xBF);
+        } else {
+            return false;
+        }
+        if (!ok) return false;
+        m_p += n;
+        return true;
+    }
+
+    // A string at m_p (on its opening quote) appended to `out`; with `hash`,
+    // also the hash of its bytes.
+    bool String(std::string& out, uint64_t* hash) {
+        ++m_p;  // '"'
+        for (;;) {
+            // A run of plain characters is copied at once.
+            const char* run = m_p;
+            while (m_p < m_end) {
+                unsigned char c = (unsigned char)*m_p;
+                if (c == '"' || c == '\\' || c < 0x20) break;
+                if (c >= 0x80) {
+                    ++m_p;
+                    if (!Utf8Tail(c)) return false;
+                    continue;
+                }
+                ++m_p;
+            }
+            out.append(run, (size_t)(m_p - run));
+            if (m_p >= m_end) return false;
+            const char c = *m_p;
+            if (c == '"') {
+                ++m_p;
+                break;
+            }
+            if (c != '\\') return false;  // a control character
+            ++m_p;
+            if (m_p >= m_end) return false;
+            const char e = *m_p++;
+            switch (e) {
+                case '"': out.push_back('"'); break;
+                case '\\': out.push_back('\\'); break;
+                case '/': out.push_back('/'); break;
+                case 'b': out.push_back('\b'); break;
+                case 'f': out.push_back('\f'); break;
+                case 'n': out.push_back('\n'); break;
+                case 'r': out.push_back('\r'); break;
+                case 't': out.push_back('\t'); break;
+                case 'u': {
+                    unsigned cp = 0;
+                    if (!Hex4(cp)) return false;
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        unsigned low = 0;
+                        if (m_end - m_p < 2 || m_p[0] != '\\' || m_p[1] != 'u') return false;
+                        m_p += 2;
+                        if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                        return false;
+                    }
+                    PutUtf8(out, cp);
+                    break;
+                }
+                default: return false;
+            }
+        }
+        if (hash) {
+            uint64_t h = 1469598103934665603ull;  // FNV-1a
+            for (unsigned char b : out) h = (h ^ b) * 1099511628211ull;
+            *hash = h;
+        }
+        return true;
+    }
+
+    bool Number(Json& out) {
+        const char* start = m_p;
+        const char* p = m_p;
+        bool negative = false, real = false;
+        if (p < m_end && *p == '-') {
+            negative = true;
+            ++p;
+        }
+        if (p >= m_end) return false;
+        if (*p == '0') {
+            ++p;
+        } else if (*p >= '1' && *p <= '9') {
+            while (p < m_end && *p >= '0' && *p <= '9') ++p;
+        } else {
+            return false;
+        }
+        if (p < m_end && *p == '.') {
+            real = true;
+            ++p;
+            if (p >= m_end || *p < '0' || *p > '9') return false;
+            while (p < m_end && *p >= '0' && *p <= '9') ++p;
+        }
+        if (p < m_end && (*p == 'e' || *p == 'E')) {
+            real = true;
+            ++p;
+            if (p < m_end && (*p == '+' || *p == '-')) ++p;
+            if (p >= m_end || *p < '0' || *p > '9') return false;
+            while (p < m_end && *p >= '0' && *p <= '9') ++p;
+        }
+        m_p = p;
+        if (!real) {
+            if (negative) {
+                int64_t v = 0;
+                auto r = std::from_chars(start, p, v);
+                if (r.ec == std::errc() && r.ptr == p) {
+                    out = Json(v);
+                    return true;
+                }
+            } else {
+                uint64_t v = 0;
+                auto r = std::from_chars(start, p, v);
+                if (r.ec == std::errc() && r.ptr == p) {
+                    out = Json(v);
+                    return true;
+                }
+            }
+            // Too large for a 64-bit integer: a real, as the library reads it.
+        }
+        double d = 0;
+        auto r = std::from_chars(start, p, d);
+        if (r.ec == std::errc::result_out_of_range) {
+            // Beyond the range of a double: what strtod gives; the library
+            // takes an underflow (zero or a subnormal) and refuses an overflow.
+            std::string token(start, p);
+            d = std::strtod(token.c_str(), nullptr);
+            if (!std::isfinite(d)) return false;
+        } else if (r.ec != std::errc() || r.ptr != p) {
+            return false;
+        }
+        out = Json(d);
+        return true;
+    }
+};
+
+}  // namespace
+
 std::optional<Json> Parse(std::string_view text) {
+    if (text.size() >= 3 && (unsigned char)text[0] == 0xEF && (unsigned char)text[1] == 0xBB &&
+        (unsigned char)text[2] == 0xBF)
+        text.remove_prefix(3);
+    Json doc;
+    FastParser parser(text.data(), text.data() + text.size());
+    try {
+        if (!parser.Document(doc)) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;  // out of memory
+    }
+    return doc;
+}
+
+std::optional<Json> ParseWithLibrary(std::string_view text) {
     if (text.size() >= 3 && (unsigned char)text[0] == 0xEF && (unsigned char)text[1] == 0xBB &&
         (unsigned char)text[2] == 0xBF)
         text.remove_prefix(3);

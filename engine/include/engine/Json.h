@@ -26,6 +26,9 @@ inline constexpr int kMaxDepth = 256;
 // kMaxDepth. A leading UTF-8 byte-order mark is skipped. Every JSON text the
 // game reads goes through here.
 std::optional<Json> Parse(std::string_view text);
+// The same through the JSON library's own parser: the reference that tests
+// and the fuzzers hold Parse to (same values, same refusals).
+std::optional<Json> ParseWithLibrary(std::string_view text);
 
 // True when the arrays and objects of `text` nest no deeper than `maxDepth`
 // (strings are skipped; the text need not be valid JSON).
