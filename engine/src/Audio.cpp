@@ -10,9 +10,64 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "LazyLibrary.h"
 
 namespace engine {
 namespace {
+
+// SDL_mixer, opened the first time sound is played in a window: a start
+// that plays nothing (headless) does not load it and the codecs it brings.
+struct MixerLib {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_Init) Init = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&Mix_PausedMusic) PausedMusic = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    bool m_bOk = false;
+};
+const MixerLib& Mixer() {
+    static const MixerLib s_lib = [] {
+        MixerLib l;
+        static LazyLibrary s_so({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, "SDL_mixer");
+        l.m_bOk = s_so.Bind(l.OpenAudio, "Mix_OpenAudio") &
+               s_so.Bind(l.Init, "Mix_Init") &
+               s_so.Bind(l.AllocateChannels, "Mix_AllocateChannels") &
+               s_so.Bind(l.LoadWAV_RW, "Mix_LoadWAV_RW") &
+               s_so.Bind(l.LoadMUS, "Mix_LoadMUS") &
+               s_so.Bind(l.PlayMusic, "Mix_PlayMusic") &
+               s_so.Bind(l.HaltMusic, "Mix_HaltMusic") &
+               s_so.Bind(l.PauseMusic, "Mix_PauseMusic") &
+               s_so.Bind(l.ResumeMusic, "Mix_ResumeMusic") &
+               s_so.Bind(l.PlayingMusic, "Mix_PlayingMusic") &
+               s_so.Bind(l.PausedMusic, "Mix_PausedMusic") &
+               s_so.Bind(l.VolumeMusic, "Mix_VolumeMusic") &
+               s_so.Bind(l.HaltChannel, "Mix_HaltChannel") &
+               s_so.Bind(l.PlayChannelTimed, "Mix_PlayChannelTimed") &
+               s_so.Bind(l.Volume, "Mix_Volume") &
+               s_so.Bind(l.Playing, "Mix_Playing") &
+               s_so.Bind(l.FreeChunk, "Mix_FreeChunk") &
+               s_so.Bind(l.FreeMusic, "Mix_FreeMusic") &
+               s_so.Bind(l.CloseAudio, "Mix_CloseAudio") &
+               s_so.Bind(l.Quit, "Mix_Quit");
+        return l;
+    }();
+    return s_lib;
+}
 
 struct AudioState {
     bool m_bTried = false, m_bOpen = false, m_bHook = false;
@@ -44,17 +99,18 @@ bool EnsureOpen() {
     s.m_bTried = true;
     Engine& e = Engine::Get();
     if (!e.IsInitialized() || e.IsHeadless() || !e.Config().m_bAudio) return false;
+    if (!Mixer().m_bOk) return false;  // logged once by the loader
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogOnce(std::string("Audio unavailable: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        LogOnce(std::string("Audio unavailable: ") + Mix_GetError());
+    if (Mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        LogOnce(std::string("Audio unavailable: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    Mix_AllocateChannels(16);
+    Mixer().Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    Mixer().AllocateChannels(16);
     s.m_bOpen = true;
     return true;
 }
@@ -66,7 +122,7 @@ Mix_Chunk* Chunk(const std::string& name) {
     Mix_Chunk* c = nullptr;
     std::string file = Audio::ClipFile(name);
     if (!file.empty()) {
-        c = Mix_LoadWAV(file.c_str());
+        c = Mixer().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
         if (!c) LogOnce("Audio clip unreadable: " + file);
     }
     s.m_dicChunks[name] = c;
@@ -108,32 +164,32 @@ void Audio::PlayMusic(const std::string& name, bool loop) {
         return;
     }
     Mix_Music*& m = s.m_dicMusic[name];
-    if (!m) m = Mix_LoadMUS(file.c_str());
+    if (!m) m = Mixer().LoadMUS(file.c_str());
     if (!m) {
         LogOnce("Audio clip unreadable: " + file);
         return;
     }
-    s.m_bMusicPlaying = Mix_PlayMusic(m, loop ? -1 : 1) == 0;
+    s.m_bMusicPlaying = Mixer().PlayMusic(m, loop ? -1 : 1) == 0;
 }
 
 void Audio::StopMusic() {
     S().m_bMusicPlaying = false;
-    if (S().m_bOpen) Mix_HaltMusic();
+    if (S().m_bOpen) Mixer().HaltMusic();
 }
 
 void Audio::PauseMusic(bool paused) {
     if (!S().m_bOpen) return;
     if (paused)
-        Mix_PauseMusic();
+        Mixer().PauseMusic();
     else
-        Mix_ResumeMusic();
+        Mixer().ResumeMusic();
 }
 
-bool Audio::IsMusicPlaying() { return S().m_bOpen && S().m_bMusicPlaying && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool Audio::IsMusicPlaying() { return S().m_bOpen && S().m_bMusicPlaying && Mixer().PlayingMusic() && !Mixer().PausedMusic(); }
 const std::string& Audio::CurrentMusic() { return S().m_strMusic; }
 
 void Audio::SetMusicVolume(float v) {
-    if (S().m_bOpen) Mix_VolumeMusic((int)(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (S().m_bOpen) Mixer().VolumeMusic((int)(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 int Audio::PlayEffect(const std::string& name, float volume, bool loop, int channel) {
@@ -146,23 +202,23 @@ int Audio::PlayEffect(const std::string& name, float volume, bool loop, int chan
     if (!EnsureOpen()) return -1;
     Mix_Chunk* c = Chunk(name);
     if (!c) return -1;
-    if (channel >= 0) Mix_HaltChannel(channel);
-    int ch = Mix_PlayChannel(channel >= 0 ? channel : -1, c, loop ? -1 : 0);
+    if (channel >= 0) Mixer().HaltChannel(channel);
+    int ch = Mixer().PlayChannelTimed(channel >= 0 ? channel : -1, c, loop ? -1 : 0, -1);
     if (ch < 0) {
         // All channels busy: grow the pool once.
-        Mix_AllocateChannels(Mix_AllocateChannels(-1) + 8);
-        ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+        Mixer().AllocateChannels(Mixer().AllocateChannels(-1) + 8);
+        ch = Mixer().PlayChannelTimed(-1, c, loop ? -1 : 0, -1);
     }
-    if (ch >= 0) Mix_Volume(ch, (int)(std::clamp(volume * s.m_fEffectVolume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (ch >= 0) Mixer().Volume(ch, (int)(std::clamp(volume * s.m_fEffectVolume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     return ch;
 }
 
-bool Audio::IsChannelPlaying(int ch) { return S().m_bOpen && ch >= 0 && Mix_Playing(ch) != 0; }
+bool Audio::IsChannelPlaying(int ch) { return S().m_bOpen && ch >= 0 && Mixer().Playing(ch) != 0; }
 void Audio::StopChannel(int ch) {
-    if (S().m_bOpen && ch >= 0) Mix_HaltChannel(ch);
+    if (S().m_bOpen && ch >= 0) Mixer().HaltChannel(ch);
 }
 void Audio::StopAllEffects() {
-    if (S().m_bOpen) Mix_HaltChannel(-1);
+    if (S().m_bOpen) Mixer().HaltChannel(-1);
 }
 void Audio::SetEffectVolume(float v) { S().m_fEffectVolume = std::clamp(v, 0.0f, 1.0f); }
 
@@ -172,14 +228,14 @@ void Audio::ClearHistory() { S().m_lstHistory.clear(); }
 void Audio::Close() {
     AudioState& s = S();
     if (s.m_bOpen) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        Mixer().HaltChannel(-1);
+        Mixer().HaltMusic();
         for (auto& [k, c] : s.m_dicChunks)
-            if (c) Mix_FreeChunk(c);
+            if (c) Mixer().FreeChunk(c);
         for (auto& [k, m] : s.m_dicMusic)
-            if (m) Mix_FreeMusic(m);
-        Mix_CloseAudio();
-        Mix_Quit();
+            if (m) Mixer().FreeMusic(m);
+        Mixer().CloseAudio();
+        Mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     s.m_dicChunks.clear();

@@ -42,9 +42,35 @@
 #include "engine/Log.h"
 #include "engine/Render.h"
 #include "engine/TextRender.h"
+#include "LazyLibrary.h"
 
 namespace engine {
 namespace {
+
+// SDL_image, opened the first time a picture is read or written (a headless
+// run never does).
+struct ImageLib {
+    decltype(&IMG_Load) m_fnLoad = nullptr;
+    decltype(&IMG_SavePNG) m_fnSavePng = nullptr;
+    bool m_bOk = false;
+};
+const ImageLib& Images() {
+    static const ImageLib s_lib = [] {
+        ImageLib l;
+        static LazyLibrary s_so({"libSDL2_image-2.0.so.0", "libSDL2_image.so"}, "SDL_image");
+        l.m_bOk = s_so.Bind(l.m_fnLoad, "IMG_Load") & s_so.Bind(l.m_fnSavePng, "IMG_SavePNG");
+        return l;
+    }();
+    return s_lib;
+}
+SDL_Surface* LoadPicture(const char* file) {
+    const ImageLib& lib = Images();
+    return lib.m_bOk ? lib.m_fnLoad(file) : nullptr;
+}
+int SavePicture(SDL_Surface* s, const char* file) {
+    const ImageLib& lib = Images();
+    return lib.m_bOk ? lib.m_fnSavePng(s, file) : -1;
+}
 
 constexpr int kTile = 16;                 // damage is tracked in tiles of this many pixels
 constexpr double kFullShare = 0.55;       // more damage than this share of the canvas: one whole repaint
@@ -659,7 +685,7 @@ public:
     // The image file as ARGB8888 pixels (grey: luminance only); null when
     // unreadable.
     static SDL_Surface* LoadImage(const std::string& file, bool grey) {
-        SDL_Surface* surf = IMG_Load(file.c_str());
+        SDL_Surface* surf = LoadPicture(file.c_str());
         if (!surf) return nullptr;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surf);
@@ -1541,7 +1567,7 @@ public:
     }
 
     bool SavePng(const std::string& path) override {
-        if (m_pCanvas) return IMG_SavePNG(m_pCanvas, path.c_str()) == 0;
+        if (m_pCanvas) return SavePicture(m_pCanvas, path.c_str()) == 0;
         return false;
     }
 
@@ -1668,7 +1694,7 @@ SDL_Window* OpenWindow(int w, int h, const std::string& title, const std::string
         return nullptr;
     }
     if (!iconFile.empty()) {
-        if (SDL_Surface* icon = IMG_Load(iconFile.c_str())) {
+        if (SDL_Surface* icon = LoadPicture(iconFile.c_str())) {
             SDL_SetWindowIcon(win, icon);
             SDL_FreeSurface(icon);
         } else {
