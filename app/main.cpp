@@ -11,10 +11,13 @@
 #include <optional>
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 
+#include "core/config/AssetReader.h"
 #include "core/config/Configures.h"
 #include "core/model/GameDataController.h"
+#include "engine/Crypto.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
@@ -90,6 +93,9 @@ std::string DefaultAssets(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The heaps grow a megabyte at a time rather than a page: the worker
+    // threads' heaps would otherwise be widened by one system call a page.
+    mallopt(M_TOP_PAD, 1 << 20);
     Options opt;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -202,6 +208,11 @@ int main(int argc, char** argv) {
     // without --seed it seeds itself from the clock.
     if (opt.m_nSeed) engine::Random::Seed(*opt.m_nSeed);
 
+    // The tables, texts and default save are read and parsed on worker
+    // threads while the engine starts and the boot scene runs; the main
+    // scene takes them parsed.
+    core::AssetReader::Prefetch(core::Configures::AssetFiles(), 2);
+
     engine::EngineConfig cfg;
     cfg.m_eMode = opt.m_bHeadless ? engine::EngineConfig::Mode::Headless : engine::EngineConfig::Mode::Window;
     if (opt.m_nStartTime) cfg.m_nStartUnixMs = *opt.m_nStartTime * 1000LL;
@@ -213,9 +224,12 @@ int main(int argc, char** argv) {
         cfg.m_strIconFile = engine::Resources::SpriteFile("Res/Common/app_icon");
     engine::Engine& eng = engine::Engine::Get();
     if (!eng.Init(cfg)) {
+        core::AssetReader::DropPrefetched();
         std::cerr << "loopline: the window could not be opened (try --headless)\n";
         return 1;
     }
+    // The cipher's one-time set-up, ahead of the save's decryption.
+    engine::crypto::WarmUpInBackground();
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -1,5 +1,11 @@
 #include "core/config/AssetReader.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -13,6 +19,92 @@ AssetReader::Decoder& DecoderSlot() {
 }  // namespace
 
 void AssetReader::SetDecoder(Decoder decoder) { DecoderSlot() = std::move(decoder); }
+
+namespace {
+
+// Asset files read and parsed ahead on worker threads, by full path.
+struct Prefetched {
+    struct Entry {
+        std::string m_strRelative, m_strFull;
+        bool m_bDone = false, m_bEmpty = false;
+        std::optional<engine::Json> m_doc;
+    };
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::vector<Entry> m_lstEntries;  // fixed once the workers start
+    std::atomic<size_t> m_nNext{0};
+    std::vector<std::thread> m_lstWorkers;
+
+    void Work() {
+        for (;;) {
+            size_t i = m_nNext.fetch_add(1);
+            if (i >= m_lstEntries.size()) return;
+            Entry& e = m_lstEntries[i];
+            std::optional<std::string> bytes = engine::Files::ReadAll(e.m_strFull);
+            std::string text = bytes ? std::move(*bytes) : std::string();
+            text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }),
+                       text.end());
+            std::optional<engine::Json> doc;
+            if (!text.empty()) doc = engine::json::Parse(text);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            e.m_bEmpty = text.empty();
+            e.m_doc = std::move(doc);
+            e.m_bDone = true;
+            m_cv.notify_all();
+        }
+    }
+    void Join() {
+        for (std::thread& t : m_lstWorkers)
+            if (t.joinable()) t.join();
+        m_lstWorkers.clear();
+    }
+    ~Prefetched() { Join(); }
+};
+
+Prefetched& Ahead() {
+    static Prefetched s_ahead;
+    return s_ahead;
+}
+
+// The prefetched document of this file, if it was read ahead and not taken
+// yet: waits for it, then hands it over once. `empty` tells an unreadable
+// or empty file.
+bool TakePrefetched(const std::string& relativePath, const std::string& fullPath, bool& empty,
+                    std::optional<engine::Json>& doc) {
+    Prefetched& a = Ahead();
+    std::unique_lock<std::mutex> lock(a.m_mutex);
+    for (Prefetched::Entry& e : a.m_lstEntries) {
+        if (e.m_strRelative != relativePath || e.m_strFull != fullPath || e.m_strRelative.empty()) continue;
+        a.m_cv.wait(lock, [&] { return e.m_bDone; });
+        empty = e.m_bEmpty;
+        doc = std::move(e.m_doc);
+        e.m_strRelative.clear();  // taken: a later load reads the file again
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void AssetReader::Prefetch(const std::vector<std::string>& relativePaths, int threads) {
+    DropPrefetched();
+    Prefetched& a = Ahead();
+    for (const std::string& rel : relativePaths) {
+        std::string full = engine::Files::AssetFile(rel);
+        if (full.find("://") != std::string::npos) continue;  // read the long way, with its log line
+        a.m_lstEntries.push_back({rel, full});
+    }
+    a.m_nNext = 0;
+    const int n = std::max(1, std::min<int>(threads, (int)a.m_lstEntries.size()));
+    for (int i = 0; i < n && !a.m_lstEntries.empty(); ++i) a.m_lstWorkers.emplace_back([&a] { a.Work(); });
+}
+
+void AssetReader::DropPrefetched() {
+    Prefetched& a = Ahead();
+    a.Join();
+    std::lock_guard<std::mutex> lock(a.m_mutex);
+    a.m_lstEntries.clear();
+}
 
 std::string AssetReader::ReadStreamingAssetsFile(const std::string& relativePath) {
     std::string fullPath = engine::Files::AssetFile(relativePath);
@@ -31,14 +123,28 @@ std::string AssetReader::ReadStreamingAssetsFile(const std::string& relativePath
     }
     std::optional<std::string> bytes = engine::Files::ReadAll(path);
     if (!bytes) return {};
-    std::string text;
-    text.reserve(bytes->size());
-    for (char c : *bytes)
-        if (c != '\n' && c != '\r') text += c;
+    // Line breaks are dropped, in place.
+    std::string text = std::move(*bytes);
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }), text.end());
     return text;
 }
 
 std::optional<engine::Json> AssetReader::LoadJsonFromFileWithStreamingAssets(const std::string& relativePath, bool decode) {
+    if (!decode) {
+        const std::string fullPath = engine::Files::AssetFile(relativePath);
+        bool empty = false;
+        std::optional<engine::Json> ahead;
+        if (TakePrefetched(relativePath, fullPath, empty, ahead)) {
+            // The lines a read and parse would have logged.
+            engine::Log::Error("ReadStreamingAssetsFile: " + fullPath);
+            if (empty) {
+                engine::Log::Error("Json File Not found!!  Path: " + relativePath);
+                return std::nullopt;
+            }
+            if (!ahead) engine::Log::Error("Json File parse failed!!  Path: " + relativePath);
+            return ahead;
+        }
+    }
     std::string text = ReadStreamingAssetsFile(relativePath);
     if (text.empty()) {
         engine::Log::Error("Json File Not found!!  Path: " + relativePath);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Json.h"
 
@@ -24,6 +25,17 @@ public:
 
     // The decryption used when `decode` is set (the save key's AES).
     static void SetDecoder(Decoder decoder);
+
+    // Reads and parses these asset files (plain JSON, not decoded) on up to
+    // `threads` worker threads, starting at once. The next
+    // LoadJsonFromFileWithStreamingAssets of each (undecoded, same asset
+    // folder) takes the parsed document instead of reading the file again,
+    // waiting for it if need be, and logs exactly what a read would log. A
+    // start-up does this while the engine starts, so the tables are parsed
+    // by the time the main scene asks for them.
+    static void Prefetch(const std::vector<std::string>& relativePaths, int threads);
+    // Waits for the workers and forgets what was read and not yet taken.
+    static void DropPrefetched();
 };
 
 }  // namespace core

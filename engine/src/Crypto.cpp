@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <openssl/evp.h>
 
@@ -11,8 +13,25 @@ namespace {
 
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
+// The library's one-time set-up (configuration, providers, the AES-128-CBC
+// implementation) run ahead on a thread of its own; every use waits for it.
+struct WarmUp {
+    std::mutex m_mutex;
+    std::thread m_thread;
+    void Wait() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_thread.joinable()) m_thread.join();
+    }
+    ~WarmUp() { Wait(); }
+};
+WarmUp& Warm() {
+    static WarmUp s_warm;
+    return s_warm;
+}
+
 std::optional<std::string> Run(const EVP_CIPHER* cipher, bool encrypt, std::string_view in, std::string_view key,
                                std::string_view iv) {
+    Warm().Wait();
     if ((int)key.size() != EVP_CIPHER_key_length(cipher)) return std::nullopt;
     int ivLen = EVP_CIPHER_iv_length(cipher);
     if (ivLen > 0 && (int)iv.size() != ivLen) return std::nullopt;
@@ -56,7 +75,23 @@ std::optional<std::string> TripleDesEcbDecrypt(std::string_view cipher, std::str
     return Run(EVP_des_ede3_ecb(), false, cipher, Des3Key(key), {});
 }
 
+void WarmUpInBackground() {
+    WarmUp& w = Warm();
+    std::lock_guard<std::mutex> lock(w.m_mutex);
+    if (w.m_thread.joinable()) return;
+    w.m_thread = std::thread([] {
+        const unsigned char zero[16] = {};
+        if (EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new()) {
+            EVP_CipherInit_ex(ctx, EVP_aes_128_cbc(), nullptr, zero, zero, 0);
+            EVP_CIPHER_CTX_free(ctx);
+        }
+    });
+}
+
+void WaitForWarmUp() { Warm().Wait(); }
+
 std::string Md5Hex(std::string_view data) {
+    Warm().Wait();
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     EVP_Digest(data.data(), data.size(), md, &len, EVP_md5(), nullptr);

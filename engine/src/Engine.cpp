@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "Runtime.h"
+#include "engine/Crypto.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -63,6 +64,7 @@ bool Engine::Init(const EngineConfig& config) {
 
 void Engine::Shutdown() {
     if (!m_bInit) return;
+    crypto::WaitForWarmUp();
     SceneManager::UnloadAll();
     for (auto& fn : ShutdownHooks()) fn();
     m_pBackend.reset();

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -56,12 +57,34 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::string> Files::ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    // Straight into the string, sized from the file (no stream buffers).
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::string out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.resize((size_t)st.st_size);
+    size_t have = 0;
+    char more[4096];
+    for (;;) {
+        // Into the sized string first; past its end (a file that grew, or of
+        // unknown size) through a small buffer.
+        const bool inside = have < out.size();
+        ssize_t n = inside ? ::read(fd, out.data() + have, out.size() - have) : ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (!inside) {
+            out.resize(have);
+            out.append(more, (size_t)n);
+        }
+        have += (size_t)n;
+    }
+    ::close(fd);
+    out.resize(have);
+    return out;
 }
 
 namespace {

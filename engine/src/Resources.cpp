@@ -1,5 +1,9 @@
 #include "engine/Resources.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cmath>
 #include <cstring>
@@ -29,13 +33,19 @@ void LogOnce(const std::string& text) {
     if (S().m_setLogged.insert(text).second) Log::Warning(text);
 }
 
-// Width and height from a PNG's header chunk.
-bool PngSize(const std::string& file, int& w, int& h) {
-    FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return false;
+// Width and height from a PNG's header chunk. `exists` tells whether the
+// file is there at all (a missing file or a folder is no picture; a file
+// that is there but no PNG is an unreadable one). One open, one read.
+bool PngSize(const std::string& file, int& w, int& h, bool& exists) {
+    exists = false;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
     unsigned char b[24];
-    size_t n = std::fread(b, 1, sizeof b, f);
-    std::fclose(f);
+    ssize_t n = ::pread(fd, b, sizeof b, 0);
+    const int err = errno;
+    ::close(fd);
+    if (n < 0 && err == EISDIR) return false;
+    exists = true;
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (n < 24 || std::memcmp(b, sig, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
     w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
@@ -103,8 +113,10 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
     if (it != cache.end()) return it->second;
     SpritePtr out;
     int w = 0, h = 0;
-    std::string file = SpriteFileExists(path) ? SpriteFile(path) : std::string();
-    if (!file.empty() && PngSize(file, w, h)) {
+    bool exists = false;
+    const bool safe = !path.empty() && path.find("..") == std::string::npos;
+    std::string file = safe ? SpriteFile(path) : std::string();
+    if (!file.empty() && PngSize(file, w, h, exists)) {
         auto s = std::make_shared<Sprite>();
         s->m_strPath = path;
         s->m_strFile = file;
@@ -113,7 +125,7 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
         s->m_strLabel = LastSegment(path);
         out = s;
     } else {
-        if (!file.empty()) LogOnce("Image unreadable: " + file);
+        if (exists) LogOnce("Image unreadable: " + file);
         out = Placeholder(path);
     }
     cache[key] = out;

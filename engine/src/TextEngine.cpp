@@ -1,5 +1,10 @@
 #include "engine/TextRender.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -30,11 +35,44 @@ struct FontState {
     std::map<std::tuple<int, int, bool>, TTF_Font*> m_dicFonts;
     std::unordered_map<std::string, std::unique_ptr<TextLayout>> m_dicLayouts;
     std::set<std::string> m_setLogged;
+    // Font files mapped into memory once, shared by every size opened from
+    // them: opening a size reads the tables from memory instead of seeking
+    // through the file again.
+    struct Mapped {
+        void* m_pData = nullptr;
+        size_t m_nSize = 0;
+    };
+    std::map<std::string, Mapped> m_dicMapped;
 };
 
 FontState& F() {
     static FontState s;
     return s;
+}
+
+const FontState::Mapped* MapFont(const std::string& file) {
+    FontState& s = F();
+    auto it = s.m_dicMapped.find(file);
+    if (it != s.m_dicMapped.end()) return it->second.m_pData ? &it->second : nullptr;
+    FontState::Mapped m;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        void* p = ::mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            m.m_pData = p;
+            m.m_nSize = (size_t)st.st_size;
+        }
+    }
+    if (fd >= 0) ::close(fd);
+    auto& slot = s.m_dicMapped[file] = m;
+    return slot.m_pData ? &slot : nullptr;
+}
+
+void UnmapFonts() {
+    for (auto& [file, m] : F().m_dicMapped)
+        if (m.m_pData) ::munmap(m.m_pData, m.m_nSize);
+    F().m_dicMapped.clear();
 }
 
 template <size_t N>
@@ -55,6 +93,7 @@ void EnsureInit() {
         Engine::AddShutdownHook([] {
             TextEngine::Clear();
             if (TTF_WasInit()) TTF_Quit();
+            UnmapFonts();
             F().m_bInit = false;
             F().m_bTtf = false;
         });
@@ -166,7 +205,10 @@ void* TextEngine::Font(int index, int size, bool bold) {
     }
     TTF_Font* f = nullptr;
     if (!file.empty()) {
-        f = TTF_OpenFont(file.c_str(), size);
+        if (const FontState::Mapped* m = MapFont(file))
+            f = TTF_OpenFontRW(SDL_RWFromConstMem(m->m_pData, (int)m->m_nSize), 1, size);
+        else
+            f = TTF_OpenFont(file.c_str(), size);
         if (!f && s.m_setLogged.insert(file).second) Log::Error("Font open failed: " + file + " " + TTF_GetError());
         if (f && synthBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     }

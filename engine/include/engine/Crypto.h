@@ -12,6 +12,12 @@ std::optional<std::string> AesCbcDecrypt(std::string_view cipher, std::string_vi
 // TripleDES in ECB mode with PKCS#7 padding; key of 16 or 24 bytes.
 std::optional<std::string> TripleDesEcbEncrypt(std::string_view plain, std::string_view key);
 std::optional<std::string> TripleDesEcbDecrypt(std::string_view cipher, std::string_view key);
+// Runs the library's one-time set-up (its configuration, providers and the
+// AES-128-CBC cipher) on a background thread, so the first decryption of a
+// start-up does not pay for it; every function here waits for it first.
+void WarmUpInBackground();
+// Waits for that set-up (the engine's shutdown does, before the process ends).
+void WaitForWarmUp();
 // MD5 as 32 lowercase hex digits.
 std::string Md5Hex(std::string_view data);
 // Standard Base64 with padding; decoding rejects malformed text.
