@@ -2,10 +2,14 @@
 // whose first track has a vehicle on each of its 14 lots, 12 of them running
 // on the loop, the HUD showing and no input. Measured as game logic alone (a
 // headless frame), as the drawing of each frame by the offscreen software
-// renderer (what changed) and as a whole repaint.
+// renderer (what changed) and as a whole repaint, and in a real window (the
+// drawing and showing it, by the CPU path).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <time.h>
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -32,7 +36,7 @@ constexpr int kRunning = 12;
 
 // The default save with track 11 raised far enough for 14 lots and a belt of
 // 12, a vehicle on every lot and 12 of them sent onto the loop.
-engine::Json FullFieldSave() {
+engine::Json FullFieldSave(int64_t onlineUnix = 1767225600) {
     auto text = engine::Files::ReadAll(std::string(LOOPLINE_ASSET_DIR) + "/Config/config_default.json");
     engine::Json doc = engine::json::Parse(text.value_or("{}")).value_or(engine::Json::object());
     auto& t11 = doc["user"]["planets"][0]["track"][0];
@@ -41,7 +45,7 @@ engine::Json FullFieldSave() {
     for (int lot = 0; lot < kLots; ++lot)
         cars.push_back({{"id", 1101 + lot % 5}, {"index", lot}, {"status", lot < kRunning ? 2 : 1}});
     t11["automobile"] = cars;
-    t11["online"] = 1767225600;
+    t11["online"] = onlineUnix;
     return doc;
 }
 
@@ -49,7 +53,11 @@ engine::Json FullFieldSave() {
 // running vehicles spread over the loop.
 class FullFieldGame {
 public:
-    explicit FullFieldGame(bool offscreen) {
+    struct Window {
+        int m_nW, m_nH;
+        engine::WindowRenderer m_eRenderer;
+    };
+    explicit FullFieldGame(bool offscreen, const Window* window = nullptr) {
         engine::Log::SetConsoleEnabled(false);
         char pattern[] = "/tmp/loopline_bench_field_XXXXXX";
         const char* dir = ::mkdtemp(pattern);
@@ -57,13 +65,21 @@ public:
         engine::Files::SetAssetPath(LOOPLINE_ASSET_DIR);
         engine::Files::SetPersistentDataPath(m_dir);
         engine::Preferences::Reload();
-        core::VyUtils::SaveJsonToFile(FullFieldSave(), engine::Files::DataFile("/vy.d0"), true);
+        // A window runs on the system clock: the save was made just now.
+        const int64_t online = window ? (int64_t)::time(nullptr) : 1767225600;
+        core::VyUtils::SaveJsonToFile(FullFieldSave(online), engine::Files::DataFile("/vy.d0"), true);
         engine::EngineConfig cfg;
-        cfg.m_eMode = engine::EngineConfig::Mode::Headless;
+        cfg.m_eMode = window ? engine::EngineConfig::Mode::Window : engine::EngineConfig::Mode::Headless;
         cfg.m_nStartUnixMs = 1767225600000LL;
         cfg.m_bOffscreen = offscreen;
         cfg.m_bAudio = false;
-        engine::Engine::Get().Init(cfg);
+        if (window) {
+            cfg.m_nWindowWidth = window->m_nW;
+            cfg.m_nWindowHeight = window->m_nH;
+            cfg.m_eRenderer = window->m_eRenderer;
+        }
+        m_bReady = engine::Engine::Get().Init(cfg);
+        if (!m_bReady) return;
         engine::Engine::Get().SetDrawEveryFrame(false);
         game::RegisterScenes();
         engine::SceneManager::LoadSceneNow("SceneManager");
@@ -80,6 +96,7 @@ public:
         std::error_code ec;
         if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ec);
     }
+    bool Ready() const { return m_bReady; }
     static void Describe(benchmark::State& state) {
         engine::Json f = field::FieldReport();
         int filled = 0;
@@ -91,6 +108,7 @@ public:
 
 private:
     std::string m_dir;
+    bool m_bReady = false;
 };
 
 // Game logic of one frame; "x_realtime" is game time over wall time.
@@ -138,5 +156,41 @@ void BM_GameDrawFullFieldRepaint(benchmark::State& state) {
     FullFieldGame::Describe(state);
 }
 BENCHMARK(BM_GameDrawFullFieldRepaint)->Unit(benchmark::kMillisecond);
+
+// The real window at a size (arguments: width, height; whether everything
+// changed): each iteration plays one game frame (not timed), then draws the
+// frame into the canvas and shows it in the window, by the CPU path: from
+// the start of Renderer::RenderFrame to the pixels handed to the display
+// (SDL_UpdateWindowSurface). With `whole` set the canvas is repainted and
+// shown whole, as after a scene change; otherwise only what changed. The
+// label names SDL's video driver (dummy in CI: the display's own copy is
+// not included; x11 on a virtual display: it is).
+void BM_WindowFrame(benchmark::State& state) {
+    FullFieldGame::Window win{(int)state.range(0), (int)state.range(1), engine::WindowRenderer::Software};
+    FullFieldGame game(false, &win);
+    if (!game.Ready()) {
+        state.SkipWithError("no window could be opened");
+        return;
+    }
+    const bool whole = state.range(2) != 0;
+    engine::IRenderBackend* be = engine::Engine::Get().Backend();
+    engine::Renderer::RenderFrame(*be);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Engine::Get().RunFrame(1.0 / 60.0);
+        if (whole) be->InvalidateAll();
+        state.ResumeTiming();
+        engine::Renderer::RenderFrame(*be);
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    state.SetLabel(std::string(be->WindowPath()) + " path, " + (driver ? driver : "?") + " video");
+}
+BENCHMARK(BM_WindowFrame)
+    ->ArgNames({"w", "h", "whole"})
+    ->Args({1080, 1920, 1})
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 1})
+    ->Args({540, 960, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,15 @@
 // Start-up as a whole process, side by side with a yardstick: the game started
-// headless up to its first game tick and quit (with the quit save), against
-// `python3 -c` loading the same table and text files of the asset folder with
-// json.load. Each iteration runs both, one after the other, so machine load
-// hits both alike; the counters are the ratios python / game of child CPU time
-// and of wall time (a ratio of 5 means the game starts five times faster).
+// headless, from the process's start through the boot scene and the loading of
+// the main scene (every table and text parsed, the save read and decrypted,
+// the model built) to its first game ticks in the main scene (0.2 s of game
+// time: 12 frames, the main scene running from the 11th), then quit with the
+// quit save and the process's exit; against `python3 -c` loading the same
+// table and text files of the asset folder with json.load. One untimed run
+// with a report first checks that the run reaches the main scene with the
+// model loaded from the save. Each iteration runs both, one after the other,
+// so machine load hits both alike; the counters are the ratios python / game
+// of child CPU time (user and system, every thread) and of wall time (a ratio
+// of 5 means the game starts five times faster).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -17,6 +23,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
 
 extern char** environ;
 
@@ -61,8 +70,25 @@ void BM_StartupProcessBesidePython(benchmark::State& state) {
     }
     const std::string dir = made;
     const std::string assets = LOOPLINE_ASSET_DIR;
-    const std::vector<std::string> game = {LOOPLINE_BINARY, "--headless", "--seconds", "0", "--seed", "1",
+    const std::vector<std::string> game = {LOOPLINE_BINARY, "--headless", "--seconds", "0.2", "--seed", "1",
                                            "--assets", assets, "--data-dir", dir};
+    // The first run writes the save every later run loads; its report shows
+    // what the timed runs reach.
+    std::vector<std::string> check = game;
+    check.insert(check.end(), {"--report", dir + "/report.json"});
+    RunProcess(game);
+    const ProcessCost checked = RunProcess(check);
+    const engine::Json report = engine::json::Parse(engine::Files::ReadAll(dir + "/report.json").value_or(""))
+                                    .value_or(engine::Json::object());
+    const std::string scene = report.value("scene", ""), source = report.value("model_source", "");
+    if (!checked.ok || scene != "MainScene" || source != "save" || report.value("field", engine::Json::object()).empty()) {
+        state.SkipWithError(("the start does not reach the main scene with the save loaded (scene " + scene +
+                             ", model " + source + ")")
+                                .c_str());
+        return;
+    }
+    state.SetLabel("to frame " + std::to_string(report.value("frames", 0)) + " in " + scene + ", model from the " +
+                   source);
     const std::string script =
         "import glob, json, sys\n"
         "for f in sorted(glob.glob(sys.argv[1] + '/Config/*.json') + glob.glob(sys.argv[1] + '/info/*.json')):\n"
