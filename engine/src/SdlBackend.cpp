@@ -43,6 +43,7 @@
 #include "engine/Render.h"
 #include "engine/TextRender.h"
 #include "LazyLibrary.h"
+#include "Pictures.h"
 
 namespace engine {
 namespace {
@@ -63,14 +64,21 @@ const ImageLib& Images() {
     }();
     return s_lib;
 }
-SDL_Surface* LoadPicture(const char* file) {
+SDL_Surface* LoadPicture(const char* file) { return LoadPictureFile(file); }
+int SavePicture(SDL_Surface* s, const char* file) { return SavePictureFile(s, file); }
+
+}  // namespace
+
+SDL_Surface* LoadPictureFile(const char* file) {
     const ImageLib& lib = Images();
     return lib.m_bOk ? lib.m_fnLoad(file) : nullptr;
 }
-int SavePicture(SDL_Surface* s, const char* file) {
+int SavePictureFile(SDL_Surface* s, const char* file) {
     const ImageLib& lib = Images();
     return lib.m_bOk ? lib.m_fnSavePng(s, file) : -1;
 }
+
+namespace {
 
 constexpr int kTile = 16;                 // damage is tracked in tiles of this many pixels
 constexpr double kFullShare = 0.55;       // more damage than this share of the canvas: one whole repaint

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "Pictures.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ std::map<std::string, std::shared_ptr<AlphaPlane>>& Planes() {
 
 std::shared_ptr<AlphaPlane> Load(const std::string& file) {
     auto plane = std::make_shared<AlphaPlane>();
-    SDL_Surface* surf = IMG_Load(file.c_str());
+    SDL_Surface* surf = LoadPictureFile(file.c_str());
     if (!surf) return plane;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surf);
