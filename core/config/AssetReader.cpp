@@ -92,7 +92,10 @@ void AssetReader::Prefetch(const std::vector<std::string>& relativePaths, int th
     for (const std::string& rel : relativePaths) {
         std::string full = engine::Files::AssetFile(rel);
         if (full.find("://") != std::string::npos) continue;  // read the long way, with its log line
-        a.m_lstEntries.push_back({rel, full});
+        Prefetched::Entry e;
+        e.m_strRelative = rel;
+        e.m_strFull = std::move(full);
+        a.m_lstEntries.push_back(std::move(e));
     }
     a.m_nNext = 0;
     const int n = std::max(1, std::min<int>(threads, (int)a.m_lstEntries.size()));
@@ -136,7 +139,7 @@ std::optional<engine::Json> AssetReader::LoadJsonFromFileWithStreamingAssets(con
         std::optional<engine::Json> ahead;
         if (TakePrefetched(relativePath, fullPath, empty, ahead)) {
             // The lines a read and parse would have logged.
-            engine::Log::Error("ReadStreamingAssetsFile: " + fullPath);
+            engine::Log::Debug("ReadStreamingAssetsFile: " + fullPath);
             if (empty) {
                 engine::Log::Error("Json File Not found!!  Path: " + relativePath);
                 return std::nullopt;

@@ -2,6 +2,7 @@
 // formatting, and the asset reader's handling of bad files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -395,6 +396,44 @@ TEST(AssetReaderTest, DecodeUsesTheDecoder) {
     core::AssetReader::SetDecoder(nullptr);
     ASSERT_TRUE(doc.has_value());
     EXPECT_EQ((*doc)["k"], 2);
+}
+
+// A file read ahead gives the document and the log lines (texts and levels)
+// of a plain read, is handed over once, and a later load reads the file anew.
+TEST(AssetReaderTest, ReadAheadLoadsAsAPlainReadDoes) {
+    engine::Log::SetConsoleEnabled(false);
+    AssetFolder a;
+    a.Write("Config/good.json", "{\"a\":\n[1,2]}\n");
+    a.Write("Config/bad.json", "{\"a\":");
+    a.Write("Config/empty.json", "\n");
+    const std::vector<std::string> files = {"Config/good.json", "Config/bad.json", "Config/empty.json",
+                                            "Config/missing.json"};
+    auto load = [&](bool ahead) {
+        if (ahead) core::AssetReader::Prefetch(files, 2);
+        LogCapture log;
+        std::vector<std::optional<engine::Json>> docs;
+        for (const std::string& f : files) docs.push_back(core::AssetReader::LoadJsonFromFileWithStreamingAssets(f, false));
+        std::vector<std::pair<engine::LogLevel, std::string>> lines;
+        for (const engine::LogLine& l : log.Lines()) lines.emplace_back(l.m_eLevel, l.m_strText);
+        return std::make_pair(docs, lines);
+    };
+    auto plain = load(false);
+    auto ahead = load(true);
+    EXPECT_EQ(ahead.first, plain.first);
+    EXPECT_EQ(ahead.second, plain.second);
+    ASSERT_TRUE(plain.first[0].has_value());
+    EXPECT_EQ((*plain.first[0])["a"][1], 2);
+    EXPECT_EQ(std::count_if(plain.second.begin(), plain.second.end(),
+                            [](const auto& l) { return l.first == engine::LogLevel::Error; }),
+              3)
+        << "bad, empty and missing files are errors; a good read is not";
+
+    // Taken once: a changed file is read again.
+    core::AssetReader::Prefetch({"Config/good.json"}, 1);
+    EXPECT_EQ((*core::AssetReader::LoadJsonFromFileWithStreamingAssets("Config/good.json", false))["a"][0], 1);
+    a.Write("Config/good.json", "{\"a\":[7]}");
+    EXPECT_EQ((*core::AssetReader::LoadJsonFromFileWithStreamingAssets("Config/good.json", false))["a"][0], 7);
+    core::AssetReader::DropPrefetched();
 }
 
 }  // namespace
