@@ -75,7 +75,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             return x >= 0 && x <= engine::Screen::Width() && y >= 0 && y <= engine::Screen::Height();
         };
         auto add = [&](Event::Kind k, double when, engine::Vec2 p = {}) {
-            script.m_lstEvents.push_back({k, when, p, lineNo});
+            Event e{};
+            e.m_eKind = k;
+            e.m_dTime = when;
+            e.m_vPos = p;
+            e.m_nLine = lineNo;
+            script.m_lstEvents.push_back(e);
         };
         // Refuses a line whose `count` events would pass the script's total.
         auto room = [&](size_t count) { return script.m_lstEvents.size() + count <= kMaxEvents; };
@@ -119,9 +124,28 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             script.m_lstEvents.back().m_strPath = path;
             add(Event::Kind::PressUp, t + kFrame);
         } else if (verb == "key") {
-            if (tok.size() != 3 || tok[2] != "back") return fail("'key' takes 'back'");
+            static const std::pair<const char*, engine::Key> kKeys[] = {{"back", engine::Key::Escape},
+                                                                         {"left", engine::Key::Left},
+                                                                         {"right", engine::Key::Right},
+                                                                         {"up", engine::Key::Up},
+                                                                         {"down", engine::Key::Down}};
+            const engine::Key* key = nullptr;
+            if (tok.size() == 3)
+                for (const auto& [name, k] : kKeys)
+                    if (tok[2] == name) key = &k;
+            if (!key) return fail("'key' takes back, left, right, up or down");
             add(Event::Kind::KeyDown, t);
+            script.m_lstEvents.back().m_eKey = *key;
             add(Event::Kind::KeyUp, t + kFrame);
+            script.m_lstEvents.back().m_eKey = *key;
+        } else if (verb == "wheel") {
+            if (!numbers(2, 3, 4)) return fail("'wheel' takes X Y DY [DX]");
+            if (!inCanvas(nums[0], nums[1])) return fail("position outside the 1080 x 1920 canvas");
+            if (std::fabs(nums[2]) > 100 || (nums.size() == 4 && std::fabs(nums[3]) > 100))
+                return fail("a wheel turn is at most 100 steps");
+            add(Event::Kind::Move, t, {(float)nums[0], (float)nums[1]});
+            add(Event::Kind::Scroll, t);
+            script.m_lstEvents.back().m_vScroll = {nums.size() == 4 ? (float)nums[3] : 0.0f, (float)nums[2]};
         } else if (verb == "pause" || verb == "resume" || verb == "quit") {
             if (tok.size() != 2) return fail("'" + verb + "' takes no arguments");
             add(verb == "pause" ? Event::Kind::Pause : verb == "resume" ? Event::Kind::Resume : Event::Kind::Quit, t);
@@ -160,8 +184,9 @@ void InputScript::Feed(double now) {
             case Event::Kind::Down: engine::Input::FeedPointerDown(e.m_vPos); break;
             case Event::Kind::Move: engine::Input::FeedPointerMove(e.m_vPos); break;
             case Event::Kind::Up: engine::Input::FeedPointerUp(e.m_vPos); break;
-            case Event::Kind::KeyDown: engine::Input::FeedKeyDown(engine::Key::Escape); break;
-            case Event::Kind::KeyUp: engine::Input::FeedKeyUp(engine::Key::Escape); break;
+            case Event::Kind::Scroll: engine::Input::FeedScroll(e.m_vScroll); break;
+            case Event::Kind::KeyDown: engine::Input::FeedKeyDown(e.m_eKey); break;
+            case Event::Kind::KeyUp: engine::Input::FeedKeyUp(e.m_eKey); break;
             case Event::Kind::Pause: engine::Engine::Get().SendApplicationPause(true); break;
             case Event::Kind::Resume: engine::Engine::Get().SendApplicationPause(false); break;
             case Event::Kind::Quit: engine::Input::FeedQuit(); break;

@@ -2,13 +2,16 @@
 // Timed input for headless runs and tests. One event a line, times in seconds
 // of game time, positions in design-canvas pixels (origin lower left):
 //   T tap X Y | T down X Y | T move X Y | T up X Y | T drag X1 Y1 X2 Y2 [SECONDS]
-//   T key back | T pause | T resume | T quit        ('#' starts a comment)
+//   T key back|left|right|up|down | T wheel X Y DY [DX]  (the pointer moves to
+//   X Y, then the wheel turns: DY > 0 up, DX > 0 right)
+//   T pause | T resume | T quit                     ('#' starts a comment)
 //   T press PATH   taps the centre of the visible button at that object path
 //                  (the rest of the line; see the report's "buttons")
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Math.h"
 
 namespace game {
@@ -16,11 +19,13 @@ namespace game {
 class InputScript {
 public:
     struct Event {
-        enum class Kind { Down, Move, Up, KeyDown, KeyUp, Pause, Resume, Quit, Press, PressUp } m_eKind;
+        enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Pause, Resume, Quit, Press, PressUp } m_eKind;
         double m_dTime = 0;
         engine::Vec2 m_vPos;
         int m_nLine = 0;
         std::string m_strPath;  // Press: the button's object path
+        engine::Vec2 m_vScroll;  // Scroll: the wheel's turn
+        engine::Key m_eKey = engine::Key::Escape;  // KeyDown, KeyUp
     };
 
     // Checks the whole text; on a bad line returns nullopt and sets error to

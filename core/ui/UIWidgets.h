@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/PageView.h"
 #include "engine/Render.h"
 #include "engine/UI.h"
 
@@ -46,32 +47,15 @@ public:
     static UIPopo* Create(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size);
 };
 
-// On an object with a horizontal ScrollRect.
-class PageView : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+// The big map's pager: the engine's page view (drag with snapping, wheel and
+// arrow keys) under the names the windows use.
+class PageView : public engine::PageView {
 public:
-    engine::ObjectRef<engine::ScrollRect> rect;
-    float targethorizontal = 0;
-    bool isDrag = false;
-    std::vector<float> posList;
-    int currentPageIndex = -1;
-    std::function<void(int)> OnPageChanged;
-    bool stopMove = true;
-    float smooting = 4;
-    float sensitivity = 0;
-    float startTime = 0;
-    float startDragHorizontal = 0;
-
-    void Awake() override;
-    void Update() override;
-    // Recomputes the page positions from the content (done when woken).
-    void InitPages();
-
-    int getPageCount() const { return (int)posList.size(); }
-    int getCurrentPageIndex() const { return currentPageIndex; }
-    void pageTo(int index);
-    void SetPageIndex(int index);
-    void OnBeginDrag(engine::PointerEventData& e) override;
-    void OnEndDrag(engine::PointerEventData& e) override;
+    int getPageCount() const { return PageCount(); }
+    int getCurrentPageIndex() const { return CurrentPage(); }
+    // Jumps to a page at once; "no page" (warning) outside the pages.
+    void pageTo(int index) { JumpTo(index); }
+    void SetPageIndex(int index) { SetCurrentPage(index); }
 };
 
 // A price as the player reads it: the icon of the money it takes (cash, the

@@ -94,6 +94,11 @@ void Engine::PollWindowEvents() {
                 if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(toCanvas(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION: Input::FeedPointerMove(toCanvas(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEWHEEL: {
+                float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                if (e.wheel.x != 0 || e.wheel.y != 0) Input::FeedScroll({dir * (float)e.wheel.x, dir * (float)e.wheel.y});
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
@@ -107,6 +112,10 @@ void Engine::PollWindowEvents() {
                 else if (k >= SDLK_0 && k <= SDLK_9) key = (Key)((int)Key::Num0 + (k - SDLK_0));
                 else if (k == SDLK_LSHIFT) key = Key::LeftShift;
                 else if (k == SDLK_LCTRL) key = Key::LeftControl;
+                else if (k == SDLK_LEFT) key = Key::Left;
+                else if (k == SDLK_RIGHT) key = Key::Right;
+                else if (k == SDLK_UP) key = Key::Up;
+                else if (k == SDLK_DOWN) key = Key::Down;
                 if (key == Key::Count) break;
                 if (e.type == SDL_KEYDOWN)
                     Input::FeedKeyDown(key);

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Quit } m_eKind;
+    enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Quit } m_eKind;
     Vec2 m_vPos;
     Key m_eKey = Key::Escape;
 };
@@ -15,6 +15,7 @@ struct InputState {
     std::deque<InputEvent> m_queue;
     bool m_bHeld = false, m_bDown = false, m_bUp = false;
     Vec2 m_vPos{540, 960};
+    Vec2 m_vScroll{0, 0};
     bool m_aKeyHeld[(int)Key::Count] = {};
     bool m_aKeyDown[(int)Key::Count] = {};
     bool m_aKeyUp[(int)Key::Count] = {};
@@ -34,6 +35,7 @@ bool Input::GetMouseButtonDown(int b) { return b == 0 && S().m_bDown; }
 bool Input::GetMouseButtonUp(int b) { return b == 0 && S().m_bUp; }
 bool Input::GetMouseButton(int b) { return b == 0 && S().m_bHeld; }
 Vec2 Input::MousePosition() { return S().m_vPos; }
+Vec2 Input::MouseScrollDelta() { return S().m_vScroll; }
 bool Input::GetKeyDown(Key k) { return S().m_aKeyDown[(int)k]; }
 bool Input::GetKey(Key k) { return S().m_aKeyHeld[(int)k]; }
 bool Input::GetKeyUp(Key k) { return S().m_aKeyUp[(int)k]; }
@@ -43,6 +45,7 @@ uint64_t Input::PointerEventCount() { return g_nPointerEvents; }
 void Input::FeedPointerDown(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Down, p}); }
 void Input::FeedPointerMove(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Move, p}); }
 void Input::FeedPointerUp(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Up, p}); }
+void Input::FeedScroll(Vec2 d) { S().m_queue.push_back({InputEvent::Kind::Scroll, d}); }
 void Input::FeedKeyDown(Key k) { S().m_queue.push_back({InputEvent::Kind::KeyDown, {}, k}); }
 void Input::FeedKeyUp(Key k) { S().m_queue.push_back({InputEvent::Kind::KeyUp, {}, k}); }
 void Input::FeedQuit() { S().m_queue.push_back({InputEvent::Kind::Quit, {}}); }
@@ -51,6 +54,7 @@ void Input::ClearQuit() { S().m_bQuit = false; }
 void Input::BeginFrame() {
     InputState& s = S();
     s.m_bDown = s.m_bUp = false;
+    s.m_vScroll = {0, 0};
     for (int i = 0; i < (int)Key::Count; ++i) s.m_aKeyDown[i] = s.m_aKeyUp[i] = false;
     // One pointer transition per frame: a down queued after an up (or the
     // other way round) waits for the next frame, so a quick tap still shows
@@ -83,6 +87,7 @@ void Input::BeginFrame() {
                 s.m_vPos = e.m_vPos;
                 ++g_nPointerEvents;
                 break;
+            case InputEvent::Kind::Scroll: s.m_vScroll = s.m_vScroll + e.m_vPos; break;
             case InputEvent::Kind::KeyDown:
                 if (!s.m_aKeyHeld[(int)e.m_eKey]) s.m_aKeyDown[(int)e.m_eKey] = true;
                 s.m_aKeyHeld[(int)e.m_eKey] = true;

@@ -127,14 +127,14 @@ TEST_F(HudTest, PagerMovesOnePageAtMostAndOutOfRangeLogs) {
     pv->InitPages();
     ASSERT_EQ(pv->getPageCount(), 4);
     int changed = -1;
-    pv->OnPageChanged = [&](int i) { changed = i; };
+    pv->m_fnOnPageChanged = [&](int i) { changed = i; };
     pv->pageTo(0);
     EXPECT_EQ(pv->getCurrentPageIndex(), 0);
     // A flick whose projection lies two pages away moves one.
-    pv->sensitivity = 3;
+    pv->m_fSensitivity = 3;
     engine::PointerEventData e;
     pv->OnBeginDrag(e);
-    sr->SetHorizontalNormalizedPosition(pv->posList[1] * 0.9f);
+    sr->SetHorizontalNormalizedPosition(pv->PagePositions()[1] * 0.9f);
     pv->OnEndDrag(e);
     EXPECT_EQ(pv->getCurrentPageIndex(), 1);
     EXPECT_EQ(changed, 1);

@@ -1,7 +1,7 @@
 #pragma once
 // Polled input: the pointer (mouse or one touch) in screen pixels of the
-// design canvas, origin at the lower left; the back key (Escape); the
-// window's close request. Backends and scripted input feed events; the frame
+// design canvas, origin at the lower left; the mouse wheel; the keys (the
+// back key is Escape); the window's close request. Backends and scripted input feed events; the frame
 // loop turns them into per-frame states.
 #include <cstdint>
 #include <vector>
@@ -12,7 +12,8 @@ namespace engine {
 
 enum class Key { Escape, Back = Escape, Space, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
                  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-                 Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, LeftShift, LeftControl, Count };
+                 Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, LeftShift, LeftControl,
+                 Left, Right, Up, Down, Count };
 
 class Input {
 public:
@@ -29,12 +30,16 @@ public:
     // applied since the program started: a change means the pointer did
     // something. Never reset, so a saved count never matches by chance.
     static uint64_t PointerEventCount();
+    // The wheel's turn this frame (summed over its events): y > 0 away from
+    // the user (up), x > 0 to the right; (0, 0) when it did not turn.
+    static Vec2 MouseScrollDelta();
 
     // Feeding (backends, scripts, tests). Events queue and apply in order at
     // the next frame; a press and a release queued for one frame both show.
     static void FeedPointerDown(Vec2 screen);
     static void FeedPointerMove(Vec2 screen);
     static void FeedPointerUp(Vec2 screen);
+    static void FeedScroll(Vec2 delta);
     static void FeedKeyDown(Key k);
     static void FeedKeyUp(Key k);
     static void FeedQuit();
