@@ -517,19 +517,19 @@ bool District::GetIsCanPrestige(int& nCode) const {
     return coins >= cost;
 }
 
-void District::DoPrestige() {
-    if (!m_modelTrackInfo) return;
+bool District::DoPrestige() {
+    if (!m_modelTrackInfo) return false;
     int n = GetPrestigeTimes();
     int planet = GetPlanetId();
     double cost = Boosts::PrestigeCost(m_nId, n + 1);
     double coins = Money::GetCoin(planet);
     if (coins < cost) {
         Money::ShowMsg(10012, core::Configures::GetInfo(10012));
-        return;
+        return false;
     }
     if (n + 1 > Boosts::MaxPrestigeTimes(m_nId)) {
         engine::Log::Error(core::Configures::GetInfo(11006));
-        return;
+        return false;
     }
     Money::SetCoin(planet, coins - cost);
     m_modelTrackInfo->SetRebuild(n + 1);
@@ -543,6 +543,7 @@ void District::DoPrestige() {
     core::Progression().ClearUfo();
     if (IsCurTrack())
         if (auto* map = MapManager::GetInstance()) map->TriggerEvent_EnterTrack(m_nId);
+    return true;
 }
 
 void District::ClearAllAdmins() {

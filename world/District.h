@@ -132,8 +132,9 @@ public:
     DateTime GetAdsEndTime() const;
     double GetAdsLeftTime() const { return m_dAdsLeftTime; }
 
-    // Prestige.
-    void DoPrestige();
+    // Prestige. True when the track was rebuilt; false when refused (coins
+    // short: message 10012; at the maximum count: text 11006 logged).
+    bool DoPrestige();
     bool GetIsCanPrestige(int& nCode) const;
     bool GetIsMaxPrestigeTimes() const;
     double GetPrestigeCost() const;

@@ -10,6 +10,8 @@
 #include "core/seams/DevPanelSeam.h"
 #include "core/seams/ProgressionSeam.h"
 #include "core/services/OrbelMath.h"
+#include "core/ui/UILoading.h"
+#include "core/ui/UIManager.h"
 #include "engine/Log.h"
 #include "engine/Report.h"
 #include "world/Boosts.h"
@@ -17,6 +19,7 @@
 #include "world/Money.h"
 #include "world/OfflineManager.h"
 #include "world/Planet.h"
+#include "world/UIBigMapMain.h"
 #include "world/WorldTime.h"
 #include "world/seams/ViewSeam.h"
 
@@ -63,6 +66,9 @@ void MapManager::InstallHooks() {
             row["level"] = t->GetLevel();
             row["cps"] = t->GetCPS();
             row["gain_to_collect"] = t->GetCurGainToCollect();
+            row["prestige"] = t->GetPrestigeTimes();
+            row["coin_multiplier"] = t->GetTrackPromote(-1);
+            row["vehicles"] = t->GetModelTrackInfo() ? (int)t->GetModelTrackInfo()->GetAutomobiles().size() : 0;
             tracks.push_back(row);
         }
         engine::Json planets = engine::Json::array();
@@ -70,6 +76,7 @@ void MapManager::InstallHooks() {
             engine::Json row = engine::Json::object();
             row["id"] = id;
             row["coins"] = p->GetCoin();
+            row["unlocked"] = p->IsUnlocked();
             planets.push_back(row);
         }
         r["tracks"] = tracks;
@@ -185,6 +192,12 @@ void MapManager::EnterDistrict(int nPlanetId, int nDistrictId, bool) {
 
 // ---------------------------------------------------------------- unlocking
 
+void MapManager::CloseBigMapForChange() {
+    if (auto* mgr = core::UIManager::GetInstance())
+        if (auto* bigMap = mgr->GetUI<UIBigMapMain>(core::eUIId::bigmap_main)) bigMap->CloseBigMap();
+    if (core::UILoading* loading = core::UILoading::GetInstance()) loading->BeginProgress(1.5f);
+}
+
 void MapManager::ShowMsg(int textId, const std::string& text) {
     m_nLastMsgId = textId;
     Money::ShowMsg(textId, text);
@@ -211,8 +224,7 @@ void MapManager::UnLockDistrict(int nPlanetId, int nDistrictId) {
     Money::SetCoin(nPlanetId, coins - cost);
     track->DoUnlock();
     ShowMsg(10011, core::Configures::GetInfo(10011));
-    if (s_windows.CloseBigMap) s_windows.CloseBigMap();
-    if (s_windows.BeginLoading) s_windows.BeginLoading(1.5f);
+    CloseBigMapForChange();
     EnterDistrict(nPlanetId, nDistrictId, false);
     Money::PlayUnlockSound();
     eventOnDistrictUnlocked.Invoke(nDistrictId);
@@ -258,8 +270,7 @@ void MapManager::UnLockPlanet(int nPlanetId) {
 
     Money::SetCoin(q, coins - cost);
     planet->DoUnlock();
-    if (s_windows.CloseBigMap) s_windows.CloseBigMap();
-    if (s_windows.BeginLoading) s_windows.BeginLoading(1.5f);
+    CloseBigMapForChange();
     EnterDistrict(nPlanetId, cfg->trackId.front(), false);
     Money::PlayUnlockSound();
     eventOnPlanetUnlocked.Invoke(nPlanetId);

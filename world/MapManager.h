@@ -23,14 +23,6 @@ class District;
 
 class MapManager : public engine::SingletonBehaviour<MapManager> {
 public:
-    // The big map's close and the loading overlay of an unlock (set by the
-    // windows when they exist; each is skipped while empty).
-    struct Windows {
-        std::function<void()> CloseBigMap;
-        std::function<void(float seconds)> BeginLoading;
-    };
-    static Windows& UnlockWindows() { return s_windows; }
-
     void Awake() override;
     void OnDestroy() override;
 
@@ -88,6 +80,9 @@ public:
 
 private:
     void ShowMsg(int textId, const std::string& text);
+    // An unlock closes the big map and covers the change of track with the
+    // loading overlay (1.5 s).
+    void CloseBigMapForChange();
     void InstallHooks();
     void RemoveHooks();
 
@@ -98,8 +93,6 @@ private:
     bool m_bAway = false;
     int m_nLastMsgId = 0;
     std::string m_strOfflineDetail;
-
-    static inline Windows s_windows;
 };
 
 }  // namespace world

@@ -32,8 +32,12 @@
 #include "progression/ScienceTree.h"
 #include "world/MapManager.h"
 #include "world/OfflineManager.h"
+#include "world/UIBigMapMain.h"
 #include "world/UIOfflineProfit.h"
 #include "engine/Engine.h"
+#include "world/UIPrestige.h"
+#include "world/UITracksManager.h"
+#include "game/WorldWiring.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
 #include "engine/Report.h"
@@ -82,6 +86,10 @@ void BuildBootScene(engine::Scene&) {
 // register when created; the map is built by MainController's start step).
 void BuildWorldObjects() {
     world::UIOfflineProfit::RegisterTemplate();  // before the window manager wakes
+    world::UIBigMapMain::RegisterTemplate();
+    world::UITracksManager::RegisterTemplate();
+    world::UIPrestige::RegisterTemplate();
+    engine::GameObject::Create("WorldWiring")->AddComponent<WorldWiring>();
     monetization::UIAds::RegisterTemplate();
     engine::GameObject::Create("MapManager")->AddComponent<world::MapManager>();
     engine::GameObject::Create("OfflineManager")->AddComponent<world::OfflineManager>();

@@ -206,7 +206,12 @@ void ResourceManager::DeleteVehicleCounter(engine::GameObject* counter) {
     if (engine::GameObject* c = m_goRecycedVehicleCounter.Get()) counter->SetParent(c, false);
     engine::GameObject::Destroy(counter);
 }
-engine::GameObject* ResourceManager::NewZengShouCounter() { return CopyOf(m_preZengShouCounter, "m_preZengShouCounter"); }
+engine::GameObject* ResourceManager::NewZengShouCounter() {
+    // The prestige overview's row: a copy of the scene's row object when one
+    // is set, else a new row from its registered template.
+    if (m_preZengShouCounter.Get()) return CopyOf(m_preZengShouCounter, "m_preZengShouCounter");
+    return FromTemplatePath(ZENGSHOU_COUNTER_TEMPLATE);
+}
 engine::GameObject* ResourceManager::NewTrail() { return CopyOf(m_preTrail, "m_preTrail"); }
 void ResourceManager::DeleteTrail(engine::GameObject* trail) {
     if (trail) engine::GameObject::Destroy(trail);

@@ -34,6 +34,7 @@ public:
     std::function<void(engine::GameObject*)> m_fnResetPlane;
 
     static constexpr const char* TASK_COUNTER_TEMPLATE = "Prefabs/UIPrefab/Task/UI_Task_Counter";
+    static constexpr const char* ZENGSHOU_COUNTER_TEMPLATE = "Prefabs/UIPrefab/preZengShouCounter";
 
     void Awake() override;
     void OnDestroy() override;

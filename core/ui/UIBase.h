@@ -46,6 +46,9 @@ public:
     std::string m_strClassName;
     // The window's once-a-second refresh (empty: nothing to refresh).
     std::function<void()> m_fnMainLoop;
+    // How a button of another window opens this one (its own opening step,
+    // which fills it); empty: Open().
+    std::function<void()> m_fnOpen;
 
     void Start() override { m_bLoaded = true; }
 

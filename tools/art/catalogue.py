@@ -7,6 +7,7 @@ gets its picture on the next build.
 import json
 import os
 
+import bigmap
 import controls
 import features
 import puzzle
@@ -53,4 +54,7 @@ def catalogue(root):
     out.update(features.catalogue(track_ids, planet_ids))
     out.update(controls.catalogue())
     out.update(puzzle.catalogue())
+    track_rows = load(root, "config_track.json")
+    max_prestige = max([len(r.get("rebuildInfo", {})) for r in track_rows.values()] + [1])
+    out.update(bigmap.catalogue(planet_ids, max_prestige))
     return out
