@@ -68,8 +68,8 @@ engine::GameObject* UIPrestige::BuildTemplate(engine::GameObject* parent) {
     w->m_containerCostAndKeep = costKeep;
     Picture("CostBack", costKeep, {0, 170}, {820, 190}, "", Color(0, 0, 0, 0.3f));
     w->_txtCostTitle = Label("CostTitle", costKeep, {0, 230}, {800, 50}, 34, TextAnchor::MiddleCenter, kGold, true);
-    w->_imgCostCoinIcon = Picture("CostCoinIcon", costKeep, {-170, 170}, {72, 72});
-    w->_txtCost = Label("Cost", costKeep, {40, 170}, {380, 70}, 52, TextAnchor::MiddleLeft, Color::White(), true);
+    w->_imgCostCoinIcon = Picture("CostCoinIcon", costKeep, {-215, 170}, {72, 72});
+    w->_txtCost = Label("Cost", costKeep, {25, 170}, {380, 70}, 52, TextAnchor::MiddleLeft, Color::White(), true);
     w->_txtCostTip = Label("CostTip", costKeep, {0, 105}, {800, 40}, 26, TextAnchor::MiddleCenter,
                            Color(0.85f, 0.9f, 1.0f, 1.0f));
     w->_txtReserve = Label("Reserve", costKeep, {0, 10}, {800, 50}, 34, TextAnchor::MiddleCenter, kGold, true);

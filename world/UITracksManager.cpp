@@ -55,15 +55,15 @@ engine::GameObject* UIZengShouCounter::BuildTemplate(engine::GameObject* parent)
     engine::GameObject* go = bg->gameObject();
     auto* row = go->AddComponent<UIZengShouCounter>();
     row->_txtPlanetAndDistrict = Label("TrackName", go, {-230, 70}, {480, 56}, 40, TextAnchor::MiddleLeft, Color::White(), true);
-    row->_preStart = UIStars::CreateRow("Stars", go, {-330, 18}, 5, 40, true);
+    row->_preStart = UIStars::CreateRow("Stars", go, {-330, 18}, 5, 40, false);
     row->_txtPrestigeRaiseTitle = Label("PrestigeRaiseTitle", go, {-310, -36}, {320, 44}, 28, TextAnchor::MiddleLeft,
                                         Color(0.8f, 0.88f, 1.0f, 1.0f));
     row->_txtDistrictRaise = Label("DistrictRaise", go, {-20, -36}, {240, 44}, 32, TextAnchor::MiddleLeft,
                                    Color::FromRgb(0x7AF08A), true);
     row->_txtOfflineTitle = Label("OfflineTitle", go, {-310, -82}, {320, 44}, 28, TextAnchor::MiddleLeft,
                                   Color(0.8f, 0.88f, 1.0f, 1.0f));
-    row->_imgCoinIcon = Picture("CoinIcon", go, {-5, -82}, {44, 44});
-    row->_txtOfflineDps = Label("OfflineDps", go, {130, -82}, {230, 44}, 30, TextAnchor::MiddleLeft);
+    row->_imgCoinIcon = Picture("CoinIcon", go, {0, -82}, {44, 44});
+    row->_txtOfflineDps = Label("OfflineDps", go, {150, -82}, {240, 44}, 30, TextAnchor::MiddleLeft);
     engine::Button* btn = PictureButton("BtnRebuild", go, {340, 0}, {280, 170}, "Res/Common/green_button_bg", 34);
     row->_btnRebuild = btn;
     row->_btnRebuildImage = btn->gameObject()->GetComponent<engine::Image>();

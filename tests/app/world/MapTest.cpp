@@ -209,6 +209,7 @@ TEST(MapTest, UnlockingTracksAndPlanets) {
     Game g;
     engine::Json save = FixtureSave(0.0, kT);
     g.Boot(kT, &save);
+    engine::Audio::ClearHistory();  // the sounds of this game only, whatever ran before
     auto* map = g.Map();
     auto& logs = g.h->Logs();
     auto name = [](int track) { return core::Configures::track.Find(track)->name; };
