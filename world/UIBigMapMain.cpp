@@ -261,10 +261,10 @@ UIBigMapTrackInfo* BuildTile(engine::GameObject* parent, int trackId, engine::Ve
     engine::Button* lock = PictureButton("BtnLock", main, {0, 0}, {kTileWidth, kTileHeight}, "Res/BigMap/foundation_locked");
     tile->_btnLock = lock;
     tile->_imgBlock_bg = lock->gameObject()->GetComponent<engine::Image>();
-    engine::GameObject* blockGo = UIFactory::CreateRect("Block", main, {0, 10}, {176, 231});
+    engine::GameObject* blockGo = UIFactory::CreateRect("Block", main, {0, 22}, {160, 210});
     auto* block = blockGo->AddComponent<UIBlock>();
-    block->_imgFoundation = Picture("Foundation", blockGo, {6, -8}, {182, 237}, "", Color(0, 0, 0, 0.35f));
-    block->_imgMain = Picture("BlockMain", blockGo, {0, 0}, {176, 231});
+    block->_imgFoundation = Picture("Foundation", blockGo, {6, -8}, {166, 216}, "", Color(0, 0, 0, 0.35f));
+    block->_imgMain = Picture("BlockMain", blockGo, {0, 0}, {160, 210});
     tile->_block = block;
     tile->_imgBlock_Main = block->_imgMain;
     tile->_txtTrackName = Label("TrackName", main, {0, 170}, {300, 44}, 28, TextAnchor::MiddleCenter, Color::White(), true);
@@ -272,22 +272,22 @@ UIBigMapTrackInfo* BuildTile(engine::GameObject* parent, int trackId, engine::Ve
     engine::GameObject* content = UIFactory::CreateRect("Content", main, {0, 0}, {kTileWidth, kTileHeight});
     tile->_Content = content;
     tile->_starsPrestige = UIStars::CreateRow("Stars", content, {0, 138}, 5, 34, false);
-    engine::Image* ribbon = Picture("CurTrack", content, {0, -96}, {220, 52}, "Res/BigMap/ribbon_current");
+    engine::Image* ribbon = Picture("CurTrack", content, {0, -78}, {220, 52}, "Res/BigMap/ribbon_current");
     tile->_goCurTrackRibbon = ribbon->gameObject();
     tile->_txtIsCurTrack = Label("TxtIsCurTrack", ribbon->gameObject(), {0, 2}, {200, 44}, 28, TextAnchor::MiddleCenter,
                                  Color::White(), true);
 
-    engine::GameObject* profit = UIFactory::CreateRect("ProfitAndTime", main, {0, -152}, {kTileWidth, 90});
+    engine::GameObject* profit = UIFactory::CreateRect("ProfitAndTime", main, {0, -140}, {kTileWidth, 110});
     tile->_containerProfitAndTime = profit;
-    tile->_txtCurOfflineGain = Label("CurOfflineGain", profit, {24, 20}, {230, 44}, 30, TextAnchor::MiddleLeft,
+    tile->_txtCurOfflineGain = Label("CurOfflineGain", profit, {24, 6}, {230, 44}, 30, TextAnchor::MiddleLeft,
                                      Color::White(), true);
-    engine::GameObject* sub = UIFactory::CreateRect("SubProfitAndTime", profit, {0, 0}, {kTileWidth, 90});
+    engine::GameObject* sub = UIFactory::CreateRect("SubProfitAndTime", profit, {0, 0}, {kTileWidth, 110});
     tile->_subcontainerProfitAndTime = sub;
-    tile->_imgProfitCoinType = Picture("ProfitCoinType", sub, {-120, 20}, {40, 40});
-    tile->_txtOfflineGain = Label("OfflineGainTitle", sub, {0, 52}, {300, 26}, 20, TextAnchor::MiddleCenter,
+    tile->_imgProfitCoinType = Picture("ProfitCoinType", sub, {-120, 6}, {40, 40});
+    tile->_txtOfflineGain = Label("OfflineGainTitle", sub, {0, 38}, {300, 26}, 20, TextAnchor::MiddleCenter,
                                   Color(0.85f, 0.9f, 1.0f, 1.0f));
-    tile->_txtAdsPromote = Label("AdsPromote", sub, {-56, -22}, {180, 34}, 22, TextAnchor::MiddleLeft);
-    tile->_txtAdsProfitLeftTime = Label("AdsProfitLeftTime", sub, {88, -22}, {140, 34}, 24, TextAnchor::MiddleLeft,
+    tile->_txtAdsPromote = Label("AdsPromote", sub, {-56, -32}, {180, 34}, 22, TextAnchor::MiddleLeft);
+    tile->_txtAdsProfitLeftTime = Label("AdsProfitLeftTime", sub, {88, -32}, {140, 34}, 24, TextAnchor::MiddleLeft,
                                         Color::White(), true);
 
     engine::GameObject* price = UIFactory::CreateRect("UnLockPrice", main, {0, -150}, {kTileWidth, 100});
@@ -295,7 +295,7 @@ UIBigMapTrackInfo* BuildTile(engine::GameObject* parent, int trackId, engine::Ve
     tile->_txtUnlockPriceTitle = Label("UnlockPriceTitle", price, {0, 24}, {300, 36}, 28, TextAnchor::MiddleCenter, kGold, true);
     tile->_imgUnlockCoinType = Picture("UnlockCoinType", price, {-96, -20}, {44, 44});
     tile->_txtUnlockPrice = Label("UnlockPrice", price, {30, -20}, {220, 44}, 32, TextAnchor::MiddleCenter, Color::White(), true);
-    engine::Image* badge = Picture("GroupLock", main, {0, 20}, {110, 110}, "Res/BigMap/lock_badge");
+    engine::Image* badge = Picture("GroupLock", main, {0, 22}, {110, 110}, "Res/BigMap/lock_badge");
     tile->_groupLock = badge->gameObject();
 
     engine::Button* enter = PictureButton("BtnEnter", go, {0, -150}, {250, 96}, "Res/Common/green_button_bg", 40);
