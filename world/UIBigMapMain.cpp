@@ -576,56 +576,56 @@ void UIBigMapMain::OnClickButton_UnlockPlanetOrDistrict() {
     else if (m_planetToUnlock) map->UnLockPlanet(m_planetToUnlock->GetId());
 }
 
-void UIBigMapMain::OnClickButton_BulkAdsPromote() {
+Planet* UIBigMapMain::ShownPlanet() const {
     MapManager* map = Map();
     auto* found = map ? map->GetPlanetDic().Find(_nCurrentPlanetId) : nullptr;
-    if (!found) return;
-    Planet* planet = *found;
+    return found ? *found : nullptr;
+}
+
+void UIBigMapMain::ShowOffer(int adPoint, std::function<void(UIBigMapMain&, MapManager&, int)> onRewarded) {
+    Planet* planet = ShownPlanet();
+    const auto& show = WorldLinks::Get().ShowRewardedAd;
+    if (!planet || !show) return;
+    // The window and the map may be gone when the ad ends.
+    engine::ObjectRef<UIBigMapMain> self(this);
+    int planetId = planet->GetId();
+    show(adPoint, [self, planetId, onRewarded = std::move(onRewarded)](int state) {
+        UIBigMapMain* w = self.Get();
+        MapManager* m = Map();
+        if (state == WorldLinks::kAdsRewarded && w && m && m->GetPlanetDic().Find(planetId)) onRewarded(*w, *m, planetId);
+    });
+}
+
+void UIBigMapMain::OnClickButton_BulkAdsPromote() {
+    Planet* planet = ShownPlanet();
+    if (!planet) return;
     if (!planet->IsAllTrackUnlocked()) {
         Money::ShowMsg(12004, core::Configures::GetInfo(12004, PlanetName(planet->GetId())));
         return;
     }
-    const auto& show = WorldLinks::Get().ShowRewardedAd;
-    if (!show) return;
-    engine::ObjectRef<UIBigMapMain> self(this);
-    int planetId = planet->GetId();
-    show(kAdsPointBatPromote, [self, planetId](int state) {
-        if (state != WorldLinks::kAdsRewarded) return;
-        MapManager* m = Map();
-        auto* p = m ? m->GetPlanetDic().Find(planetId) : nullptr;
-        if (!p) return;
-        m->PromoteTracksOfThisPlanet(planetId);
-        (*p)->AllTrackAdsLoop();
-        if (UIBigMapMain* w = self.Get()) w->UpdateUIDistrictsInfo();
+    ShowOffer(kAdsPointBatPromote, [](UIBigMapMain& w, MapManager& m, int planetId) {
+        m.PromoteTracksOfThisPlanet(planetId);
+        (*m.GetPlanetDic().Find(planetId))->AllTrackAdsLoop();
+        w.UpdateUIDistrictsInfo();
     });
 }
 
 void UIBigMapMain::OnClickButton_BatCollectOfflineProfit() {
-    MapManager* map = Map();
-    auto* found = map ? map->GetPlanetDic().Find(_nCurrentPlanetId) : nullptr;
-    if (!found) return;
-    Planet* planet = *found;
+    Planet* planet = ShownPlanet();
+    if (!planet) return;
     if (planet->GetUnlockedTrackNum() <= 1) {
         Money::ShowMsg(11027, core::Configures::GetInfo(11027));
         return;
     }
-    const auto& show = WorldLinks::Get().ShowRewardedAd;
-    if (!show) return;
-    engine::ObjectRef<UIBigMapMain> self(this);
-    int planetId = planet->GetId();
-    show(kAdsPointBatCollect, [self, planetId](int state) {
-        if (state != WorldLinks::kAdsRewarded) return;
-        UIBigMapMain* w = self.Get();
-        MapManager* m = Map();
-        if (!w || !m) return;
-        w->m_lstGainOfTrack.clear();
+    ShowOffer(kAdsPointBatCollect, [](UIBigMapMain& w, MapManager& m, int planetId) {
+        w.m_lstGainOfTrack.clear();
         std::string title, value, total;
-        double paid = m->CollectAllCoinGain(2, planetId, title, value, total, w->m_lstGainOfTrack);
-        if (UIBatCollectOfflineProfitMain* panel = w->_subpanelBatCollectOffline.Get()) {
+        double paid = m.CollectAllCoinGain(2, planetId, title, value, total, w.m_lstGainOfTrack);
+        if (UIBatCollectOfflineProfitMain* panel = w._subpanelBatCollectOffline.Get()) {
             panel->SetVisible(true);
-            panel->UpdateBatCollectResultInfo(planetId, paid, w->m_lstGainOfTrack);
+            panel->UpdateBatCollectResultInfo(planetId, paid, w.m_lstGainOfTrack);
         }
-        w->UpdateUIDistrictsInfo();
+        w.UpdateUIDistrictsInfo();
     });
 }
 

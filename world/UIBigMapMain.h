@@ -7,6 +7,7 @@
 // confirmation, boosts all tracks of the shown planet or collects all their
 // gains with an ad, and opens the prestige overview, the science tree and the
 // adventures. While visible it refreshes itself once a second.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class PageView;
 namespace world {
 
 class District;
+class MapManager;
 class Planet;
 class UIBigMapMain;
 class UIBatCollectOfflineProfitMain;
@@ -192,6 +194,10 @@ public:
     static bool IsChangingTrack();
 
 private:
+    Planet* ShownPlanet() const;
+    // Shows the rewarded ad of an offer for the shown planet; only a rewarded
+    // ad runs onRewarded (with the window, the map and the planet's id).
+    void ShowOffer(int adPoint, std::function<void(UIBigMapMain&, MapManager&, int)> onRewarded);
     void UpdateArrows();
     void BindButtons();
     bool m_bBound = false;

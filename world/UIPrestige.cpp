@@ -1,7 +1,5 @@
 #include "world/UIPrestige.h"
 
-#include <cstdio>
-
 #include "core/config/Configures.h"
 #include "core/services/AccountSystem.h"
 #include "core/services/OrbelMath.h"
@@ -32,9 +30,7 @@ const Color kGold = Color::FromRgb(0xFFD54A);
 }
 
 std::string UIPrestige::GainTimesText(float multiple) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f", (double)multiple);
-    return core::Configures::GetInfo(10023) + " x" + buf;
+    return core::Configures::GetInfo(10023) + " x" + OneDecimal(multiple);
 }
 
 void UIPrestige::RegisterTemplate() {
@@ -151,14 +147,16 @@ void UIPrestige::OpenPrestigeMainUI(int nTrackId) {
     UpdateInfo();
 }
 
-void UIPrestige::UpdateInfo() {
+District* UIPrestige::ShownTrack() const {
     auto* map = MapManager::GetInstance();
     auto* found = map ? map->GetTrackDic().Find(m_nPrestigeTrackId) : nullptr;
-    if (!found) {
-        engine::Log::Error("track == null");
-        return;
-    }
-    District* track = *found;
+    if (!found) engine::Log::Error("track == null");
+    return found ? *found : nullptr;
+}
+
+void UIPrestige::UpdateInfo() {
+    District* track = ShownTrack();
+    if (!track) return;
     int planet = track->GetPlanetId();
     auto* rm = core::ResourceManager::GetInstance();
     if (rm) SetSprite(_imgCostCoinIcon, rm->GetCoinSpriteByPlanetId(planet, false));
@@ -215,13 +213,8 @@ void UIPrestige::UpdateInfo() {
 }
 
 void UIPrestige::OnClickButton_DoPrestige() {
-    auto* map = MapManager::GetInstance();
-    auto* found = map ? map->GetTrackDic().Find(m_nPrestigeTrackId) : nullptr;
-    if (!found) {
-        engine::Log::Error("track == null");
-        return;
-    }
-    District* track = *found;
+    District* track = ShownTrack();
+    if (!track) return;
     if (!track->DoPrestige()) {
         // Refused (the coins fell since the window opened): the message says
         // why, and the windows stay open showing the price against the coins
@@ -233,7 +226,7 @@ void UIPrestige::OnClickButton_DoPrestige() {
     if (UITracksManager* overview = m_uiTrackManager.Get()) overview->CloseTrackManageUI();
     if (auto* mgr = core::UIManager::GetInstance())
         if (core::UIBase* bigMap = mgr->GetUI(core::eUIId::bigmap_main)) bigMap->Close();
-    map->EnterDistrict(track->GetPlanetId(), track->GetId(), false);
+    if (MapManager* map = MapManager::GetInstance()) map->EnterDistrict(track->GetPlanetId(), track->GetId(), false);
 }
 
 void UIPrestige::ClosePrestigeMainUI() {

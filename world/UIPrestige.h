@@ -71,6 +71,8 @@ public:
     static std::string GainTimesText(float multiple);
 
 private:
+    // The track shown; "track == null" is logged when there is none.
+    District* ShownTrack() const;
     void BindButtons();
     bool m_bBound = false;
 };

@@ -1,7 +1,6 @@
 #include "world/UITracksManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/config/Configures.h"
 #include "core/services/OrbelMath.h"
@@ -29,12 +28,6 @@ using namespace parts;
 namespace {
 
 constexpr float kRowWidth = 1000, kRowHeight = 230, kHeaderHeight = 160, kTopHeight = 220;
-
-std::string OneDecimal(float v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f", (double)v);
-    return buf;
-}
 
 // The reference point of an element: its horizontal centre on its top edge,
 // in world space.

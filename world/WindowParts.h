@@ -1,6 +1,7 @@
 #pragma once
 // Small building and filling helpers shared by the world's windows (big map,
 // prestige, prestige overview, planet collection panel).
+#include <cstdio>
 #include <string>
 
 #include "engine/Object.h"
@@ -10,6 +11,12 @@
 
 namespace world::parts {
 
+// A multiplier with one decimal ("3.0"), whatever the locale.
+inline std::string OneDecimal(float v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f", (double)v);
+    return buf;
+}
 inline void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s) {
     if (engine::Text* text = t.Get()) text->SetText(s);
 }
