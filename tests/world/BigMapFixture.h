@@ -4,10 +4,12 @@
 // the end of their path, and a fake rewarded ad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/services/NotificationCenter.h"
 #include "core/ui/UIManager.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
@@ -50,6 +52,7 @@ struct Game {
     // What the fake ad answers and which points were asked.
     int m_nAdState = world::WorldLinks::kAdsRewarded;
     std::vector<int> m_lstAdsShown;
+    std::vector<std::string> m_lstToasts;  // texts of the message boxes shown
 
     void Boot(const engine::Json& save) {
         world_test::LoadTables();
@@ -65,6 +68,12 @@ struct Game {
         if (auto* om = world::OfflineManager::GetInstance()) om->CloseOfflineProfitMain();
         h->Step(1);
         ASSERT_NE(BigMap(), nullptr);
+        if (auto* nc = core::NotificationCenter::GetInstance())
+            nc->eventOnMsgBox.Subscribe(
+                [this](const std::string& text, core::NotificationCenter::eCallBackEventType, float) {
+                    m_lstToasts.push_back(text);
+                },
+                this);
         world::WorldLinks::Get().ShowRewardedAd = [this](int point, std::function<void(int)> onState) {
             m_lstAdsShown.push_back(point);
             onState(m_nAdState);
@@ -99,6 +108,9 @@ struct Game {
         for (const engine::ButtonSpot& b : engine::EventSystem::ReachableButtons())
             if (b.m_strPath.find(suffix) != std::string::npos) return true;
         return false;
+    }
+    bool Toasted(const std::string& text) const {
+        return std::find(m_lstToasts.begin(), m_lstToasts.end(), text) != m_lstToasts.end();
     }
     // The message box texts shown since the last Clear (logged as "msg ID: text").
     bool Said(int textId) const { return h->Logs().ContainsSubstring("msg " + std::to_string(textId) + ":"); }

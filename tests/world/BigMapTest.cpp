@@ -106,8 +106,7 @@ TEST(BigMapTest, TilesShowTheLockOfTheirTrackAndPlanet) {
 
 TEST(BigMapTest, TapsAskForTheUnlockOnlyWhereItCanBeBought) {
     engine::Json save = Save(100.0);
-    SetLock(save, 13, true);
-    SetLock(save, 14, true);
+    for (int t = 13; t <= 16; ++t) SetLock(save, t, true);
     Game g;
     g.Boot(save);
     ASSERT_TRUE(g.TapButton("BtnBigMap")) << "the bottom bar opens the map";
@@ -162,6 +161,19 @@ TEST(BigMapTest, TapsAskForTheUnlockOnlyWhereItCanBeBought) {
     EXPECT_EQ(g.Map()->GetCurDistrict()->GetId(), 13);
     EXPECT_FALSE(g.Visible(core::eUIId::bigmap_main));
     EXPECT_TRUE(core::UILoading::GetInstance()->m_bProgressing);
+
+    // Planet 1 all open: planet 2's page asks, priced in planet 1's coins.
+    for (int t : {14, 15, 16}) g.Track(t)->DoUnlock();
+    g.h->StepSeconds(1.6);  // the loading cover is gone
+    g.BigMap()->OpenBigMap();
+    g.BigMap()->GetPage(2)->OnClickMe();
+    g.h->Step(1);
+    ASSERT_TRUE(g.Visible(core::eUIId::common_confirm));
+    EXPECT_EQ(Text(box->_txtDescUnlock), core::Configures::GetInfo(11014));
+    EXPECT_EQ(Text(box->_txtCoinCost), Money(g.Planet(2)->GetUnlockCoinCost()));
+    EXPECT_EQ(box->_imgItemCoin.Get()->GetSprite(), core::ResourceManager::GetInstance()->GetCoinSpriteByPlanetId(1, false));
+    box->CloseBox();
+    g.h->Step(1);
 }
 
 TEST(BigMapTest, OffersAskForTheirTracksAndPayOnlyAfterARewardedAd) {
@@ -241,6 +253,24 @@ TEST(BigMapTest, OfferLabelsShowTheFactorsTheAdsPay) {
     EXPECT_TRUE(label(map->_txtCollect, 10062, world::OfflineManager::GetAdsPromote())) << Text(map->_txtCollect);
     EXPECT_NE(Text(map->_txtCollect).find("x2.5"), std::string::npos) << Text(map->_txtCollect);
     core::GameHooks::Progression().ScienceValue = keep;
+}
+
+TEST(BigMapTest, FeatureButtonsOpenTheOverviewOrSaySoon) {
+    Game g;
+    g.Boot(Save(0.0));
+    g.BigMap()->OpenBigMap();
+    for (const char* b : {"GroupBottom/BtnTalent", "GroupBottom/BtnAdventure"}) {
+        g.m_lstToasts.clear();
+        ASSERT_TRUE(g.TapButton(b));
+        EXPECT_TRUE(g.Toasted(core::Configures::GetInfo(11004))) << b << ": not built yet";
+        EXPECT_TRUE(g.Visible(core::eUIId::bigmap_main));
+    }
+    ASSERT_TRUE(g.TapButton("GroupBottom/BtnZengshou"));
+    EXPECT_TRUE(g.Visible(core::eUIId::tracks_manager));
+    ASSERT_TRUE(g.TapButton("UI_TrackManage_Main/Container/GroupTop/BtnClose"));
+    EXPECT_FALSE(g.Visible(core::eUIId::tracks_manager));
+    ASSERT_TRUE(g.TapButton("UI_BigMap_Main/Container/GroupTop/BtnClose"));
+    EXPECT_FALSE(g.Visible(core::eUIId::bigmap_main));
 }
 
 TEST(BigMapTest, PagesAndArrowsStayWithinThePlanets) {

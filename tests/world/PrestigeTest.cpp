@@ -61,6 +61,9 @@ TEST(PrestigeTest, TheWindowShowsThePriceWhatIsKeptAndWhetherItCanBeDone) {
     ASSERT_TRUE(g.TapButton("UI_Prestige/Container/Panel/BtnClose"));
     EXPECT_FALSE(g.Visible(core::eUIId::prestige_panel));
     EXPECT_EQ(w->GetPrestigeTrackId(), 0);
+    ASSERT_TRUE(g.TapButton("TopBar/BtnPrestige")) << "the top bar opens the current track's prestige";
+    EXPECT_TRUE(g.Visible(core::eUIId::prestige_panel));
+    EXPECT_EQ(w->GetPrestigeTrackId(), 11);
     EXPECT_EQ(world::UIPrestige::GainTimesText(3.0f), core::Configures::GetInfo(10023) + " x3.0");
 }
 
