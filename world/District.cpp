@@ -61,7 +61,9 @@ void District::SetModelTrackInfo(std::shared_ptr<core::TrackInfo> info) {
     if (!m_modelTrackInfo) return;
     m_modelTrackInfo->RemovegAutomobileEvent.Subscribe(
         [this](core::TrackInfo&, const core::TrackInfo::EventData& e) {
-            if (!e.automobiel) return;
+            // Only the track on screen has views (a prestige from the big map
+            // clears the vehicles of a track that is not).
+            if (!e.automobiel || !IsCurTrack()) return;
             RemoveAutomobileView(e.automobiel);
         },
         this);

@@ -105,7 +105,10 @@ TEST(PrestigeTest, APrestigeRebuildsTheTrackClosesTheWindowsAndEntersIt) {
     ASSERT_TRUE(g.Visible(core::eUIId::tracks_manager));
     ASSERT_TRUE(g.TapButton("Content/Track12/BtnRebuild"));
     ASSERT_EQ(g.Prestige()->GetPrestigeTrackId(), 12);
+    g.h->Logs().Clear();
     ASSERT_TRUE(g.TapButton("GroupNotMaxLevel/BtnDoPrestige"));
+    EXPECT_TRUE(g.h->Logs().Texts(engine::LogLevel::Error).empty())
+        << "a track off screen has no vehicle views to recycle: " << g.h->Logs().Texts(engine::LogLevel::Error).front();
     world::District* t12 = g.Track(12);
     EXPECT_EQ(t12->GetPrestigeTimes(), 1);
     EXPECT_TRUE(t12->GetModelTrackInfo()->GetAutomobiles().empty());
