@@ -712,10 +712,8 @@ void UIBigMapMain::UpdateUIDistrictsInfo() {
             tile->m_bShownUnlocked = shownUnlocked;
             SetActive(tile->_groupLock, false);
             SetActive(tile->_Content, false);
-            SetText(tile->_txtTrackName, [&] {
-                const core::TrackCfg* cfg = core::Configures::track.Find(tid);
-                return cfg ? cfg->name : std::string();
-            }());
+            const core::TrackCfg* cfg = core::Configures::track.Find(tid);
+            SetText(tile->_txtTrackName, cfg ? cfg->name : std::string());
             UIBlock* block = tile->_block.Get();
             if (shownUnlocked) {
                 if (block) {
@@ -735,7 +733,6 @@ void UIBigMapMain::UpdateUIDistrictsInfo() {
                 if (prevUnlocked && planet->IsUnlocked()) {
                     tile->SetCanUnlock(true);
                     SetActive(tile->_groupLock, true);
-                    const core::TrackCfg* cfg = core::Configures::track.Find(tid);
                     SetText(tile->_txtUnlockPrice, core::OrbelMath::GetFormatMoney(cfg ? cfg->unlockCost : 0.0, false));
                 } else {
                     tile->SetCanUnlock(false);
