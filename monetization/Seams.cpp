@@ -25,6 +25,10 @@ void AdsForCore::ShowMRec(bool show) {
     if (ZelIronSourceManager* w = ZelIronSourceManager::Instance()) show ? w->ShowMRecAds() : w->HideMRecAds();
 }
 
+void AdsForCore::ShowBanner(bool show) {
+    if (ZelIronSourceManager* w = ZelIronSourceManager::Instance()) show ? w->ShowMaxBanner() : w->HideMaxBanner();
+}
+
 bool AdsForCore::OpenAdsWindow(core::UIBase& window) {
     auto* ads = dynamic_cast<UIAds*>(&window);
     if (!ads) return false;

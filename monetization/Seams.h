@@ -14,6 +14,7 @@ public:
     bool Show(int adsPointId, Callback callback, engine::GameObject* owner = nullptr) override;
     void PlayInsertScreenAds(int adsPointId) override;
     void ShowMRec(bool show) override;
+    void ShowBanner(bool show) override;
     bool OpenAdsWindow(core::UIBase& window) override;
     engine::Event<core::Def::eAdsType, int>* WatchAdsCompletedEvent() override;
 };

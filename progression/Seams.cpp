@@ -14,6 +14,11 @@ float ProgressionForCore::ScienceValue(int link, int type, int para) {
     return tree ? tree->GetValue(link, static_cast<core::SkillPointType>(type), para) : 0.0f;
 }
 
+int ProgressionForCore::SkillPoints(int link) {
+    ScienceTree* tree = ScienceTree::GetInstance();
+    return tree ? tree->GetSkillPoint(link) : 0;
+}
+
 float ProgressionForCore::OfflineCpsPromote() {
     ItemSystem* items = ItemSystem::GetInstance();
     return items ? items->GetOfflineCpsPromote() : 0.0f;

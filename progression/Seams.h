@@ -11,6 +11,7 @@ class ProgressionForCore : public core::ProgressionSeam {
 public:
     void InitScienceTree() override;
     float ScienceValue(int link, int type, int para) override;
+    int SkillPoints(int link) override;
     float OfflineCpsPromote() override;
 };
 

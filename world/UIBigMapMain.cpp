@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/Configures.h"
+#include "core/seams/AdsSeam.h"
 #include "core/services/OrbelMath.h"
 #include "core/services/ResourceManager.h"
 #include "core/ui/UICommonConfirm.h"
@@ -16,6 +17,7 @@
 #include "engine/UI.h"
 #include "world/District.h"
 #include "world/MapManager.h"
+#include "world/Boosts.h"
 #include "world/Money.h"
 #include "world/OfflineManager.h"
 #include "world/Planet.h"
@@ -24,7 +26,6 @@
 #include "world/UIStars.h"
 #include "world/UITracksManager.h"
 #include "world/WindowParts.h"
-#include "world/WorldLinks.h"
 
 namespace world {
 
@@ -465,9 +466,7 @@ void UIBigMapMain::OnDestroy() {
 }
 
 void UIBigMapMain::UpdateOfferLabels() {
-    const auto& links = WorldLinks::Get();
-    float boost = links.AdsBoostFactor ? links.AdsBoostFactor() : 1.0f;
-    SetText(_txtPromote, core::Configures::GetInfo(10061) + " x" + UIOfflineProfit::FormatMultiple(boost));
+    SetText(_txtPromote, core::Configures::GetInfo(10061) + " x" + UIOfflineProfit::FormatMultiple(Boosts::AdsPromote()));
     SetText(_txtCollect, core::Configures::GetInfo(10062) + " x" + UIOfflineProfit::FormatMultiple(OfflineManager::GetAdsPromote()));
 }
 
@@ -495,12 +494,12 @@ void UIBigMapMain::OpenBigMap() {
     Planet* cur = map ? map->GetCurPlanet() : nullptr;
     if (core::PageView* pv = _pageView.Get()) pv->pageTo(cur ? cur->GetId() - 1 : 0);
     UpdateArrows();
-    if (const auto& show = WorldLinks::Get().ShowBanner) show(false);
+    core::Ads().ShowBanner(false);
 }
 
 void UIBigMapMain::CloseBigMap() {
     SetVisible(false, true);
-    if (const auto& show = WorldLinks::Get().ShowBanner) show(true);
+    core::Ads().ShowBanner(true);
 }
 
 void UIBigMapMain::PageChanged(int index) {
@@ -584,16 +583,16 @@ Planet* UIBigMapMain::ShownPlanet() const {
 
 void UIBigMapMain::ShowOffer(int adPoint, std::function<void(UIBigMapMain&, MapManager&, int)> onRewarded) {
     Planet* planet = ShownPlanet();
-    const auto& show = WorldLinks::Get().ShowRewardedAd;
-    if (!planet || !show) return;
-    // The window and the map may be gone when the ad ends.
-    engine::ObjectRef<UIBigMapMain> self(this);
+    if (!planet) return;
     int planetId = planet->GetId();
-    show(adPoint, [self, planetId, onRewarded = std::move(onRewarded)](int state) {
-        UIBigMapMain* w = self.Get();
-        MapManager* m = Map();
-        if (state == WorldLinks::kAdsRewarded && w && m && m->GetPlanetDic().Find(planetId)) onRewarded(*w, *m, planetId);
-    });
+    // The callback is dropped with the window; the map may be gone too.
+    core::Ads().Show(
+        adPoint,
+        [this, planetId, onRewarded = std::move(onRewarded)](core::AdState state) {
+            MapManager* m = Map();
+            if (state == core::AdState::Rewarded && m && m->GetPlanetDic().Find(planetId)) onRewarded(*this, *m, planetId);
+        },
+        gameObject());
 }
 
 void UIBigMapMain::OnClickButton_BulkAdsPromote() {
@@ -641,14 +640,14 @@ void UIBigMapMain::OnClickButton_CloseTrackManagerPanel() {
     if (UITracksManager* t = m_uiTracksManager.Get()) t->CloseTrackManageUI();
 }
 
+// The science tree and the adventures open through their windows' own
+// opening steps once they exist; until then their buttons say "coming soon".
 void UIBigMapMain::OnClickButton_OpenScienceTreeMain() {
-    if (const auto& open = WorldLinks::Get().OpenScienceTree) open();
-    else core::HudButtons::OpenOrSoon(core::eUIId::science_tree_main, nullptr);
+    core::HudButtons::OpenOrSoon(core::eUIId::science_tree_main, nullptr);
 }
 
 void UIBigMapMain::OnClickButton_OpenAdventureMain() {
-    if (const auto& open = WorldLinks::Get().OpenAdventure) open();
-    else core::HudButtons::OpenOrSoon(core::eUIId::adventure_main, nullptr);
+    core::HudButtons::OpenOrSoon(core::eUIId::adventure_main, nullptr);
 }
 
 void UIBigMapMain::CloseAllEnterButton(UIBigMapTrackInfo* except) {

@@ -1,6 +1,7 @@
 #include "world/UIPrestige.h"
 
 #include "core/config/Configures.h"
+#include "core/seams/ProgressionSeam.h"
 #include "core/services/AccountSystem.h"
 #include "core/services/OrbelMath.h"
 #include "core/services/ResourceManager.h"
@@ -16,7 +17,6 @@
 #include "world/UIStars.h"
 #include "world/UITracksManager.h"
 #include "world/WindowParts.h"
-#include "world/WorldLinks.h"
 
 namespace world {
 
@@ -192,8 +192,7 @@ void UIPrestige::UpdateInfo() {
         SetText(_txtCoinKeep, core::OrbelMath::GetFormatMoney(coins, false));
         // Talent points are kept per science branch, and the branches are
         // numbered like the planets: the planet's own branch is its id.
-        const auto& links = WorldLinks::Get();
-        int points = links.SkillPoints ? links.SkillPoints(planet) : 0;
+        int points = core::Progression().SkillPoints(planet);
         SetText(_txtKeepSkillPoint, std::to_string(points));
         if (rm) SetSprite(_imgKeepSkillPointIcon, rm->GetSkillPointSprite(planet));
         SetActive(m_containerCostAndKeep, true);

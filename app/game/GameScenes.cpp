@@ -37,7 +37,6 @@
 #include "engine/Engine.h"
 #include "world/UIPrestige.h"
 #include "world/UITracksManager.h"
-#include "game/WorldWiring.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
 #include "engine/Report.h"
@@ -89,7 +88,6 @@ void BuildWorldObjects() {
     world::UIBigMapMain::RegisterTemplate();
     world::UITracksManager::RegisterTemplate();
     world::UIPrestige::RegisterTemplate();
-    engine::GameObject::Create("WorldWiring")->AddComponent<WorldWiring>();
     monetization::UIAds::RegisterTemplate();
     engine::GameObject::Create("MapManager")->AddComponent<world::MapManager>();
     engine::GameObject::Create("OfflineManager")->AddComponent<world::OfflineManager>();

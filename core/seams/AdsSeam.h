@@ -38,6 +38,9 @@ public:
     virtual void PlayInsertScreenAds(int adsPointId) {}
     // The medium-rectangle ad under some dialogs.
     virtual void ShowMRec(bool show) {}
+    // The bottom banner ad: shown again (true) or hidden (the big map hides
+    // it while open).
+    virtual void ShowBanner(bool show) {}
     // Opens the watch-ad boost window the way it opens itself; false when the
     // window is not the ad service's own (the caller opens it plainly).
     virtual bool OpenAdsWindow(UIBase& window) { return false; }

@@ -21,6 +21,9 @@ public:
     virtual void InitScienceTree() {}
     // Summed bonus of a science-tree branch for an effect type and parameter.
     virtual float ScienceValue(int link, int type, int para) { return 0.0f; }
+    // Talent points of a science-tree branch (the prestige window shows the
+    // planet's own branch as kept).
+    virtual int SkillPoints(int link) { return 0; }
     // Sum of the working offline multipliers of the player's items.
     virtual float OfflineCpsPromote() { return 0.0f; }
 

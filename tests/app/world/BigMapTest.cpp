@@ -4,7 +4,7 @@
 #include "BigMapFixture.h"
 
 #include "core/config/Configures.h"
-#include "core/boot/GameHooks.h"
+#include "progression/Seams.h"
 #include "core/services/OrbelMath.h"
 #include "core/ui/UICommonConfirm.h"
 #include "core/ui/UILoading.h"
@@ -196,13 +196,13 @@ TEST(BigMapTest, OffersAskForTheirTracksAndPayOnlyAfterARewardedAd) {
     g.Track(11)->SetCurGainToCollect(500);  // on screen: kept for its own window
     g.Track(12)->SetCurGainToCollect(9999.7);
     float m = world::OfflineManager::GetAdsPromote();
-    g.m_nAdState = 2;  // closed before the reward
+    g.m_nAdState = core::AdState::Close;  // closed before the reward
     map->OnClickButton_BatCollectOfflineProfit();
     EXPECT_EQ(g.Track(12)->GetCurGainToCollect(), 9999.7);
     world::UIBatCollectOfflineProfitMain* panel = map->_subpanelBatCollectOffline.Get();
     EXPECT_FALSE(panel->IsVisible());
 
-    g.m_nAdState = world::WorldLinks::kAdsRewarded;
+    g.m_nAdState = core::AdState::Rewarded;
     map->OnClickButton_BatCollectOfflineProfit();
     EXPECT_EQ(g.m_lstAdsShown, (std::vector<int>{109, 109}));
     EXPECT_DOUBLE_EQ(g.Planet(1)->GetCoin(), 9999.0 * m) << "a total below 10000 is cut to whole coins";
@@ -236,23 +236,24 @@ TEST(BigMapTest, OfferLabelsShowTheFactorsTheAdsPay) {
     auto label = [](const engine::ObjectRef<engine::Text>& t, int id, float f) {
         return Text(t) == core::Configures::GetInfo(id) + " x" + world::UIOfflineProfit::FormatMultiple(f);
     };
-    float boost = world::WorldLinks::Get().AdsBoostFactor();
+    float boost = world::Boosts::AdsPromote();
     EXPECT_TRUE(label(map->_txtPromote, 10061, boost)) << Text(map->_txtPromote);
     EXPECT_TRUE(label(map->_txtCollect, 10062, world::OfflineManager::GetAdsPromote())) << Text(map->_txtCollect);
 
     // Science bonuses on the ad boost and on the offline collection.
-    auto keep = core::GameHooks::Progression().ScienceValue;
-    core::GameHooks::Progression().ScienceValue = [](int link, int type, int) {
-        if (link == 2 && type == world::SkillPointType::AdsEffectCoinAdd) return 0.5f;
-        if (link == 2 && type == world::SkillPointType::IdleCoinAdd) return 0.25f;
-        return 0.0f;
-    };
+    struct Science : progression::ProgressionForCore {
+        float ScienceValue(int link, int type, int) override {
+            if (link == 2 && type == world::SkillPointType::AdsEffectCoinAdd) return 0.5f;
+            if (link == 2 && type == world::SkillPointType::IdleCoinAdd) return 0.25f;
+            return 0.0f;
+        }
+    } science;
+    engine::ScopedSeam<core::ProgressionSeam> install(&science);
     g.h->StepSeconds(1.1);  // the map's one-second refresh
-    EXPECT_FLOAT_EQ(world::WorldLinks::Get().AdsBoostFactor(), boost * 1.5f);
+    EXPECT_FLOAT_EQ(world::Boosts::AdsPromote(), boost * 1.5f);
     EXPECT_TRUE(label(map->_txtPromote, 10061, boost * 1.5f)) << Text(map->_txtPromote);
     EXPECT_TRUE(label(map->_txtCollect, 10062, world::OfflineManager::GetAdsPromote())) << Text(map->_txtCollect);
     EXPECT_NE(Text(map->_txtCollect).find("x2.5"), std::string::npos) << Text(map->_txtCollect);
-    core::GameHooks::Progression().ScienceValue = keep;
 }
 
 TEST(BigMapTest, FeatureButtonsOpenTheOverviewOrSaySoon) {

@@ -1,7 +1,8 @@
 #pragma once
 // Shared set-up of the big map and prestige tests: the running main scene on
 // a save fixture (no offline window), the windows, taps on visible buttons by
-// the end of their path, and a fake rewarded ad.
+// the end of their path, and the game's ad seam with a rewarded ad that
+// answers at once (recording the points and the banner).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,9 @@
 #include "world/UIPrestige.h"
 #include "world/UITracksManager.h"
 #include "world/WorldFixtures.h"
-#include "world/WorldLinks.h"
+#include "core/seams/AdsSeam.h"
+#include "engine/Seam.h"
+#include "monetization/Seams.h"
 
 namespace bigmap_test {
 
@@ -47,11 +50,23 @@ inline void SetLock(engine::Json& save, int trackId, bool locked) {
 }
 
 struct Game {
+    // The game's ad seam; a rewarded ad answers at once with `state`.
+    struct Ads : monetization::AdsForCore {
+        core::AdState state = core::AdState::Rewarded;
+        std::vector<int> shown;
+        std::vector<bool> banner;
+        bool Show(int point, Callback cb, engine::GameObject*) override {
+            shown.push_back(point);
+            if (cb) cb(state);
+            return true;
+        }
+        void ShowBanner(bool show) override { banner.push_back(show); }
+    } ads;
     testing_support::TempDir dir;
     std::unique_ptr<testing_support::Harness> h;
-    // What the fake ad answers and which points were asked.
-    int m_nAdState = world::WorldLinks::kAdsRewarded;
-    std::vector<int> m_lstAdsShown;
+    std::unique_ptr<engine::ScopedSeam<core::AdsSeam>> m_pAds;
+    core::AdState& m_nAdState = ads.state;
+    std::vector<int>& m_lstAdsShown = ads.shown;
     std::vector<std::string> m_lstToasts;  // texts of the message boxes shown
 
     void Boot(const engine::Json& save) {
@@ -74,11 +89,11 @@ struct Game {
                     m_lstToasts.push_back(text);
                 },
                 this);
-        world::WorldLinks::Get().ShowRewardedAd = [this](int point, std::function<void(int)> onState) {
-            m_lstAdsShown.push_back(point);
-            onState(m_nAdState);
-            return true;
-        };
+        m_pAds = std::make_unique<engine::ScopedSeam<core::AdsSeam>>(&ads);
+    }
+    ~Game() {
+        m_pAds.reset();  // the game's own ad seam back before the game ends
+        h.reset();
     }
     world::MapManager* Map() const { return world::MapManager::GetInstance(); }
     world::District* Track(int id) const { return *Map()->GetTrackDic().Find(id); }
