@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "core/model/Models.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "progression/AdministratorManager.h"
 
 namespace devtools {
 
@@ -25,6 +27,12 @@ void Cheat::OnClick_Open() {
     if (!_isCanShowPanel) return;
     m_bShowing = true;
     m_strUidText = "UID: " + core::Models::GetInstance()->GetSaveFileId();
+}
+
+void Cheat::OnClick_AdminTestBuy() {
+    if (!m_bShowing) return;
+    if (auto* admins = progression::AdministratorManager::GetInstance()) admins->TestBuy();
+    else engine::Log::Warning("管理员测试: no administrator manager");
 }
 
 }  // namespace devtools

@@ -22,6 +22,10 @@ public:
     void Awake() override;
 
     void OnClick_Open();
+    // The panel's administrator test: a hundred real hires on the current
+    // track (they spend its planet's coins), traced to the log. Only while
+    // the panel is open.
+    void OnClick_AdminTestBuy();
     void SetRecommendDetail(const std::string& text) { m_strRecommendDetail = text; }
     const std::string& GetRecommendDetail() const { return m_strRecommendDetail; }
     bool IsPanelShowing() const { return m_bShowing; }
@@ -47,6 +51,7 @@ class Cheat {
 public:
     static Cheat* GetInstance() { return nullptr; }
     void OnClick_Open() {}
+    void OnClick_AdminTestBuy() {}
     void SetRecommendDetail(const std::string&) {}
     const std::string& GetRecommendDetail() const { return _txtOfflineDetail; }
     bool IsPanelShowing() const { return false; }

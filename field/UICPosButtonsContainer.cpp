@@ -131,6 +131,11 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
     disc->gameObject()->SetActive(false);
     w->_RecommendButton = rec;
 
+    if (engine::Button* built = s_fnBuildAdminButton ? s_fnBuildAdminButton(group, {300, 0}) : nullptr) {
+        w->_btnAdmin = built;
+        w->m_bAdminButtonOwnsTaps = true;
+        return w->gameObject();
+    }
     engine::Button* admin = RoundButton(group, "BtnAdmin", {300, 0}, {130, 84}, "Res/Main/button_admin",
                                         Color::FromRgb(0x8E44AD));
     w->_btnAdmin = admin;
@@ -154,7 +159,8 @@ void UICPosButtonsContainer::Start() {
     if (UIRecommendButton* r = _RecommendButton.Get())
         if (engine::Button* b = r->GetButtonRecommendBuy())
             b->eventOnClick.Subscribe([this] { OnClickButton_RecommendBuy(); }, this);
-    if (engine::Button* b = _btnAdmin.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_OpenAdminMain(); }, this);
+    if (!m_bAdminButtonOwnsTaps)
+        if (engine::Button* b = _btnAdmin.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_OpenAdminMain(); }, this);
     if (auto* map = world::MapManager::GetInstance()) map->eventOnEnterTrack.Subscribe([this](int) { FlagLoop(); }, this);
     FlagLoop();
 }

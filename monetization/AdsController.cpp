@@ -109,10 +109,15 @@ void AdsController::Init() {
 bool AdsController::HasInterstitialItem() const {
     auto* items = progression::ItemSystem::GetInstance();
     if (!items) return false;
+    // An ad-removal item counts while it is owned unused or while its time
+    // runs; one whose end has passed stops counting at once, before the item
+    // step removes it.
+    const core::DateTime now = core::DateTime::Now();
     for (const auto& [itemId, list] : items->GetItemList()) {
-        if (list.empty()) continue;
         const core::ItemCfg* cfg = core::Configures::item.Find(itemId);
-        if (cfg && cfg->type == kAdRemovalItemType) return true;
+        if (!cfg || cfg->type != kAdRemovalItemType) continue;
+        for (const auto& item : list)
+            if (item && (item->GetStatus() == core::ItemStaus::Idle || !(item->GetEndTime() < now))) return true;
     }
     return false;
 }

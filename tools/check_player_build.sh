@@ -13,6 +13,10 @@ if nm -C "$exe" | grep -q 'devtools::Cheat'; then
   echo "player build: the developer panel is compiled in" >&2
   exit 1
 fi
+if nm -C "$exe" | grep -q 'AdministratorManager::TestBuy'; then
+  echo "player build: the administrator test hires are compiled in" >&2
+  exit 1
+fi
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 printf '{"dev_panel":1}' >"$data/prefs.json"

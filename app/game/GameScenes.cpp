@@ -28,8 +28,11 @@
 #include "monetization/UIAds.h"
 #include "monetization/ZelAnalyticsManager.h"
 #include "monetization/ZelIronSourceManager.h"
-#include "progression/ItemSystem.h"
-#include "progression/ScienceTree.h"
+#include "core/boot/Controllers.h"
+#include "engine/Engine.h"
+#include "monetization/AdsController.h"
+#include "progression/ProgressionScene.h"
+#include "progression/ProgressionSeams.h"
 #include "world/MapManager.h"
 #include "world/OfflineManager.h"
 #include "world/UIBigMapMain.h"
@@ -98,12 +101,34 @@ void BuildWorldObjects() {
 #endif
 }
 
-// The science tree and the item system (single-instance managers: the item
-// system joins the game tick when created; the tree is built by
-// MainController's start step, which reaches it through the core's seam).
+// The progression features' calls into the ad services above them; removed
+// when the engine shuts down.
+void InstallProgressionSeams() {
+    static bool s_hooked = false;
+    if (!s_hooked) {
+        s_hooked = true;
+        engine::Engine::AddShutdownHook([] { progression::ProgressionSeams::Reset(); });
+    }
+    auto& seams = progression::ProgressionSeams::Get();
+    seams.ShowRewardedAd = [](int point, std::function<void(bool)> done, engine::GameObject* owner) {
+        using State = monetization::AdsController::AdsState;
+        return core::Controllers::ads().Show(
+            point, [done](State s) { if (done) done(s == State::Rewarded); }, owner);
+    };
+    seams.ShowBottomBanner = [](bool show) {
+        if (auto* ads = monetization::ZelIronSourceManager::Instance()) {
+            if (show) ads->ShowMaxBanner();
+            else ads->HideMaxBanner();
+        }
+    };
+}
+
+// The science tree, the item system, the administrators and their HUD parts
+// (single-instance managers: they fill the core's hooks and their steps of
+// the game tick when created; the tree is built by MainController's start step).
 void BuildProgressionObjects() {
-    engine::GameObject::Create("ScienceTree")->AddComponent<progression::ScienceTree>();
-    engine::GameObject::Create("ItemSystem")->AddComponent<progression::ItemSystem>();
+    InstallProgressionSeams();
+    progression::BuildProgressionObjects();
 }
 
 // The window manager and the scene's resource, effect and audio services. The
@@ -111,6 +136,7 @@ void BuildProgressionObjects() {
 // they are built.
 void BuildUIObjects() {
     field::RegisterShopTemplates();  // before the window manager wakes
+    progression::RegisterProgressionTemplates();
     core::UIHudHost::RegisterTemplates();
     engine::GameObject::Create("ResourceManager")->AddComponent<core::ResourceManager>();
     engine::GameObject::Create("EffectManager")->AddComponent<core::EffectManager>();

@@ -113,6 +113,32 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             for (int i = 1; i <= steps; ++i)
                 add(Event::Kind::Move, t + secs * i / steps, engine::Vec2::Lerp(a, b, (float)i / steps));
             add(Event::Kind::Up, t + secs + kFrame, b);
+        } else if (verb == "pinch") {
+            if (!numbers(2, 4, 5)) return fail("'pinch' takes X Y D1 D2 [SECONDS]");
+            double secs = nums.size() == 5 ? nums[4] : 0.5;
+            if (secs <= 0 || secs > kMaxSeconds) return fail("pinch duration must be > 0 and at most 86400 seconds");
+            double x = nums[0], y = nums[1], d1 = nums[2], d2 = nums[3];
+            if (d1 < 0 || d2 < 0 || !inCanvas(x - d1 / 2, y) || !inCanvas(x + d1 / 2, y) || !inCanvas(x - d2 / 2, y) ||
+                !inCanvas(x + d2 / 2, y))
+                return fail("pinch fingers outside the 1080 x 1920 canvas");
+            auto at = [&](double d, int side) { return engine::Vec2{(float)(x + side * d / 2), (float)y}; };
+            auto touch = [&](Event::Kind k, double when, int finger, engine::Vec2 p) {
+                add(k, when, p);
+                script.m_lstEvents.back().m_nFinger = finger;
+            };
+            int steps = (int)std::clamp(std::round(secs / kFrame), 1.0, (double)kMaxDragSteps);
+            if (!room(2 * (size_t)steps + 4)) return fail(tooMany);
+            // The second finger lands a frame after the first, as a hand does.
+            touch(Event::Kind::TouchDown, t, 1, at(d1, -1));
+            touch(Event::Kind::TouchDown, t + kFrame, 2, at(d1, 1));
+            for (int i = 1; i <= steps; ++i) {
+                double d = d1 + (d2 - d1) * i / steps;
+                double when = t + 2 * kFrame + secs * i / steps;
+                touch(Event::Kind::TouchMove, when, 1, at(d, -1));
+                touch(Event::Kind::TouchMove, when, 2, at(d, 1));
+            }
+            touch(Event::Kind::TouchUp, t + secs + 3 * kFrame, 1, at(d2, -1));
+            touch(Event::Kind::TouchUp, t + secs + 3 * kFrame, 2, at(d2, 1));
         } else if (verb == "press") {
             // The path is the rest of the line (object names may hold spaces).
             size_t at = line.find("press");
@@ -190,6 +216,9 @@ void InputScript::Feed(double now) {
             case Event::Kind::Pause: engine::Engine::Get().SendApplicationPause(true); break;
             case Event::Kind::Resume: engine::Engine::Get().SendApplicationPause(false); break;
             case Event::Kind::Quit: engine::Input::FeedQuit(); break;
+            case Event::Kind::TouchDown: engine::Input::FeedTouchDown(e.m_nFinger, e.m_vPos); break;
+            case Event::Kind::TouchMove: engine::Input::FeedTouchMove(e.m_nFinger, e.m_vPos); break;
+            case Event::Kind::TouchUp: engine::Input::FeedTouchUp(e.m_nFinger, e.m_vPos); break;
         }
     }
 }

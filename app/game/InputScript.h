@@ -5,6 +5,8 @@
 //   T key back|left|right|up|down | T wheel X Y DY [DX]  (the pointer moves to
 //   X Y, then the wheel turns: DY > 0 up, DX > 0 right)
 //   T pause | T resume | T quit                     ('#' starts a comment)
+//   T pinch X Y D1 D2 [SECONDS]   two fingers on a level line through X Y,
+//                  D1 apart at first and D2 at the end (a touch screen's pinch)
 //   T press PATH   taps the centre of the visible button at that object path
 //                  (the rest of the line; see the report's "buttons")
 #include <optional>
@@ -19,13 +21,15 @@ namespace game {
 class InputScript {
 public:
     struct Event {
-        enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Pause, Resume, Quit, Press, PressUp } m_eKind;
+        enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Pause, Resume, Quit, Press, PressUp, TouchDown,
+                          TouchMove, TouchUp } m_eKind;
         double m_dTime = 0;
         engine::Vec2 m_vPos;
         int m_nLine = 0;
         std::string m_strPath;  // Press: the button's object path
         engine::Vec2 m_vScroll;  // Scroll: the wheel's turn
         engine::Key m_eKey = engine::Key::Escape;  // KeyDown, KeyUp
+        int m_nFinger = 0;      // touch events: the finger
     };
 
     // Checks the whole text; on a bad line returns nullopt and sets error to

@@ -49,6 +49,11 @@ public:
     // How a button of another window opens this one (its own opening step,
     // which fills it); empty: Open().
     std::function<void()> m_fnOpen;
+    // How a player's button opens the window: a window whose opening does
+    // more than Open() (rebuilding its rows, checking that its feature is
+    // unlocked) sets it, usually in Awake; HUD buttons of lower subsystems
+    // open the window through it without knowing its class.
+    std::function<void()> m_fnOpenByPlayer;
 
     void Start() override { m_bLoaded = true; }
 
@@ -61,6 +66,12 @@ public:
     const std::string& ClassName() const { return m_strClassName; }
     void RunMainLoop() {
         if (m_fnMainLoop) m_fnMainLoop();
+    }
+    // The player's way of opening the window (m_fnOpenByPlayer, else Open()).
+    void OpenByPlayer() {
+        if (m_fnOpenByPlayer) m_fnOpenByPlayer();
+        else if (m_fnOpen) m_fnOpen();
+        else Open();
     }
 
     // Show / hide. Hiding with bJustUI keeps the window's own object active.

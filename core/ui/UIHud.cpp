@@ -118,8 +118,7 @@ void HudButtons::OpenOrSoon(eUIId id, const std::function<void(UIBase&)>& open) 
         return;
     }
     if (open) open(*w);
-    else if (w->m_fnOpen) w->m_fnOpen();
-    else w->Open();
+    else w->OpenByPlayer();
 }
 
 void HudButtons::RefreshGates(const std::vector<engine::ObjectRef<engine::Button>>& buttons) {

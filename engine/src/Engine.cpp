@@ -21,6 +21,9 @@ Engine& Engine::Get() {
 }
 
 namespace {
+// A touchpad pinch spreading the fingers over the pad's whole size zooms by this much.
+constexpr float kPinchZoomPerPadSpread = 1.0f;
+
 std::vector<std::function<void()>>& ShutdownHooks() {
     static std::vector<std::function<void()>> s_lst;
     return s_lst;
@@ -99,6 +102,33 @@ void Engine::PollWindowEvents() {
                 if (e.wheel.x != 0 || e.wheel.y != 0) Input::FeedScroll({dir * (float)e.wheel.x, dir * (float)e.wheel.y});
                 break;
             }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Only a touch screen's fingers are touches; a touchpad's
+                // fingers move the pointer and pinch through the gesture below.
+                if (SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+                SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID);
+                if (!win) win = SDL_GetMouseFocus();
+                int w = 0, h = 0;
+                if (win) SDL_GetWindowSize(win, &w, &h);
+                Vec2 p = toCanvas((int)(e.tfinger.x * (float)w), (int)(e.tfinger.y * (float)h));
+                int id = (int)e.tfinger.fingerId;
+                if (e.type == SDL_FINGERDOWN) Input::FeedTouchDown(id, p);
+                else if (e.type == SDL_FINGERUP) Input::FeedTouchUp(id, p);
+                else Input::FeedTouchMove(id, p);
+                break;
+            }
+            case SDL_MULTIGESTURE:
+                // Two fingers on a touchpad pinching: the change of their
+                // spread (a share of the pad's size) zooms at the pointer.
+                if (e.mgesture.numFingers == 2 && e.mgesture.dDist != 0 &&
+                    SDL_GetTouchDeviceType(e.mgesture.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    Input::FeedZoom(e.mgesture.dDist * kPinchZoomPerPadSpread, toCanvas(mx, my));
+                }
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;

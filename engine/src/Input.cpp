@@ -1,14 +1,23 @@
 #include "engine/Input.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace engine {
 namespace {
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Quit } m_eKind;
+    enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Quit, TouchDown, TouchMove, TouchUp, Zoom } m_eKind;
     Vec2 m_vPos;
     Key m_eKey = Key::Escape;
+    int m_nFinger = 0;
+    float m_fValue = 0;
+};
+
+struct Finger {
+    int id = 0;
+    Vec2 pos, prev;
+    bool began = false, ended = false, moved = false;
 };
 
 struct InputState {
@@ -20,9 +29,19 @@ struct InputState {
     bool m_aKeyDown[(int)Key::Count] = {};
     bool m_aKeyUp[(int)Key::Count] = {};
     bool m_bQuit = false;
+    std::vector<Finger> m_lstFingers;  // in the order they went down
+    bool m_bMultiTouch = false;
+    float m_fZoom = 0;
+    Vec2 m_vZoomAnchor{540, 960};
 };
 
 uint64_t g_nPointerEvents = 0;
+
+Finger* FindFinger(InputState& s, int id) {
+    for (Finger& f : s.m_lstFingers)
+        if (f.id == id && !f.ended) return &f;
+    return nullptr;
+}
 
 InputState& S() {
     static InputState s;
@@ -49,6 +68,46 @@ void Input::FeedScroll(Vec2 d) { S().m_queue.push_back({InputEvent::Kind::Scroll
 void Input::FeedKeyDown(Key k) { S().m_queue.push_back({InputEvent::Kind::KeyDown, {}, k}); }
 void Input::FeedKeyUp(Key k) { S().m_queue.push_back({InputEvent::Kind::KeyUp, {}, k}); }
 void Input::FeedQuit() { S().m_queue.push_back({InputEvent::Kind::Quit, {}}); }
+void Input::FeedTouchDown(int id, Vec2 p) { S().m_queue.push_back({InputEvent::Kind::TouchDown, p, Key::Escape, id}); }
+void Input::FeedTouchMove(int id, Vec2 p) { S().m_queue.push_back({InputEvent::Kind::TouchMove, p, Key::Escape, id}); }
+void Input::FeedTouchUp(int id, Vec2 p) { S().m_queue.push_back({InputEvent::Kind::TouchUp, p, Key::Escape, id}); }
+void Input::FeedZoom(float delta, Vec2 anchor) {
+    S().m_queue.push_back({InputEvent::Kind::Zoom, anchor, Key::Escape, 0, delta});
+}
+
+bool Input::MultiTouchEnabled() { return S().m_bMultiTouch; }
+void Input::SetMultiTouchEnabled(bool on) { S().m_bMultiTouch = on; }
+float Input::ZoomDelta() { return S().m_fZoom; }
+Vec2 Input::ZoomAnchor() { return S().m_vZoomAnchor; }
+
+int Input::TouchCount() {
+    const InputState& s = S();
+    int n = (int)s.m_lstFingers.size();
+    if (n == 0) return s.m_bHeld || s.m_bUp ? 1 : 0;
+    return s.m_bMultiTouch ? n : 1;
+}
+
+Touch Input::GetTouch(int index) {
+    const InputState& s = S();
+    Touch t;
+    if (s.m_lstFingers.empty()) {
+        // The mouse stands in for one finger.
+        t.m_nFingerId = 0;
+        t.m_vPosition = s.m_vPos;
+        t.m_ePhase = s.m_bDown ? TouchPhase::Began : s.m_bUp ? TouchPhase::Ended : TouchPhase::Stationary;
+        return t;
+    }
+    if (index < 0 || index >= TouchCount()) return t;
+    const Finger& f = s.m_lstFingers[index];
+    t.m_nFingerId = f.id;
+    t.m_vPosition = f.pos;
+    t.m_vDeltaPosition = f.pos - f.prev;
+    t.m_ePhase = f.began ? TouchPhase::Began
+                 : f.ended ? TouchPhase::Ended
+                 : f.moved ? TouchPhase::Moved
+                           : TouchPhase::Stationary;
+    return t;
+}
 void Input::ClearQuit() { S().m_bQuit = false; }
 
 void Input::BeginFrame() {
@@ -56,6 +115,14 @@ void Input::BeginFrame() {
     s.m_bDown = s.m_bUp = false;
     s.m_vScroll = {0, 0};
     for (int i = 0; i < (int)Key::Count; ++i) s.m_aKeyDown[i] = s.m_aKeyUp[i] = false;
+    // Fingers lifted last frame leave; the others start the frame at rest.
+    std::erase_if(s.m_lstFingers, [](const Finger& f) { return f.ended; });
+    for (Finger& f : s.m_lstFingers) {
+        f.began = f.moved = false;
+        f.prev = f.pos;
+    }
+    s.m_fZoom = 0;
+    std::vector<int> fingerChanged;  // one down or up per finger and frame, as for the pointer
     // One pointer transition per frame: a down queued after an up (or the
     // other way round) waits for the next frame, so a quick tap still shows
     // as pressed on one frame and released on the next.
@@ -97,6 +164,36 @@ void Input::BeginFrame() {
                 s.m_aKeyHeld[(int)e.m_eKey] = false;
                 break;
             case InputEvent::Kind::Quit: s.m_bQuit = true; break;
+            case InputEvent::Kind::TouchDown: {
+                if (std::find(fingerChanged.begin(), fingerChanged.end(), e.m_nFinger) != fingerChanged.end()) return;
+                if (!FindFinger(s, e.m_nFinger)) {
+                    Finger f;
+                    f.id = e.m_nFinger;
+                    f.pos = f.prev = e.m_vPos;
+                    f.began = true;
+                    s.m_lstFingers.push_back(f);
+                    fingerChanged.push_back(e.m_nFinger);
+                }
+                break;
+            }
+            case InputEvent::Kind::TouchMove:
+                if (Finger* f = FindFinger(s, e.m_nFinger)) {
+                    f->pos = e.m_vPos;
+                    f->moved = true;
+                }
+                break;
+            case InputEvent::Kind::TouchUp:
+                if (std::find(fingerChanged.begin(), fingerChanged.end(), e.m_nFinger) != fingerChanged.end()) return;
+                if (Finger* f = FindFinger(s, e.m_nFinger)) {
+                    f->pos = e.m_vPos;
+                    f->ended = true;
+                    fingerChanged.push_back(e.m_nFinger);
+                }
+                break;
+            case InputEvent::Kind::Zoom:
+                s.m_fZoom += e.m_fValue;
+                s.m_vZoomAnchor = e.m_vPos;
+                break;
         }
         s.m_queue.pop_front();
     }

@@ -5,7 +5,7 @@
     python3 tools/art/build.py --out DIR       # renders into DIR (the check uses this)
     python3 tools/art/build.py --svg DIR       # also keeps the SVG sources in DIR
     python3 tools/art/build.py --only PREFIX   # only paths starting with PREFIX
-    python3 tools/art/build.py --sheet FILE.png PREFIX   # a contact sheet for review
+    python3 tools/art/build.py --sheet FILE.png PREFIX [PREFIX...]   # a contact sheet for review
     python3 tools/art/build.py --list          # the paths, one a line
 
 Pictures come from catalogue(): a map from the image path the game asks for
@@ -39,7 +39,7 @@ def main():
     ap.add_argument("--out", default=os.path.join(ROOT, "assets", "Res"))
     ap.add_argument("--svg")
     ap.add_argument("--only", default="")
-    ap.add_argument("--sheet", nargs=2, metavar=("FILE", "PREFIX"))
+    ap.add_argument("--sheet", nargs="+", metavar="FILE PREFIX", help="FILE.png and one or more path prefixes")
     ap.add_argument("--list", action="store_true")
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     a = ap.parse_args()
@@ -50,7 +50,9 @@ def main():
             print(k)
         return 0
     if a.sheet:
-        return sheet(pictures, a.sheet[0], a.sheet[1])
+        if len(a.sheet) < 2:
+            ap.error("--sheet takes FILE.png and at least one PREFIX")
+        return sheet(pictures, a.sheet[0], a.sheet[1:])
     if shutil.which("rsvg-convert") is None:
         print("rsvg-convert is missing (Debian package librsvg2-bin; tools/setup.sh installs it)",
               file=sys.stderr)
@@ -80,9 +82,11 @@ def main():
     return 0
 
 
-def sheet(pictures, out_file, prefix, cell=160, cols=10):
-    """Every picture whose path starts with prefix, side by side on a grey card."""
-    keys = sorted(k for k in pictures if k.startswith(prefix))
+def sheet(pictures, out_file, prefixes, cell=160, cols=10):
+    """Every picture whose path starts with one of the prefixes, side by side on a grey card."""
+    if isinstance(prefixes, str):
+        prefixes = [prefixes]
+    keys = sorted(k for k in pictures if any(k.startswith(p) for p in prefixes))
     rows = (len(keys) + cols - 1) // cols
     parts = []
     for i, k in enumerate(keys):

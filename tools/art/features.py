@@ -128,16 +128,141 @@ def admin_bg(colour):
     return svg
 
 
+# The pictogram of a leaf follows the effect it feeds (the "function" of its row).
+LEAF_KIND_BY_FUNCTION = {1: "coin", 2: "speed", 3: "lock", 4: "arrow", 5: "time", 6: "star", 7: "box", 8: "gear",
+                         9: "star", 10: "coin", 11: "time", 12: "speed", 13: "lane"}
 LEAF_KIND = ["coin", "arrow", "speed", "time", "lock", "lane", "box", "gear", "star", "coin"]
 
 
-def talent_leaf(link, leaf):
+def talent_leaf(link, leaf, function=None):
     col = ui.BRANCH.get(link, ui.BRANCH[1])
     svg = Svg(128, 128)
     import math
     pts = [(64 + 58 * math.cos(math.radians(a)), 64 + 58 * math.sin(math.radians(a))) for a in range(-90, 270, 60)]
     svg.add(poly(pts, fill=style.body_fill(svg, col), stroke=style.ink_of(col), stroke_width="5", stroke_linejoin="round"))
-    svg.add(pictogram(svg, LEAF_KIND[(leaf - 1) % len(LEAF_KIND)], 64, 0.8))
+    kind = LEAF_KIND_BY_FUNCTION.get(function) if function else None
+    svg.add(pictogram(svg, kind or LEAF_KIND[(leaf - 1) % len(LEAF_KIND)], 64, 0.8))
+    return svg
+
+
+def leaf_outline(size, colour, width):
+    """A glowing hexagonal ring drawn round a leaf (the leaf shows through)."""
+    import math
+    svg = Svg(size, size)
+    c = size / 2.0
+    r = size / 2.0 - width
+    pts = [(c + r * math.cos(math.radians(a)), c + r * math.sin(math.radians(a))) for a in range(-90, 270, 60)]
+    svg.add(poly(pts, fill="none", stroke=colour, stroke_opacity="0.35", stroke_width=n(width * 2),
+                 stroke_linejoin="round"))
+    svg.add(poly(pts, fill="none", stroke=colour, stroke_width=n(width * 0.8), stroke_linejoin="round"))
+    return svg
+
+
+def tree_bg():
+    """The science tree's backdrop: a night sky with faint rings."""
+    import random
+    svg = Svg(1080, 1920)
+    svg.add(rect(0, 0, 1080, 1920, fill=svg.linear([(0, "#1B2A4E"), (0.6, "#101A30"), (1, "#0A1122")])))
+    for r, op in ((900, 0.05), (650, 0.06), (400, 0.07)):
+        svg.add(circle(540, 1500, r, fill="none", stroke="#FFFFFF", stroke_opacity=n(op), stroke_width="6"))
+    rnd = random.Random(7)
+    for _ in range(70):
+        svg.add(circle(rnd.uniform(0, 1080), rnd.uniform(0, 1920), rnd.uniform(1.5, 4), fill="#FFFFFF",
+                       fill_opacity=n(rnd.uniform(0.2, 0.6))))
+    return svg
+
+
+def plus_button(size=80):
+    svg = ui.round_button(style.GREEN, size)
+    c = size / 2.0
+    for a, b in (((-1, 0), (1, 0)), ((0, -1), (0, 1))):
+        svg.add(line(c + a[0] * 18, c + a[1] * 18, c + b[0] * 18, c + b[1] * 18, stroke="#FFFFFF", stroke_width="9",
+                     stroke_linecap="round"))
+    return svg
+
+
+def admin_row_bg():
+    return ui.row_bg(style.PANEL, 1000, 250)
+
+
+def admin_slot_empty():
+    """The appointed administrator's place while nobody holds it: a dashed frame."""
+    svg = Svg(1000, 250)
+    svg.add(rect(8, 8, 984, 234, 30, fill="#FFFFFF", fill_opacity="0.04", stroke="#FFFFFF", stroke_opacity="0.45",
+                 stroke_width="5", stroke_dasharray="26 18"))
+    svg.add(circle(110, 125, 80, fill="none", stroke="#FFFFFF", stroke_opacity="0.35", stroke_width="5",
+                   stroke_dasharray="18 14"))
+    svg.add(circle(110, 105, 26, fill="#FFFFFF", fill_opacity="0.2"))
+    svg.add(path("M64 178 Q110 128 156 178Z", fill="#FFFFFF", fill_opacity="0.2"))
+    return svg
+
+
+def new_flag(size=80):
+    """The mark of a newly hired administrator: a red burst with a white star."""
+    svg = Svg(size, size)
+    c = size / 2.0
+    svg.add(poly(style.star_points(c, c, c - 3, c * 0.7, 10), fill=svg.radial([(0, "#FF7A6A"), (1, style.RED)]),
+                 stroke=style.ink_of(style.RED), stroke_width="3", stroke_linejoin="round"))
+    svg.add(style.star(c, c, c * 0.42, fill="#FFFFFF", sw=2.5))
+    return svg
+
+
+def casting_glow(size=92):
+    svg = Svg(size, size)
+    c = size / 2.0
+    svg.add(circle(c, c, c - 2, fill=svg.radial([(0, style.GOLD, 0), (0.7, style.GOLD, 0.15), (0.85, "#FFF6C0", 0.9),
+                                                (1, style.GOLD, 0)])))
+    return svg
+
+
+def sell_button():
+    return ui.button(style.RED, 300, 140)
+
+
+def open_admin_button(locked):
+    """The HUD administrator button's plate (greyed with a lock below the unlock level)."""
+    colour = style.GREY if locked else "#8E44AD"
+    svg = Svg(300, 168)
+    svg.add(style.rounded_panel(svg, 300, 168, colour, 40, sw=5))
+    if locked:
+        svg.add(pictogram(svg, "lock", 262, 0.42))
+    return svg
+
+
+def buff_icon(kind, size=128):
+    """The boost line's icons: coins, speed and the vehicle discount."""
+    svg = Svg(size, size)
+    c = size / 2.0
+    col = {"coin": style.GOLD, "speed": "#4AC8FF", "off": style.RED}[kind]
+    svg.add(circle(c + 2, c + 5, c - 8, fill="#000000", fill_opacity="0.3"))
+    svg.add(circle(c, c, c - 8, fill=style.body_fill(svg, shade(col, -0.15)), stroke=style.ink_of(col), stroke_width="5"))
+    if kind == "coin":
+        svg.add(embed(svg, ui.coin(style.GOLD), c - 34, c - 36, 68, 68))
+        svg.add(ui.arrows_up(svg, c + 34, c + 30, 1, s=0.7))
+    elif kind == "speed":
+        svg.add(pictogram(svg, "speed", c, 0.85))
+    else:
+        svg.add(rect(c - 30, c - 20, 60, 40, 10, fill="#FFFFFF", stroke=style.INK, stroke_width="4"))
+        svg.add(line(c - 16, c + 12, c + 16, c - 12, stroke=style.RED, stroke_width="6", stroke_linecap="round"))
+        svg.add(circle(c - 12, c - 7, 5, fill=style.RED))
+        svg.add(circle(c + 12, c + 7, 5, fill=style.RED))
+    return svg
+
+
+def item_row_bg():
+    return ui.row_bg(style.PANEL, 1000, 180)
+
+
+def forever_mark(size=120):
+    """A running boost without end: an infinity loop."""
+    svg = Svg(size, size)
+    c = size / 2.0
+    svg.add(circle(c, c, c - 4, fill=style.body_fill(svg, style.ORANGE), stroke=style.ink_of(style.ORANGE),
+                   stroke_width="5"))
+    svg.add(path("M%s %s C%s %s %s %s %s %s S%s %s %s %s C%s %s %s %s %s %s S%s %s %s %s" % (
+        n(c), n(c), n(c - 12), n(c - 22), n(c - 40), n(c - 18), n(c - 40), n(c),
+        n(c - 12), n(c + 22), n(c), n(c), n(c + 12), n(c - 22), n(c + 40), n(c - 18), n(c + 40), n(c),
+        n(c + 12), n(c + 22), n(c), n(c)), fill="none", stroke="#FFFFFF", stroke_width="10", stroke_linecap="round"))
     return svg
 
 
@@ -161,7 +286,37 @@ def catalogue(track_ids, planet_ids):
                     t, q, "casting" if cast else "normal")] = (lambda t=t, q=q, c=cast: mainscene_avatar(t, q, c))
     for c in range(1, 4):
         out["Res/Administrator/admin_button/bg_color%d" % c] = (lambda c=c: admin_bg(c))
+    functions = talent_functions()
     for link in (1, 2, 3):
         for leaf in range(1, 11):
-            out["Res/TalentLeaf/LeafIcon/%d_%d" % (link, leaf)] = (lambda a=link, b=leaf: talent_leaf(a, b))
+            out["Res/TalentLeaf/LeafIcon/%d_%d" % (link, leaf)] = (
+                lambda a=link, b=leaf: talent_leaf(a, b, functions.get(a * 100 + b)))
+    out["Res/TalentLeaf/outline_can_unlock"] = lambda: leaf_outline(194, "#7CF5A0", 8)
+    out["Res/TalentLeaf/outline_selected"] = lambda: leaf_outline(206, "#FFFFFF", 7)
+    out["Res/TalentLeaf/tree_bg"] = tree_bg
+    out["Res/TalentLeaf/button_plus"] = plus_button
+    out["Res/Administrator/row_bg"] = admin_row_bg
+    out["Res/Administrator/slot_empty"] = admin_slot_empty
+    out["Res/Administrator/new_flag"] = new_flag
+    out["Res/Administrator/casting_glow"] = casting_glow
+    out["Res/Administrator/button_sell"] = sell_button
+    out["Res/BottomButtons/open_admin_button"] = lambda: open_admin_button(False)
+    out["Res/BottomButtons/open_admin_button3"] = lambda: open_admin_button(True)
+    for kind in ("coin", "speed", "off"):
+        out["Res/Buff/buff_%s" % kind] = (lambda k=kind: buff_icon(k))
+    out["Res/ItemBag/row_bg"] = item_row_bg
+    out["Res/ItemBag/forever"] = forever_mark
     return out
+
+
+def talent_functions():
+    """Leaf id -> the effect type of its row, from the talent table."""
+    import json
+    import os
+    here = os.path.dirname(os.path.abspath(__file__))
+    try:
+        with open(os.path.join(here, "..", "..", "assets", "Config", "config_talent.json"), encoding="utf-8") as f:
+            rows = json.load(f)
+    except OSError:
+        return {}
+    return {int(r["id"]): int(r.get("function", 0)) for r in rows.values()}

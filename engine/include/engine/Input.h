@@ -1,14 +1,26 @@
 #pragma once
 // Polled input: the pointer (mouse or one touch) in screen pixels of the
-// design canvas, origin at the lower left; the mouse wheel; the keys (the
-// back key is Escape); the window's close request. Backends and scripted input feed events; the frame
-// loop turns them into per-frame states.
+// design canvas, origin at the lower left; the mouse wheel; the touches of a
+// touch screen (several fingers at once while multi-touch is on); the zoom
+// gesture of a touchpad (a pinch, anchored at the pointer); the keys (the
+// back key is Escape); the window's close request. Backends and scripted
+// input feed events; the frame loop turns them into per-frame states.
 #include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
 
 namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// One finger on the screen this frame.
+struct Touch {
+    int m_nFingerId = 0;
+    Vec2 m_vPosition;
+    Vec2 m_vDeltaPosition;  // moved since the previous frame
+    TouchPhase m_ePhase = TouchPhase::Began;
+};
 
 enum class Key { Escape, Back = Escape, Space, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
                  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -25,7 +37,6 @@ public:
     static bool GetKey(Key k);
     static bool GetKeyUp(Key k);
     static bool QuitRequested();
-    static int TouchCount() { return GetMouseButton(0) ? 1 : 0; }
     // How many pointer events (presses, moves, releases) the frames have
     // applied since the program started: a change means the pointer did
     // something. Never reset, so a saved count never matches by chance.
@@ -33,6 +44,20 @@ public:
     // The wheel's turn this frame (summed over its events): y > 0 away from
     // the user (up), x > 0 to the right; (0, 0) when it did not turn.
     static Vec2 MouseScrollDelta();
+    // Fingers on the screen this frame, in the order they went down (a
+    // finger lifted this frame is still counted, in its Ended phase). With
+    // multi-touch off only the first finger counts. Without touches, a held
+    // mouse button counts as one touch at the pointer.
+    static int TouchCount();
+    static Touch GetTouch(int index);
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool on);
+    // The zoom a touchpad's pinch asked for this frame (the sum of its steps,
+    // positive zooms in) and the point to keep still (the pointer). A zoomable
+    // view adds the wheel: ZOOM_STEP_PER_NOTCH per notch of MouseScrollDelta().
+    static float ZoomDelta();
+    static Vec2 ZoomAnchor();
+    static constexpr float ZOOM_STEP_PER_NOTCH = 0.05f;
 
     // Feeding (backends, scripts, tests). Events queue and apply in order at
     // the next frame; a press and a release queued for one frame both show.
@@ -42,6 +67,11 @@ public:
     static void FeedScroll(Vec2 delta);
     static void FeedKeyDown(Key k);
     static void FeedKeyUp(Key k);
+    static void FeedTouchDown(int fingerId, Vec2 screen);
+    static void FeedTouchMove(int fingerId, Vec2 screen);
+    static void FeedTouchUp(int fingerId, Vec2 screen);
+    // A touchpad pinch's zoom step at a point of the canvas.
+    static void FeedZoom(float delta, Vec2 anchor);
     static void FeedQuit();
     static void ClearQuit();
 
