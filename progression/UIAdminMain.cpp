@@ -226,7 +226,11 @@ void UIAdministratorCounter::SetSkillBtnStatus(bool enabled) {
     int t = (int)m_Cfg->effectType;
     SetSprite(_btnSkillImage, enabled ? core::ResourceManager::GetAdminSkillBtnImage(t)
                                       : core::ResourceManager::GetAdminSkillIcon(t));
-    if (engine::Image* img = _btnSkillImage.Get()) img->m_color = Color::White();
+    if (engine::Image* img = _btnSkillImage.Get()) {
+        img->m_color = Color::White();
+        // The round icon of a skill that cannot be cast keeps its shape.
+        img->m_bPreserveAspect = !enabled;
+    }
 }
 
 void UIAdministratorCounter::Counting() {

@@ -217,6 +217,7 @@ void UIItemBagMain::UpdateList() {
         }
         if (idle > 0)
             if (PreShopItemCounter* row = GetShopItemCounter()) {
+                row->gameObject()->SetName("Item_" + std::to_string(id));
                 row->SetItemCfg(cfg);
                 row->SetInfo(lastIdle);
                 row->SetTxtNumber("x" + std::to_string(idle));
@@ -227,6 +228,7 @@ void UIItemBagMain::UpdateList() {
             }
         if (firstWorking)
             if (PreUsedItemCounter* row = GetUsedItemCounter()) {
+                row->gameObject()->SetName("Running_" + std::to_string(id));
                 row->SetItemCfg(cfg);
                 row->SetItemInfo(firstWorking);
                 row->SetTxtName(cfg->name);

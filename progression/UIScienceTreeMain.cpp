@@ -85,7 +85,7 @@ void UIScienceLeaf::UpdateInfo() {
     SetLocked(m_Leaf->IsLocked());
     int level = m_Leaf->GetLevel();
     SetText(_txtLevel, level > 0 ? std::to_string(level) + "/" + std::to_string(ScienceTree::GetMaxLevel(m_Leaf->GetId())) : "");
-    SetActiveOf(_txtLevel, level > 0);
+    if (engine::Text* t = _txtLevel.Get()) t->gameObject()->Parent()->SetActive(level > 0);
     if (!m_Leaf->IsPrevLeafLocked()) w->SetThisLeafCurCanUpgrade(this);
 }
 
@@ -200,8 +200,15 @@ void UIScienceTreeScaleController::Update() {
     UIScienceTreeMain* w = m_window.Get();
     if (!w || !w->m_bVisible) return;
     engine::ScrollRect* sr = m_scrollRect.Get();
-    // The desktop's zoom: the wheel and a touchpad's pinch, at the pointer.
+    // The desktop's zoom, at the pointer: a touchpad's pinch, and the wheel
+    // turned over the tree.
     if (float z = engine::Input::ZoomDelta(); z != 0) ZoomBy(z, engine::Input::ZoomAnchor());
+    if (float wheel = engine::Input::MouseScrollDelta().y; wheel != 0) {
+        engine::Vec2 at = engine::Input::MousePosition();
+        engine::GameObject* view = _objScrollView.Get();
+        auto* rt = view ? view->GetComponent<engine::RectTransform>() : nullptr;
+        if (rt && rt->ContainsScreenPoint(at)) ZoomBy(wheel * engine::Input::ZOOM_STEP_PER_NOTCH, at);
+    }
     int n = engine::Input::TouchCount();
     if (n == 0) {
         if (sr) {
@@ -259,7 +266,7 @@ engine::GameObject* UIScienceTreeMain::BuildTemplate(engine::GameObject* parent)
     content->SetSize({kContentWidth, kContentHeight});
     content->SetAnchoredPosition({0, 0});
     w->_goContent = content->Owner();
-    engine::GameObject* tree = UIFactory::CreateRect("ContainerTree", content->Owner(), {0, -kContentHeight * 0.5f},
+    engine::GameObject* tree = UIFactory::CreateRect("ContainerTree", content->Owner(), {0, 0},
                                                      {kContentWidth, kContentHeight});
     w->_containerTree = tree;
     // A transparent catcher so a drag anywhere on the tree scrolls it.
@@ -355,8 +362,11 @@ engine::GameObject* UIScienceTreeMain::BuildTemplate(engine::GameObject* parent)
             rt->SetSize({400, 60});
         }
     }
-    panel->_imgMoneyIcon = Picture("MoneyIcon", up->gameObject(), {-50, -30}, {56, 56});
-    panel->_txtPrice = Label("Price", up->gameObject(), {30, -30}, {140, 56}, 40, TextAnchor::MiddleLeft, Color::White(), true);
+    panel->_imgMoneyIcon = Picture("MoneyIcon", up->gameObject(), {-40, -30}, {56, 56});
+    panel->_txtPrice = Label("Price", up->gameObject(), {62, -30}, {140, 56}, 40, TextAnchor::MiddleLeft, Color::White(), true);
+    // Shown once a leaf is tapped.
+    panel->m_bVisible = false;
+    if (engine::GameObject* pcg = panel->_containerUI.Get()) pcg->SetActive(false);
     w->_subpanelUpgrade = panel;
     return w->gameObject();
 }
