@@ -1,0 +1,110 @@
+// The boost line and the boost detail in the running main scene: the values
+// of coin, speed and discount icons, the loop effects they drive, and the
+// detail's columns with their sums and totals.
+#include <gtest/gtest.h>
+
+#include "core/config/Configures.h"
+#include "core/services/OrbelMath.h"
+#include "core/ui/UIManager.h"
+#include "field/PayFeedback.h"
+#include "progression/AdministratorManager.h"
+#include "progression/GameFixture.h"
+#include "progression/ItemSystem.h"
+#include "progression/UIBuffMain.h"
+
+namespace progression_test {
+namespace {
+
+using progression::UIBuffMain;
+using eBuffType = core::Def::eBuffType;
+
+class BoostDisplayTest : public GameTest {
+protected:
+    UIBuffMain& Line() { return *core::UIManager::GetInstance()->GetUI<UIBuffMain>(core::eUIId::buff_main); }
+    progression::UIBuffDetailMain* Detail() {
+        return core::UIManager::GetInstance()->GetUI<progression::UIBuffDetailMain>(core::eUIId::buff_detail_main);
+    }
+    void Use(int id) {
+        auto* items = progression::ItemSystem::GetInstance();
+        items->AddItem(id, 1);
+        items->UseItem(id);
+    }
+};
+
+}  // namespace
+
+TEST(BoostLineFormatTest, ValuesReadAsMultiplesOrAShareOff) {
+    struct Case {
+        eBuffType type;
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {Case{eBuffType::coin, 150, "x150"}, Case{eBuffType::coin, 2.5f, "x2.5"},
+                          Case{eBuffType::coin, 2, "x2.0"}, Case{eBuffType::speed, 99.96f, "x100.0"},
+                          Case{eBuffType::off, 0.2f, "-20%"}, Case{eBuffType::off, 0.125f, "-12.5%"}})
+        EXPECT_EQ(UIBuffMain::FormatBuffValue(c.type, c.value), c.text) << c.value;
+}
+
+TEST_F(BoostDisplayTest, ADiscountSkillShowsOneIconInTheLastSlotAndLeavesTheLoopEffectsOff) {
+    Boot({.level = 10});
+    auto* admins = progression::AdministratorManager::GetInstance();
+    auto ivy = std::make_shared<core::WorkerInfo>();
+    ivy->SetId(204);  // vehicles 20 % cheaper
+    Track()->GetModelTrackInfo()->AddWorker(ivy);
+    admins->Use(ivy);
+    admins->CastSkill(ivy);
+    Track()->GetDiscount();  // as the vehicle shop asks once a second
+    Line().MainLoop();
+    EXPECT_EQ(Line().ShownValues(), std::vector<std::string>{"-20%"});
+    EXPECT_TRUE(Line().m_aryBuffList.back().Get()->gameObject()->ActiveSelf()) << "filled from the right";
+    auto* fx = field::TrackEffectManager::GetInstance();
+    EXPECT_FALSE(fx->m_bSelfDriven) << "the line drives the loop effects";
+    EXPECT_EQ(fx->GetLv(core::Def::eTrackEffectType::coin), -1);
+    EXPECT_EQ(fx->GetLv(core::Def::eTrackEffectType::speed), -1);
+
+    // With a coin boost as well the coin effect comes on at its level.
+    Use(140103);  // x3 coins
+    H().StepSeconds(1.1);
+    Line().MainLoop();
+    EXPECT_EQ(Line().ShownValues(), (std::vector<std::string>{"-20%", "x3.0"})) << "in slot order: coin last";
+    EXPECT_GE(fx->GetLv(core::Def::eTrackEffectType::coin), 0);
+}
+
+TEST_F(BoostDisplayTest, TheDetailListsItemsWithTheirSumAndTheTotalOnlyWhereTheGroupShows) {
+    Boot({.level = 10});
+    Use(140101);  // x2 for 30 minutes
+    Use(190101);  // x2 for ever
+    H().StepSeconds(2.2);  // the income's step, then the line's
+    ASSERT_TRUE(Tap("BuffList/Buff2"));
+    auto* detail = Detail();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->m_bVisible);
+    detail->UpdateInfo();
+    const std::string coin = core::Configures::GetInfo(10026);
+    const std::string left = core::OrbelMath::FormatTime((int)Track()->GetPromoteBuffDetail()[1].dLeftTime, false);
+    // Items are walked from the last to the first: the permanent one comes first.
+    EXPECT_EQ(detail->ColumnText(true), core::Configures::GetInfo(10132) + "||2.0x " + coin + "|<color=#FF8C00><b>∞</b></color>\n" +
+                                            "|+|2.0x " + coin + "|" + left + "\n" +
+                                            "|=|4.0x " + coin + "|\n" +
+                                            "|||\n" +
+                                            core::Configures::GetInfo(10134) + "||4.0x " + coin + "|");
+    EXPECT_EQ(detail->ColumnText(false), "|||") << "no speed boost: no speed total either";
+    EXPECT_FALSE(detail->_groupSpeed.Get()->ActiveSelf());
+    EXPECT_FALSE(detail->_goDivideLine.Get()->ActiveSelf());
+
+    // Another tap reuses the window quietly; its exit button removes it and
+    // the next tap builds a new one.
+    engine::ObjectRef<progression::UIBuffDetailMain> first(detail);
+    ASSERT_TRUE(Tap("UI_BuffDetails_Main/Container/Panel/BtnClose"));
+    EXPECT_EQ(first.Get(), nullptr) << "the exit removes the window";
+    ASSERT_TRUE(Tap("BuffList/Buff2"));
+    ASSERT_NE(Detail(), nullptr) << "a new window after the exit";
+    auto* second = Detail();
+    second->SetVisible(false, true);
+    ASSERT_TRUE(Tap("BuffList/Buff2"));
+    EXPECT_EQ(Detail(), second);
+    EXPECT_TRUE(second->m_bVisible);
+    EXPECT_FALSE(H().Logs().ContainsSubstring("uiBuffDetail exist"));
+}
+
+}  // namespace progression_test
