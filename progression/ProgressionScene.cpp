@@ -11,6 +11,7 @@
 #include "engine/UI.h"
 #include "field/StartBelt.h"
 #include "field/UICPosButtonsContainer.h"
+#include "field/VuvArIru.h"
 #include "progression/AdministratorManager.h"
 #include "progression/ItemSystem.h"
 #include "progression/ProgressionLinks.h"
@@ -111,6 +112,30 @@ void BuildProgressionObjects() {
 
 void ProgressionHost::Awake() {
     InstallLinks();
+    // A discount skill that starts or ends changes the vehicle prices at once.
+    if (auto* admins = AdministratorManager::GetInstance()) {
+        auto shop = [](const AdministratorManager::WorkerPtr& w) {
+            if (!w) {
+                engine::Log::Error("worker null");
+                return;
+            }
+            const core::WorkerCfg* cfg = AdministratorManager::GetCfg(w->GetId());
+            if (!cfg) {
+                engine::Log::Error("worker cfg not found");
+                return;
+            }
+            if (cfg->effectType != core::WorkerType::Discount) return;
+            if (auto* vehicles = field::VuvArIru::GetInstance()) {
+                vehicles->FreeAutoLoop();
+                vehicles->DiscountLoop();
+            }
+            if (auto* mgr = core::UIManager::GetInstance())
+                if (auto* cluster = mgr->GetUI<field::UICPosButtonsContainer>(core::eUIId::cpos_container))
+                    cluster->FlagLoop();
+        };
+        admins->eventOnCastSkill.Subscribe(shop, this);
+        admins->eventOnSkillEnd.Subscribe(shop, this);
+    }
     engine::Report::Add("boosts", [](engine::Json& r) { r["boosts"] = BoostsReport(); });
     engine::Report::Add("science", [](engine::Json& r) { r["science"] = ScienceReport(); });
     auto* mgr = core::UIManager::GetInstance();
@@ -130,6 +155,10 @@ void ProgressionHost::Awake() {
 
 void ProgressionHost::OnDestroy() {
     UninstallLinks();
+    if (auto* admins = AdministratorManager::GetInstance()) {
+        admins->eventOnCastSkill.UnsubscribeOwner(this);
+        admins->eventOnSkillEnd.UnsubscribeOwner(this);
+    }
     engine::Report::Remove("boosts");
     engine::Report::Remove("science");
     field::UICPosButtonsContainer::s_fnBuildAdminButton = nullptr;

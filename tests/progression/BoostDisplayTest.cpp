@@ -7,6 +7,7 @@
 #include "core/services/OrbelMath.h"
 #include "core/ui/UIManager.h"
 #include "field/PayFeedback.h"
+#include "field/VuvArIru.h"
 #include "progression/AdministratorManager.h"
 #include "progression/GameFixture.h"
 #include "progression/ItemSystem.h"
@@ -53,7 +54,7 @@ TEST_F(BoostDisplayTest, ADiscountSkillShowsOneIconInTheLastSlotAndLeavesTheLoop
     Track()->GetModelTrackInfo()->AddWorker(ivy);
     admins->Use(ivy);
     admins->CastSkill(ivy);
-    Track()->GetDiscount();  // as the vehicle shop asks once a second
+    EXPECT_FLOAT_EQ(field::VuvArIru::GetInstance()->m_fCurDiscount, 0.2f) << "the vehicle prices follow the cast at once";
     Line().MainLoop();
     EXPECT_EQ(Line().ShownValues(), std::vector<std::string>{"-20%"});
     EXPECT_TRUE(Line().m_aryBuffList.back().Get()->gameObject()->ActiveSelf()) << "filled from the right";
