@@ -21,6 +21,15 @@ double SecondsLeft(const core::ItemInfo& item) {
     return std::max(0.0, (item.GetEndTime() - core::DateTime::Now()).TotalSeconds());
 }
 
+// A boost's bar: the share of its time left and that time as its caption.
+void FillTimeBar(core::UIProgressBar* bar, const core::ItemInfo* item, const core::ItemCfg* cfg) {
+    if (!bar || !item) return;
+    double left = SecondsLeft(*item);
+    float total = cfg ? (float)cfg->effectTime : 0.0f;
+    bar->SetPercent(total > 0 ? std::clamp((float)left / total, 0.0f, 1.0f) : 1.0f);
+    bar->SetTextContent(core::OrbelMath::FormatTime((int)left, false));
+}
+
 // The common look of both rows: a backing, the icon and the name.
 engine::GameObject* RowBase(const std::string& name, engine::GameObject* parent, bool used) {
     engine::GameObject* go = UIFactory::CreateRect(name, parent, {0, 0}, {kRowWidth, kRowHeight});
@@ -109,14 +118,7 @@ void PreShopItemCounter::SetInfo(const ItemPtr& item) {
     if (working) SetActiveOf(_btnUse, false);
 }
 
-void PreShopItemCounter::UpdateProgressBar() {
-    core::UIProgressBar* bar = _progressBar.Get();
-    if (!bar || !_itemInfo) return;
-    double left = SecondsLeft(*_itemInfo);
-    float total = _itemCfg ? (float)_itemCfg->effectTime : 0.0f;
-    bar->SetPercent(total > 0 ? std::clamp((float)left / total, 0.0f, 1.0f) : 1.0f);
-    bar->SetTextContent(core::OrbelMath::FormatTime((int)left, false));
-}
+void PreShopItemCounter::UpdateProgressBar() { FillTimeBar(_progressBar.Get(), _itemInfo.get(), _itemCfg); }
 
 void PreShopItemCounter::OnClickBuy() {
     if (m_fnOnBuy) m_fnOnBuy(*this);
@@ -158,14 +160,7 @@ void PreUsedItemCounter::UpdateTxtDuration() {
     }
 }
 
-void PreUsedItemCounter::UpdateProgressBar() {
-    core::UIProgressBar* bar = _progressBar.Get();
-    if (!bar || !_itemInfo) return;
-    double left = SecondsLeft(*_itemInfo);
-    float total = _itemCfg ? (float)_itemCfg->effectTime : 0.0f;
-    bar->SetPercent(total > 0 ? std::clamp((float)left / total, 0.0f, 1.0f) : 1.0f);
-    bar->SetTextContent(core::OrbelMath::FormatTime((int)left, false));
-}
+void PreUsedItemCounter::UpdateProgressBar() { FillTimeBar(_progressBar.Get(), _itemInfo.get(), _itemCfg); }
 
 bool PreUsedItemCounter::IsForeverShown() const { return IsActiveOf(_txtForever); }
 
