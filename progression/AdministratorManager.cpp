@@ -121,7 +121,8 @@ void AdministratorManager::BindTrackRows() {
     std::erase_if(m_lstBoundRows, [](const std::weak_ptr<core::TrackInfo>& w) { return w.expired(); });
     for (const auto& planet : user->GetBigMaps()) {
         if (!planet) continue;
-        for (const auto& [trackId, row] : planet->GetTracks()) {
+        for (const auto& entry : planet->GetTracks()) {
+            const std::shared_ptr<core::TrackInfo>& row = entry.second;
             if (!row) continue;
             bool bound = std::any_of(m_lstBoundRows.begin(), m_lstBoundRows.end(),
                                      [&](const std::weak_ptr<core::TrackInfo>& w) { return w.lock() == row; });
