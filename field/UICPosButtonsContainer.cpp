@@ -14,6 +14,7 @@
 #include "field/ResearchManager.h"
 #include "field/ShopMoney.h"
 #include "field/UIVuvArIruMain.h"
+#include "field/seams/AdminSeam.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 #include "world/Planet.h"
@@ -131,7 +132,7 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
     disc->gameObject()->SetActive(false);
     w->_RecommendButton = rec;
 
-    if (engine::Button* built = s_fnBuildAdminButton ? s_fnBuildAdminButton(group, {300, 0}) : nullptr) {
+    if (engine::Button* built = Admins().BuildHudButton(group, {300, 0})) {
         w->_btnAdmin = built;
         w->m_bAdminButtonOwnsTaps = true;
         return w->gameObject();

@@ -3,7 +3,6 @@
 // recommended vehicle in one tap, the manager buttons; a hint bubble on the
 // shop button names what waits in the shop (a lock to start or complete, a
 // free vehicle, a discount) and gives the shop the row to open at.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,12 +87,6 @@ public:
 
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
     static void RegisterTemplates();
-
-    // The HUD administrator button, built by the administrator views when
-    // they are part of the game (it handles its own taps); without a builder
-    // the cluster shows a plain button that opens the administrator window.
-    using AdminButtonBuilder = std::function<engine::Button*(engine::GameObject* parent, engine::Vec2 pos)>;
-    static inline AdminButtonBuilder s_fnBuildAdminButton;
 
 private:
     int m_nChosenSlot = -1;

@@ -3,18 +3,15 @@
 #include <cmath>
 
 #include "core/config/Configures.h"
-#include "core/ui/UIEffectMain.h"
 #include "core/ui/UIManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Report.h"
 #include "engine/UI.h"
-#include "field/StartBelt.h"
 #include "field/UICPosButtonsContainer.h"
 #include "field/VuvArIru.h"
 #include "progression/AdministratorManager.h"
 #include "progression/ItemSystem.h"
-#include "progression/ProgressionLinks.h"
 #include "progression/ScienceTree.h"
 #include "progression/UIAdminMain.h"
 #include "progression/UIBuffMain.h"
@@ -22,7 +19,6 @@
 #include "progression/UIScienceTreeMain.h"
 #include "world/District.h"
 #include "world/MapManager.h"
-#include "world/Planet.h"
 
 namespace progression {
 
@@ -50,46 +46,6 @@ const char* PromoteTypeName(core::Def::ePromoteType t) {
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
-// What the science tree and the item system ask of the map and the field.
-void InstallLinks() {
-    auto& links = ProgressionLinks::Get();
-    links.ReArrangeStartBelt = [] {
-        if (auto* belt = field::StartBelt::GetInstance()) belt->ReArrangeArrow(0);
-    };
-    links.CurrentTrackCps = [] {
-        world::District* t = CurTrack();
-        return t ? t->GetCPS() : 0.0;
-    };
-    links.CurrentPlanetTracksCps = [] {
-        auto* map = world::MapManager::GetInstance();
-        world::Planet* p = map ? map->GetCurPlanet() : nullptr;
-        double sum = 0.0;
-        if (p)
-            for (const auto& [id, t] : p->GetTrackDic())
-                if (t && t->IsUnlocked()) sum += t->GetCPS();
-        return sum;
-    };
-    links.CurrentPlanetId = [] {
-        auto* map = world::MapManager::GetInstance();
-        world::Planet* p = map ? map->GetCurPlanet() : nullptr;
-        return p ? p->GetId() : 0;
-    };
-    links.PlayUIEffect = [](int type, float seconds) {
-        auto* mgr = core::UIManager::GetInstance();
-        if (auto* fx = mgr ? mgr->GetUI<core::UIEffectMain>(core::eUIId::ui_effect_main) : nullptr)
-            fx->PlayEffect((core::Def::eUIEffectType)type, seconds, nullptr);
-    };
-}
-
-void UninstallLinks() {
-    auto& links = ProgressionLinks::Get();
-    links.ReArrangeStartBelt = nullptr;
-    links.CurrentTrackCps = nullptr;
-    links.CurrentPlanetTracksCps = nullptr;
-    links.CurrentPlanetId = nullptr;
-    links.PlayUIEffect = nullptr;
-}
-
 }  // namespace
 
 void RegisterProgressionTemplates() {
@@ -97,10 +53,6 @@ void RegisterProgressionTemplates() {
     UIItemBagMain::RegisterTemplates();
     UIScienceTreeMain::RegisterTemplates();
     UIBuffDetailMain::RegisterTemplates();
-    field::UICPosButtonsContainer::s_fnBuildAdminButton = [](engine::GameObject* parent, engine::Vec2 pos) {
-        UIAdminButton* b = UIAdminButton::Build(parent, pos);
-        return b ? b->GetButtonOpenAdminMain() : nullptr;
-    };
 }
 
 void BuildProgressionObjects() {
@@ -111,7 +63,6 @@ void BuildProgressionObjects() {
 }
 
 void ProgressionHost::Awake() {
-    InstallLinks();
     // A discount skill that starts or ends changes the vehicle prices at once.
     if (auto* admins = AdministratorManager::GetInstance()) {
         auto shop = [](const AdministratorManager::WorkerPtr& w) {
@@ -154,14 +105,12 @@ void ProgressionHost::Awake() {
 }
 
 void ProgressionHost::OnDestroy() {
-    UninstallLinks();
     if (auto* admins = AdministratorManager::GetInstance()) {
         admins->eventOnCastSkill.UnsubscribeOwner(this);
         admins->eventOnSkillEnd.UnsubscribeOwner(this);
     }
     engine::Report::Remove("boosts");
     engine::Report::Remove("science");
-    field::UICPosButtonsContainer::s_fnBuildAdminButton = nullptr;
 }
 
 engine::Json BoostsReport() {

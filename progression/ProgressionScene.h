@@ -2,23 +2,24 @@
 // What the main scene holds of the progression features: the window and row
 // templates, the managers (science tree, items, administrators) and the HUD
 // parts (the boost line; the administrator button goes into the field's
-// button cluster), and the run report's "admins", "boosts" and "science".
+// button cluster through field::AdminSeam), and the run report's "admins",
+// "boosts" and "science".
 #include "engine/Behaviour.h"
 #include "engine/Json.h"
 
 namespace progression {
 
-// Registers the templates of the progression windows and the builder of the
-// HUD administrator button; run before the window manager wakes.
+// Registers the templates of the progression windows; run before the window
+// manager wakes.
 void RegisterProgressionTemplates();
 
 // Creates the managers and the HUD host (the main scene's builder calls it
 // after the window manager, the field and the map exist).
 void BuildProgressionObjects();
 
-// Places the HUD parts once the window manager is up, hands the science tree
-// and the item system what they ask of the map and the field, and adds the
-// report's keys; undoes all of it when the scene ends.
+// Places the HUD parts once the window manager is up, reprices the vehicle
+// shop when a discount skill starts or ends, and adds the report's keys;
+// undoes all of it when the scene ends.
 class ProgressionHost : public engine::Behaviour {
 public:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "progression/ItemSystem.h"
 #include "progression/ScienceTree.h"
+#include "progression/UIAdminMain.h"
 
 namespace progression {
 
@@ -22,6 +23,11 @@ int ProgressionForCore::SkillPoints(int link) {
 float ProgressionForCore::OfflineCpsPromote() {
     ItemSystem* items = ItemSystem::GetInstance();
     return items ? items->GetOfflineCpsPromote() : 0.0f;
+}
+
+engine::Button* AdminsForField::BuildHudButton(engine::GameObject* parent, engine::Vec2 pos) {
+    UIAdminButton* b = UIAdminButton::Build(parent, pos);
+    return b ? b->GetButtonOpenAdminMain() : nullptr;
 }
 
 }  // namespace progression

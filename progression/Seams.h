@@ -1,9 +1,11 @@
 #pragma once
-// What the progression features offer the core (core::ProgressionSeam): each
-// operation forwards to the science tree or the item system of the current
-// scene and answers as the seam's own defaults do while they do not exist.
-// Installed by the executable.
+// What the progression features offer the core (core::ProgressionSeam) and
+// the playfield's button cluster (field::AdminSeam): each operation forwards
+// to the science tree, the item system or the administrator views of the
+// current scene and answers as the seam's own defaults do while they do not
+// exist. Installed by the executable.
 #include "core/seams/ProgressionSeam.h"
+#include "field/seams/AdminSeam.h"
 
 namespace progression {
 
@@ -13,6 +15,11 @@ public:
     float ScienceValue(int link, int type, int para) override;
     int SkillPoints(int link) override;
     float OfflineCpsPromote() override;
+};
+
+class AdminsForField : public field::AdminSeam {
+public:
+    engine::Button* BuildHudButton(engine::GameObject* parent, engine::Vec2 pos) override;
 };
 
 }  // namespace progression

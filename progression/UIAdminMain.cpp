@@ -6,6 +6,7 @@
 #include "core/anim/BaseScale.h"
 #include "core/config/Configures.h"
 #include "core/config/TextFormat.h"
+#include "core/seams/AdsSeam.h"
 #include "core/services/AudioManager.h"
 #include "core/services/NotificationCenter.h"
 #include "core/services/OrbelMath.h"
@@ -20,7 +21,6 @@
 #include "engine/Tween.h"
 #include "engine/UI.h"
 #include "progression/AdministratorManager.h"
-#include "progression/ProgressionSeams.h"
 #include "progression/UIKit.h"
 #include "world/District.h"
 #include "world/MapManager.h"
@@ -557,7 +557,6 @@ engine::GameObject* UIAdminMain::BuildTemplate(engine::GameObject* parent) {
 void UIAdminMain::Awake() {
     s_Instance = this;
     m_fnMainLoop = [this] { MainLoop(); };
-    m_fnOpenByPlayer = [this] { OpenAdminMainPanel(); };
 }
 
 void UIAdminMain::OnDestroy() {
@@ -633,12 +632,12 @@ void UIAdminMain::OpenAdminMainPanel() {
     }
     SetVisible(true, false);
     UpdateAdminMainPanelInfo(nullptr, false);
-    if (auto& banner = ProgressionSeams::Get().ShowBottomBanner) banner(false);
+    core::Ads().ShowBanner(false);
 }
 
 void UIAdminMain::OnClickButton_CloseMainPanel() {
     SetVisible(false, true);
-    if (auto& banner = ProgressionSeams::Get().ShowBottomBanner) banner(true);
+    core::Ads().ShowBanner(true);
 }
 
 void UIAdminMain::OnClickButton_Buy() {
@@ -855,14 +854,15 @@ void UIAdminMain::ConfirmSellAdminPanel(const WorkerPtr& record) {
 }
 
 void UIAdminMain::SellAfterAd(const WorkerPtr& record) {
-    auto& show = ProgressionSeams::Get().ShowRewardedAd;
-    if (!show || !record) return;
-    show(kAdsPointSellAdmin,
-         [record](bool rewarded) {
-             if (!rewarded) return;
-             if (AdministratorManager* m = Admins()) m->OnClickButton_WatchAdsFullPrice(record);
-         },
-         gameObject());
+    if (!record) return;
+    // The callback is dropped with the window.
+    core::Ads().Show(
+        kAdsPointSellAdmin,
+        [record](core::AdState state) {
+            if (state != core::AdState::Rewarded) return;
+            if (AdministratorManager* m = Admins()) m->OnClickButton_WatchAdsFullPrice(record);
+        },
+        gameObject());
 }
 
 void UIAdminMain::OnClickButton_HalfPriceSell() {

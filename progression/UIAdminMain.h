@@ -146,6 +146,8 @@ public:
 
     // The way every opening goes: refused with a toast below the unlock level.
     void OpenAdminMainPanel();
+    // A player's button opens it through OpenAdminMainPanel().
+    void OpenByPlayer() override { OpenAdminMainPanel(); }
     // Whether the current track has reached the panel's unlock level.
     static bool IsUnlocked();
     void UpdateAdminMainPanelInfo(const WorkerPtr& new_add_worker, bool bDonNotSetPosition);

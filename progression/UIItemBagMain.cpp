@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/config/Configures.h"
+#include "core/seams/AdsSeam.h"
+#include "core/seams/ShopSeam.h"
 #include "core/services/OrbelMath.h"
 #include "core/services/ResourceManager.h"
 #include "core/ui/UIHud.h"
@@ -11,7 +13,6 @@
 #include "engine/UI.h"
 #include "progression/ItemSystem.h"
 #include "progression/PreItemCounter.h"
-#include "progression/ProgressionSeams.h"
 #include "progression/UIKit.h"
 
 namespace progression {
@@ -107,7 +108,6 @@ engine::GameObject* UIItemBagMain::BuildTemplate(engine::GameObject* parent) {
 void UIItemBagMain::Awake() {
     if (!s_Instance) s_Instance = this;
     m_fnMainLoop = [this] { MainLoop(); };
-    m_fnOpenByPlayer = [this] { OpenItemBagMain(); };
 }
 
 void UIItemBagMain::OnDestroy() {
@@ -150,18 +150,20 @@ void UIItemBagMain::OpenItemBagMain() {
     SetVisible(true, false);
     _isBoxOpened = true;
     UpdateList();
-    if (auto& banner = ProgressionSeams::Get().ShowBottomBanner) banner(false);
+    core::Ads().ShowBanner(false);
 }
 
 void UIItemBagMain::CloseItemBagMain() {
     SetVisible(false, true);
     _isBoxOpened = false;
-    if (auto& banner = ProgressionSeams::Get().ShowBottomBanner) banner(true);
+    core::Ads().ShowBanner(true);
 }
 
 void UIItemBagMain::OnClickOpenShopMain() {
-    if (auto& open = ProgressionSeams::Get().OpenShopPage) open(SHOP_PAGE_ITEMS);
-    else core::HudButtons::OpenOrSoon(core::eUIId::shoppinmall_main, nullptr);
+    // The shop at its items; a shop still to come says so.
+    core::HudButtons::OpenOrSoon(core::eUIId::shoppinmall_main, [](core::UIBase& w) {
+        if (!core::Shop().OpenShopWindow(w, SHOP_PAGE_ITEMS, false)) w.OpenByPlayer();
+    });
     CloseItemBagMain();
 }
 

@@ -46,6 +46,8 @@ public:
     void OnDestroy() override;
 
     void OpenItemBagMain();
+    // A player's button opens it through OpenItemBagMain().
+    void OpenByPlayer() override { OpenItemBagMain(); }
     void CloseItemBagMain();
     void OnClickOpenShopMain();
     void OnClickUse(const core::ItemCfg& itemCfg);

@@ -6,13 +6,13 @@
 
 #include "core/config/Configures.h"
 #include "core/config/TextFormat.h"
+#include "core/seams/ShopSeam.h"
 #include "core/services/IdDefine.h"
 #include "core/services/ResourceManager.h"
 #include "core/ui/UIHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
-#include "progression/ProgressionSeams.h"
 #include "progression/ScienceTree.h"
 #include "progression/UIKit.h"
 
@@ -373,7 +373,6 @@ engine::GameObject* UIScienceTreeMain::BuildTemplate(engine::GameObject* parent)
 
 void UIScienceTreeMain::Awake() {
     s_Instance = this;
-    m_fnOpenByPlayer = [this] { OpenScienceTreeMain(); };
 }
 
 void UIScienceTreeMain::OnDestroy() {
@@ -429,8 +428,10 @@ void UIScienceTreeMain::CloseScienceTreeMain() {
 }
 
 void UIScienceTreeMain::OpenShopScienceMain() {
-    if (auto& open = ProgressionSeams::Get().OpenShopPage) open(SHOP_PAGE_SKILL);
-    else core::HudButtons::OpenOrSoon(core::eUIId::shoppinmall_main, nullptr);
+    // The shop at its talent points; a shop still to come says so.
+    core::HudButtons::OpenOrSoon(core::eUIId::shoppinmall_main, [](core::UIBase& w) {
+        if (!core::Shop().OpenShopWindow(w, SHOP_PAGE_SKILL, false)) w.OpenByPlayer();
+    });
     engine::Input::SetMultiTouchEnabled(false);
 }
 

@@ -128,6 +128,8 @@ public:
     void OnDestroy() override;
 
     void OpenScienceTreeMain();
+    // A player's button opens it through OpenScienceTreeMain().
+    void OpenByPlayer() override { OpenScienceTreeMain(); }
     void CloseScienceTreeMain();
     void OpenShopScienceMain();
     void ProcessLeaf(UIScienceLeaf* leaf);

@@ -410,7 +410,6 @@ engine::GameObject* UIBigMapMain::BuildTemplate(engine::GameObject* parent) {
 }
 
 void UIBigMapMain::Awake() {
-    m_fnOpen = [this] { OpenBigMap(); };
     BindButtons();
 }
 

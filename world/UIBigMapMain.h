@@ -166,6 +166,8 @@ public:
     void OnDestroy() override;
 
     void OpenBigMap();
+    // A player's button opens it through OpenBigMap().
+    void OpenByPlayer() override { OpenBigMap(); }
     void CloseBigMap();
     void PageChanged(int index);
     void OnClickButton_SwitchPlanet(int offset);

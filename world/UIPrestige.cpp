@@ -103,8 +103,6 @@ engine::GameObject* UIPrestige::BuildTemplate(engine::GameObject* parent) {
 
 void UIPrestige::Awake() {
     s_Instance = this;
-    // The top bar's prestige button opens the current track's prestige.
-    m_fnOpen = [this] { OpenPrestigeMainUI(0); };
     BindButtons();
 }
 

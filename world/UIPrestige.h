@@ -59,6 +59,8 @@ public:
 
     // Shows the window for a track (0: the current track) and fills it.
     void OpenPrestigeMainUI(int nTrackId);
+    // The top bar's prestige button opens the current track's prestige.
+    void OpenByPlayer() override { OpenPrestigeMainUI(0); }
     void OnClickButton_DoPrestige();
     void OnClickButton_Close();
     void OnClickButton_OK();

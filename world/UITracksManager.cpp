@@ -203,7 +203,6 @@ engine::GameObject* UITracksManager::BuildTemplate(engine::GameObject* parent) {
 }
 
 void UITracksManager::Awake() {
-    m_fnOpen = [this] { OpenTrackManageUI(); };
     if (engine::Button* b = _btnClose.Get()) b->eventOnClick.Subscribe([this] { CloseTrackManageUI(); }, this);
 }
 

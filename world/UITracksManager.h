@@ -97,6 +97,8 @@ public:
     void Update() override;
 
     void OpenTrackManageUI();
+    // A player's button opens it through OpenTrackManageUI().
+    void OpenByPlayer() override { OpenTrackManageUI(); }
     void CloseTrackManageUI();
     void UpdateTrackListInfo();
     // Scrolls to the planet's header (0: the last target, or the big map's

@@ -28,11 +28,7 @@
 #include "monetization/UIAds.h"
 #include "monetization/ZelAnalyticsManager.h"
 #include "monetization/ZelIronSourceManager.h"
-#include "core/boot/Controllers.h"
-#include "engine/Engine.h"
-#include "monetization/AdsController.h"
 #include "progression/ProgressionScene.h"
-#include "progression/ProgressionSeams.h"
 #include "world/MapManager.h"
 #include "world/OfflineManager.h"
 #include "world/UIBigMapMain.h"
@@ -101,35 +97,11 @@ void BuildWorldObjects() {
 #endif
 }
 
-// The progression features' calls into the ad services above them; removed
-// when the engine shuts down.
-void InstallProgressionSeams() {
-    static bool s_hooked = false;
-    if (!s_hooked) {
-        s_hooked = true;
-        engine::Engine::AddShutdownHook([] { progression::ProgressionSeams::Reset(); });
-    }
-    auto& seams = progression::ProgressionSeams::Get();
-    seams.ShowRewardedAd = [](int point, std::function<void(bool)> done, engine::GameObject* owner) {
-        using State = monetization::AdsController::AdsState;
-        return core::Controllers::ads().Show(
-            point, [done](State s) { if (done) done(s == State::Rewarded); }, owner);
-    };
-    seams.ShowBottomBanner = [](bool show) {
-        if (auto* ads = monetization::ZelIronSourceManager::Instance()) {
-            if (show) ads->ShowMaxBanner();
-            else ads->HideMaxBanner();
-        }
-    };
-}
-
 // The science tree, the item system, the administrators and their HUD parts
-// (single-instance managers: they fill the core's hooks and their steps of
-// the game tick when created; the tree is built by MainController's start step).
-void BuildProgressionObjects() {
-    InstallProgressionSeams();
-    progression::BuildProgressionObjects();
-}
+// (single-instance managers: they join the game tick when created; the tree
+// is built by MainController's start step, which reaches it through the
+// core's seam).
+void BuildProgressionObjects() { progression::BuildProgressionObjects(); }
 
 // The window manager and the scene's resource, effect and audio services. The
 // window manager comes after DataManager: its windows read the texts when

@@ -10,6 +10,7 @@
 #include "engine/Seam.h"
 #include "field/Seams.h"
 #include "field/UIUnlockNewLevel.h"
+#include "field/seams/AdminSeam.h"
 #include "monetization/Seams.h"
 #include "monetization/ZelAnalyticsManager.h"
 #include "progression/Seams.h"
@@ -25,6 +26,7 @@ namespace {
 struct Implementations {
     world::MapForCore map;
     progression::ProgressionForCore progression;
+    progression::AdminsForField admins;
     field::SceneForCore scene;
     field::ViewsForWorld views;
     monetization::AdsForCore ads;
@@ -64,6 +66,8 @@ void ConnectLayers() {
 #endif
     // world <- field
     engine::Seam<world::ViewSeam>::Install(&i.views);
+    // field <- progression
+    engine::Seam<field::AdminSeam>::Install(&i.admins);
 
     // The analytics hear the unlocks and the new vehicle levels.
     world::MapManager::eventOnDistrictUnlocked.Subscribe(
@@ -86,6 +90,7 @@ void DisconnectLayers() {
     engine::Seam<core::DevPanelSeam>::Remove(&i.devPanel);
 #endif
     engine::Seam<world::ViewSeam>::Remove(&i.views);
+    engine::Seam<field::AdminSeam>::Remove(&i.admins);
     world::MapManager::eventOnDistrictUnlocked.UnsubscribeOwner(&kOwner);
     world::MapManager::eventOnPlanetUnlocked.UnsubscribeOwner(&kOwner);
     field::UIUnlockNewLevel::eventOnNewLevelGain.UnsubscribeOwner(&kOwner);

@@ -9,7 +9,8 @@
 // Derived windows that override Start() must call UIBase::Start() (it marks
 // the window loaded). A window with a once-a-second refresh sets
 // m_fnMainLoop (usually in Awake) - the window manager's interface tick calls
-// it through RunMainLoop().
+// it through RunMainLoop(). A window whose player-facing opening does more
+// than Open() overrides OpenByPlayer().
 #include <functional>
 #include <string>
 
@@ -46,14 +47,6 @@ public:
     std::string m_strClassName;
     // The window's once-a-second refresh (empty: nothing to refresh).
     std::function<void()> m_fnMainLoop;
-    // How a button of another window opens this one (its own opening step,
-    // which fills it); empty: Open().
-    std::function<void()> m_fnOpen;
-    // How a player's button opens the window: a window whose opening does
-    // more than Open() (rebuilding its rows, checking that its feature is
-    // unlocked) sets it, usually in Awake; HUD buttons of lower subsystems
-    // open the window through it without knowing its class.
-    std::function<void()> m_fnOpenByPlayer;
 
     void Start() override { m_bLoaded = true; }
 
@@ -67,12 +60,12 @@ public:
     void RunMainLoop() {
         if (m_fnMainLoop) m_fnMainLoop();
     }
-    // The player's way of opening the window (m_fnOpenByPlayer, else Open()).
-    void OpenByPlayer() {
-        if (m_fnOpenByPlayer) m_fnOpenByPlayer();
-        else if (m_fnOpen) m_fnOpen();
-        else Open();
-    }
+    // How a player's button opens the window, from a HUD button or another
+    // window's button that does not know its class (HudButtons::OpenOrSoon):
+    // a window whose opening does more than Open() (filling itself for the
+    // current planet or track, rebuilding its rows, checking that its feature
+    // is unlocked) overrides it with that opening step.
+    virtual void OpenByPlayer() { Open(); }
 
     // Show / hide. Hiding with bJustUI keeps the window's own object active.
     void SetVisible(bool bVisible, bool bJustUI);

@@ -27,8 +27,8 @@ class BaseScale;
 struct HudButtons {
     // Whether the gate of a button name is open (true for ungated names).
     static bool IsOpen(const std::string& functionBtn);
-    // Opens a window: through open (or, without one, the window's own way of
-    // being opened by the player) when it is a real window, else the toast.
+    // Opens a window: through open (or, without one, the window's own
+    // UIBase::OpenByPlayer) when it is a real window, else the toast.
     static void OpenOrSoon(eUIId id, const std::function<void(UIBase&)>& open);
     static bool IsStandIn(eUIId id);
     // Shows or hides each gated button of a bar (name = object name).

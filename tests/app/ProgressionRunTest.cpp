@@ -1,14 +1,15 @@
 // A player's run of the game binary on a save with coins, talent points and
 // a coin item, pressing only buttons it can see: hire an administrator,
-// appoint it and cast its skill; unlock a science leaf; use the coin item from
-// the bag. The report shows each boost in force while it runs and gone after.
+// appoint it and cast its skill; use the coin item from the bag; unlock a
+// science leaf from the big map's science button. The report
+// shows each boost in force while it runs and gone after.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/Json.h"
 #include "harness/GameRun.h"
-#include "progression/GameFixture.h"
+#include "app/progression/GameFixture.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(ProgressionRunTest, UnlockALeafFromTheBigMapsScienceButton) {
     GameRunResult map = RunGame(look, openMap, 3);
     ASSERT_EQ(map.status, 0) << map.err;
     std::string science = Button(map.report, "/BtnTalent");
-    if (science.empty()) GTEST_SKIP() << "the big map (and its science button) is not in this build yet";
+    ASSERT_FALSE(science.empty()) << "the open big map shows its science button";
     std::string script = openMap + "3 press " + science + "\n" +
                          Press(4, "UI_ScienceTree_Main/Container/GroupScrollView/ScrollView/Viewport/Content/"
                                   "ContainerTree/Link1/Leaf1") +

@@ -26,6 +26,7 @@
 #include "engine/Scene.h"
 #include "engine/Seam.h"
 #include "field/UIUnlockNewLevel.h"
+#include "field/seams/AdminSeam.h"
 #include "harness/Harness.h"
 #include "progression/ItemSystem.h"
 #include "progression/ScienceTree.h"
@@ -161,11 +162,12 @@ TEST(StartupWiringTest, EverySeamIsInstalledWhileTheGameRunsAndRemovedAfter) {
                                  engine::Seam<core::FieldSeam>::Installed(),
                                  engine::Seam<core::AdsSeam>::Installed(),
                                  engine::Seam<core::DevPanelSeam>::Installed() == (LOOPLINE_DEV_TOOLS != 0),
-                                 engine::Seam<world::ViewSeam>::Installed()};
+                                 engine::Seam<world::ViewSeam>::Installed(),
+                                 engine::Seam<field::AdminSeam>::Installed()};
     };
     {
         Harness h;
-        EXPECT_EQ(installed(), std::vector<bool>(6, true));
+        EXPECT_EQ(installed(), std::vector<bool>(7, true));
         EXPECT_EQ(world::MapManager::eventOnDistrictUnlocked.Count(), 1u);
         EXPECT_EQ(world::MapManager::eventOnPlanetUnlocked.Count(), 1u);
         EXPECT_EQ(field::UIUnlockNewLevel::eventOnNewLevelGain.Count(), 1u);
@@ -174,7 +176,7 @@ TEST(StartupWiringTest, EverySeamIsInstalledWhileTheGameRunsAndRemovedAfter) {
         EXPECT_EQ(core::Map().CurrentTrackId(), 11);
         EXPECT_EQ(core::Map().CurrentPlanetId(), 1);
     }
-    EXPECT_EQ(installed(), (std::vector<bool>{false, false, false, false, LOOPLINE_DEV_TOOLS == 0, false}));
+    EXPECT_EQ(installed(), (std::vector<bool>{false, false, false, false, LOOPLINE_DEV_TOOLS == 0, false, false}));
     EXPECT_TRUE(world::MapManager::eventOnDistrictUnlocked.Empty());
     EXPECT_TRUE(field::UIUnlockNewLevel::eventOnNewLevelGain.Empty());
     EXPECT_EQ(core::Map().CurrentTrackId(), 0) << "the seam's own answer: no map";

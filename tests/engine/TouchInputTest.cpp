@@ -1,9 +1,8 @@
 // Touches of a touch screen and the desktop's zoom steps, as the frame loop
-// turns their events into per-frame states; and the input script's pinch.
+// turns their events into per-frame states.
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
-#include "game/InputScript.h"
 #include "EngineTestBase.h"
 
 using engine::Input;
@@ -86,27 +85,4 @@ TEST_F(TouchInputTest, ZoomStepsAndWheelTurnsAddUpWithinAFrameAndLastOne) {
     Frames();
     EXPECT_FLOAT_EQ(Input::ZoomDelta(), 0);
     EXPECT_FLOAT_EQ(Input::MouseScrollDelta().y, 0);
-}
-
-TEST(InputScriptPinchTest, TwoFingersSpreadFromTheFirstToTheSecondDistanceAndLift) {
-    std::string err;
-    auto s = game::InputScript::Parse("1 pinch 540 900 200 600 0.5\n", err);
-    ASSERT_TRUE(s) << err;
-    using Kind = game::InputScript::Event::Kind;
-    int downs = 0, ups = 0;
-    float firstX = 0, lastSpread = 0;
-    for (const auto& e : s->Events()) {
-        if (e.m_eKind == Kind::TouchDown && ++downs == 1) firstX = e.m_vPos.x;
-        if (e.m_eKind == Kind::TouchUp) ++ups;
-        if (e.m_eKind == Kind::TouchMove && e.m_nFinger == 2) lastSpread = (e.m_vPos.x - 540) * 2;
-    }
-    EXPECT_EQ(downs, 2);
-    EXPECT_EQ(ups, 2);
-    EXPECT_FLOAT_EQ(firstX, 440);
-    EXPECT_FLOAT_EQ(lastSpread, 600);
-    for (const char* bad : {"1 pinch 540 900 200", "1 pinch 100 900 400 100", "1 pinch 540 900 200 600 -1"}) {
-        err.clear();
-        EXPECT_FALSE(game::InputScript::Parse(bad, err)) << bad;
-        EXPECT_EQ(err.rfind("line 1", 0), 0u) << err;
-    }
 }

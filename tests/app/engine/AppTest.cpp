@@ -171,6 +171,36 @@ TEST(InputScriptTest, ParsesEveryEventAndRejectsBadLines) {
     }
 }
 
+// A pinch is two fingers on a level line; its events count towards the
+// script's total like a drag's.
+TEST(InputScriptTest, APinchSpreadsTwoFingersFromTheFirstToTheSecondDistanceAndLifts) {
+    std::string err;
+    auto s = game::InputScript::Parse("1 pinch 540 900 200 600 0.5\n", err);
+    ASSERT_TRUE(s) << err;
+    using Kind = game::InputScript::Event::Kind;
+    int downs = 0, ups = 0;
+    float firstX = 0, lastSpread = 0;
+    for (const auto& e : s->Events()) {
+        if (e.m_eKind == Kind::TouchDown && ++downs == 1) firstX = e.m_vPos.x;
+        if (e.m_eKind == Kind::TouchUp) ++ups;
+        if (e.m_eKind == Kind::TouchMove && e.m_nFinger == 2) lastSpread = (e.m_vPos.x - 540) * 2;
+    }
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(ups, 2);
+    EXPECT_FLOAT_EQ(firstX, 440);
+    EXPECT_FLOAT_EQ(lastSpread, 600);
+    for (const char* bad : {"1 pinch 540 900 200", "1 pinch 100 900 400 100", "1 pinch 540 900 200 600 -1"}) {
+        err.clear();
+        EXPECT_FALSE(game::InputScript::Parse(bad, err)) << bad;
+        EXPECT_EQ(err.rfind("line 1", 0), 0u) << err;
+    }
+    std::string pinches;  // day-long pinches: each within its limits, too many events in all
+    for (int i = 0; i < 80; ++i) pinches += "0 pinch 540 900 200 600 86400\n";
+    err.clear();
+    EXPECT_FALSE(game::InputScript::Parse(pinches, err));
+    EXPECT_NE(err.find("the script holds more than 500000 input events"), std::string::npos) << err;
+}
+
 // Times and durations are bounded by a day, so no line can exhaust memory or
 // overflow the frame arithmetic; a long drag is sampled at bounded points; an
 // unknown event is echoed only as a short prefix.

@@ -66,10 +66,16 @@ TEST(BigMapTest, TilesShowTheLockOfTheirTrackAndPlanet) {
         EXPECT_EQ(Shown(tile->_Content), c.content && c.track / 10 != 3);
         EXPECT_EQ(Shown(tile->_containerUnLockPrice), c.price);
         EXPECT_EQ(Shown(tile->_groupLock), c.price);
-        if (c.price) EXPECT_EQ(Text(tile->_txtUnlockPrice), Money(UnlockCost(c.track)));
-        if (c.gain == "*") EXPECT_EQ(Text(tile->_txtCurOfflineGain), Money(g.Track(c.track)->GetCurGainToCollect()));
-        else if (!c.gain.empty()) EXPECT_EQ(Text(tile->_txtCurOfflineGain), c.gain);
-        else EXPECT_FALSE(Shown(tile->_containerProfitAndTime));
+        if (c.price) {
+            EXPECT_EQ(Text(tile->_txtUnlockPrice), Money(UnlockCost(c.track)));
+        }
+        if (c.gain == "*") {
+            EXPECT_EQ(Text(tile->_txtCurOfflineGain), Money(g.Track(c.track)->GetCurGainToCollect()));
+        } else if (!c.gain.empty()) {
+            EXPECT_EQ(Text(tile->_txtCurOfflineGain), c.gain);
+        } else {
+            EXPECT_FALSE(Shown(tile->_containerProfitAndTime));
+        }
     }
     // The current track: highlighted and drawn larger, its ribbon shown.
     world::UIBigMapTrackInfo* cur = g.Tile(11);
@@ -260,12 +266,16 @@ TEST(BigMapTest, FeatureButtonsOpenTheOverviewOrSaySoon) {
     Game g;
     g.Boot(Save(0.0));
     g.BigMap()->OpenBigMap();
-    for (const char* b : {"GroupBottom/BtnTalent", "GroupBottom/BtnAdventure"}) {
-        g.m_lstToasts.clear();
-        ASSERT_TRUE(g.TapButton(b));
-        EXPECT_TRUE(g.Toasted(core::Configures::GetInfo(11004))) << b << ": not built yet";
-        EXPECT_TRUE(g.Visible(core::eUIId::bigmap_main));
-    }
+    // The science button opens the science tree over the map.
+    ASSERT_TRUE(g.TapButton("GroupBottom/BtnTalent"));
+    EXPECT_TRUE(g.Visible(core::eUIId::science_tree_main));
+    ASSERT_TRUE(g.TapButton("UI_ScienceTree_Main/Container/GroupTop/BtnClose"));
+    EXPECT_FALSE(g.Visible(core::eUIId::science_tree_main));
+    EXPECT_TRUE(g.Visible(core::eUIId::bigmap_main));
+    g.m_lstToasts.clear();
+    ASSERT_TRUE(g.TapButton("GroupBottom/BtnAdventure"));
+    EXPECT_TRUE(g.Toasted(core::Configures::GetInfo(11004))) << "adventures: not built yet";
+    EXPECT_TRUE(g.Visible(core::eUIId::bigmap_main));
     ASSERT_TRUE(g.TapButton("GroupBottom/BtnZengshou"));
     EXPECT_TRUE(g.Visible(core::eUIId::tracks_manager));
     ASSERT_TRUE(g.TapButton("UI_TrackManage_Main/Container/GroupTop/BtnClose"));

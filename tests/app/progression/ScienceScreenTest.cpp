@@ -9,7 +9,7 @@
 #include "core/services/NotificationCenter.h"
 #include "core/ui/UIManager.h"
 #include "engine/Input.h"
-#include "progression/GameFixture.h"
+#include "GameFixture.h"
 #include "progression/ScienceTree.h"
 #include "progression/UIScienceTreeMain.h"
 

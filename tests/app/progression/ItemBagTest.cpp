@@ -3,10 +3,9 @@
 // from their rows; and the ad-removal item, which ends when its time ends.
 #include <gtest/gtest.h>
 
-#include "core/boot/Controllers.h"
 #include "core/services/OrbelMath.h"
 #include "monetization/AdsController.h"
-#include "progression/GameFixture.h"
+#include "GameFixture.h"
 #include "progression/ItemSystem.h"
 #include "progression/PreItemCounter.h"
 #include "progression/UIItemBagMain.h"
@@ -93,7 +92,7 @@ TEST_F(ItemBagTest, UsingFromTheRowsMovesItemsBetweenTheListsAndPermanentBoostsS
 // item step removes it, and not only once the scene is loaded again.
 TEST_F(ItemBagTest, TheAdRemovalItemEndsWhenItsTimeEnds) {
     Boot({.level = 10});
-    auto& ads = core::Controllers::ads();
+    auto& ads = monetization::AdsController::Instance();
     EXPECT_FALSE(ads.HasInterstitialItem());
     auto noAds = Working(kNoAds, 60);
     progression::ItemSystem::GetInstance()->GetItemList();

@@ -15,8 +15,9 @@
 #include "engine/Time.h"
 #include "devtools/Cheat.h"
 #include "progression/AdministratorManager.h"
-#include "progression/GameFixture.h"
-#include "progression/ProgressionSeams.h"
+#include "GameFixture.h"
+#include "engine/Seam.h"
+#include "monetization/Seams.h"
 #include "progression/ScienceTree.h"
 #include "progression/UIAdminMain.h"
 
@@ -300,12 +301,17 @@ TEST_F(AdministratorTest, CastingStepsOnlyTheCastRecord) {
 
 TEST_F(AdministratorTest, TheAdSaleRefundsTheAdministratorChosenWhenTheAdWasAskedFor) {
     Boot({.level = 10, .coins = 1000});
-    std::function<void(bool)> pending;
-    progression::ProgressionSeams::Get().ShowRewardedAd = [&](int point, std::function<void(bool)> done, engine::GameObject*) {
-        EXPECT_EQ(point, 107);
-        pending = std::move(done);
-        return true;
-    };
+    // The game's ad seam, with a rewarded ad that waits for the test to end it.
+    struct Ads : monetization::AdsForCore {
+        Callback pending;
+        bool Show(int point, Callback cb, engine::GameObject*) override {
+            EXPECT_EQ(point, 107);
+            pending = std::move(cb);
+            return true;
+        }
+    } ads;
+    engine::ScopedSeam<core::AdsSeam> install(&ads);
+    auto& pending = ads.pending;
     Worker tom = Add(101), amy = Add(104);
     tom->SetPrice(300);
     amy->SetPrice(700);
@@ -316,12 +322,11 @@ TEST_F(AdministratorTest, TheAdSaleRefundsTheAdministratorChosenWhenTheAdWasAske
     ASSERT_TRUE(pending);
     panel->ConfirmSellAdminPanel(amy);  // the panel moves on while the ad plays
     double before = Coins();
-    pending(true);
+    pending(core::AdState::Rewarded);
     H().Step(2);
     EXPECT_EQ(Admins().GetCurNum(), 1);
     EXPECT_EQ(Row().GetWorkers().front(), amy);
     EXPECT_NEAR(Coins() - before, 300, 1e-6) << "the full price of the one chosen";
-    progression::ProgressionSeams::Get().ShowRewardedAd = nullptr;
 }
 
 TEST_F(AdministratorTest, ThePanelStaysClosedBelowItsLevelOnEveryPathThatOpensIt) {

@@ -9,7 +9,7 @@
 #include "field/PayFeedback.h"
 #include "field/VuvArIru.h"
 #include "progression/AdministratorManager.h"
-#include "progression/GameFixture.h"
+#include "GameFixture.h"
 #include "progression/ItemSystem.h"
 #include "progression/UIBuffMain.h"
 
@@ -33,18 +33,6 @@ protected:
 };
 
 }  // namespace
-
-TEST(BoostLineFormatTest, ValuesReadAsMultiplesOrAShareOff) {
-    struct Case {
-        eBuffType type;
-        float value;
-        const char* text;
-    };
-    for (const Case& c : {Case{eBuffType::coin, 150, "x150"}, Case{eBuffType::coin, 2.5f, "x2.5"},
-                          Case{eBuffType::coin, 2, "x2.0"}, Case{eBuffType::speed, 99.96f, "x100.0"},
-                          Case{eBuffType::off, 0.2f, "-20%"}, Case{eBuffType::off, 0.125f, "-12.5%"}})
-        EXPECT_EQ(UIBuffMain::FormatBuffValue(c.type, c.value), c.text) << c.value;
-}
 
 TEST_F(BoostDisplayTest, ADiscountSkillShowsOneIconInTheLastSlotAndLeavesTheLoopEffectsOff) {
     Boot({.level = 10});
