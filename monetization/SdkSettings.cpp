@@ -6,6 +6,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Store.h"
 
 #ifndef LOOPLINE_SDK_SETTINGS_FILE
 #define LOOPLINE_SDK_SETTINGS_FILE ""
@@ -38,6 +39,10 @@ bool SdkSettings::IsMediationUnitId(const std::string& s) {
 }
 bool SdkSettings::IsAttributionKey(const std::string& s) {
     return AllOf(s, 22, [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+bool SdkSettings::IsSandboxResult(const std::string& s) {
+    engine::sdk::SandboxStore::Result r;
+    return engine::sdk::SandboxStore::ParseResult(s, r);
 }
 bool SdkSettings::IsAnalyticsKey(const std::string& s) {
     return AllOf(s, 32, [](unsigned char c) { return std::isdigit(c) || (c >= 'A' && c <= 'Z'); });
@@ -72,6 +77,12 @@ SdkSettings SdkSettings::FromJsonText(const std::string& text) {
     read("fallback_banner_id", out.bannerAdUnitId, nullptr);
     read("attribution_dev_key", out.attributionDevKey, &IsAttributionKey);
     read("analytics_api_key", out.analyticsApiKey, &IsAnalyticsKey);
+    read("store_sandbox_result", out.storeSandboxResult, &IsSandboxResult);
+    if (auto it = doc->find("store_sandbox_delay"); it != doc->end() && it->is_number()) {
+        double d = it->get<double>();
+        if (d >= 0 && d <= 600) out.storeSandboxDelay = (float)d;
+        else engine::Log::Error("SDK setting store_sandbox_delay ignored: wrong form");
+    }
     return out;
 }
 

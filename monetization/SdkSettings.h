@@ -19,6 +19,12 @@ struct SdkSettings {
     // Attribution developer key (22 letters and digits) and analytics API key
     // (32 upper-case letters and digits).
     std::string attributionDevKey, analyticsApiKey;
+    // Developer builds only: answer store purchases with the sandbox store
+    // ("store_sandbox_result": success, failure, cancelled, wrong_product,
+    // duplicate or no_answer) after "store_sandbox_delay" seconds. Empty:
+    // the platform's own store (none on the desktop).
+    std::string storeSandboxResult;
+    float storeSandboxDelay = 1.0f;
 
     // Read once per process (Reload re-reads, for tests).
     static const SdkSettings& Get();
@@ -30,6 +36,7 @@ struct SdkSettings {
     static bool IsMediationUnitId(const std::string& s);
     static bool IsAttributionKey(const std::string& s);
     static bool IsAnalyticsKey(const std::string& s);
+    static bool IsSandboxResult(const std::string& s);
 };
 
 }  // namespace monetization

@@ -287,6 +287,9 @@ MallItemInfo& MallInfo::CreateInfo(int nId) {
     m_dicItemInfo.push_back(std::make_unique<MallItemInfo>(nId, this));
     MallItemInfo* info = m_dicItemInfo.back().get();
     m_dicItemIndex[nId] = info;
+    // A record made by a lookup is saved too (its place in the saved order
+    // would otherwise depend on whether something else changed).
+    SetDirty();
     return *info;
 }
 

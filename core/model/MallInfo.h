@@ -112,8 +112,8 @@ public:
     engine::Json GetJsonData() const override;
     void WriteJson(engine::JsonWriter& w) const override;
 
-    // The record of an item, created (count 0, last 0, not marking the model
-    // changed) when there is none.
+    // The record of an item, created (count 0, last 0, marking the model
+    // changed so that it is saved) when there is none.
     MallItemInfo& GetItemInfo(int nId);
     MallItemInfo& CreateInfo(int nId);
     // The record of an item, or nullptr.

@@ -1,0 +1,64 @@
+#include "monetization/ShopCommon.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/config/Configures.h"
+#include "core/model/MallInfo.h"
+#include "core/model/Models.h"
+#include "core/model/UserInfo.h"
+#include "monetization/MallController.h"
+#include "monetization/ZelSdkHelper.h"
+
+namespace monetization::shop {
+
+core::MallInfo* CurrentMall() {
+    const auto& user = core::Models::GetInstance()->GetUserInfo();
+    return user ? &user->GetMall() : nullptr;
+}
+
+core::MallItemInfo* LiveRecord(int nId, const core::MallItemInfo* record) {
+    if (!record) return nullptr;
+    core::MallInfo* mall = CurrentMall();
+    const core::MallItemInfo* live = mall ? mall->FindItemInfo(nId) : nullptr;
+    return live == record ? const_cast<core::MallItemInfo*>(live) : nullptr;
+}
+
+std::string PlainDecimal(double v) {
+    if (!std::isfinite(v)) return "0";
+    char buf[64];
+    if (v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(buf, sizeof(buf), "%.0f", v);
+    else std::snprintf(buf, sizeof(buf), "%.15g", v);
+    return buf;
+}
+
+double PriceIn(const std::vector<std::pair<int, double>>& prices, int nCostId) {
+    for (const auto& [id, p] : prices)
+        if (id == nCostId) return p;
+    return -1;
+}
+
+const core::IAPPointCfg* PointOf(const core::MallItemCfg& cfg) {
+    return cfg.payID > 0 ? core::Configures::iap.GetPoint(cfg.payID) : nullptr;
+}
+
+int MainRewardId(const core::MallItemCfg& cfg) {
+    if (cfg.payID <= 0) return cfg.reward.empty() ? 0 : cfg.reward.front().id;
+    const core::IAPPointCfg* point = PointOf(cfg);
+    return point && !point->rewards.empty() ? point->rewards.front().rewardId : 0;
+}
+
+bool StoreAvailable() {
+    ZelSdkHelper* bridge = ZelSdkHelper::GetInstance();
+    return bridge && bridge->IsStoreAvailable();
+}
+
+std::string StorePriceText(const core::IAPPointCfg& point) {
+    if (!StoreAvailable()) return core::Configures::GetInfo(MallController::TEXT_NOT_AVAILABLE);
+    if (ZelSdkHelper* bridge = ZelSdkHelper::GetInstance())
+        if (const ZelPruductInfo* product = bridge->GetSkuInfo(point.code))
+            if (!product->price.empty()) return product->price;
+    return "$" + PlainDecimal(point.price);
+}
+
+}  // namespace monetization::shop
