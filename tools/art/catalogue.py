@@ -12,6 +12,7 @@ import controls
 import features
 import puzzle
 import scene
+import shop
 import ui
 import vehicles
 
@@ -57,4 +58,5 @@ def catalogue(root):
     track_rows = load(root, "config_track.json")
     max_prestige = max([len(r.get("rebuildInfo", {})) for r in track_rows.values()] + [1])
     out.update(bigmap.catalogue(planet_ids, max_prestige))
+    out.update(shop.catalogue(load(root, "config_shopAll.json"), load(root, "config_item.json")))
     return out
