@@ -1,8 +1,10 @@
 #include "monetization/Seams.h"
 
+#include "core/ui/UIManager.h"
 #include "monetization/AdsController.h"
 #include "monetization/AdsManager.h"
 #include "monetization/UIAds.h"
+#include "monetization/UIShopMallMain.h"
 #include "monetization/ZelIronSourceManager.h"
 
 namespace monetization {
@@ -39,6 +41,25 @@ bool AdsForCore::OpenAdsWindow(core::UIBase& window) {
 engine::Event<core::Def::eAdsType, int>* AdsForCore::WatchAdsCompletedEvent() {
     AdsManager* m = AdsManager::GetInstance();
     return m ? &m->eventOnWatchAdsCompleted : nullptr;
+}
+
+}  // namespace monetization
+
+namespace monetization {
+
+bool ShopForCore::OpenShopWindow(core::UIBase& window, int group, bool isForceScroll) {
+    auto* shop = dynamic_cast<UIShopMallMain*>(&window);
+    if (!shop) return false;
+    shop->OpenMain(group, isForceScroll);
+    return true;
+}
+
+bool ShopForCore::OpenShop(int group, bool isForceScroll) {
+    auto* mgr = core::UIManager::GetInstance();
+    auto* shop = mgr ? mgr->GetUI<UIShopMallMain>(core::eUIId::shoppinmall_main) : nullptr;
+    if (!shop) return false;
+    shop->OpenMain(group, isForceScroll);
+    return true;
 }
 
 }  // namespace monetization

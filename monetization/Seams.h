@@ -4,6 +4,7 @@
 // ad manager of the current scene or the ad wrapper. Installed by the
 // executable.
 #include "core/seams/AdsSeam.h"
+#include "core/seams/ShopSeam.h"
 
 namespace monetization {
 
@@ -17,6 +18,18 @@ public:
     void ShowBanner(bool show) override;
     bool OpenAdsWindow(core::UIBase& window) override;
     engine::Event<core::Def::eAdsType, int>* WatchAdsCompletedEvent() override;
+};
+
+}  // namespace monetization
+
+namespace monetization {
+
+// What the cash shop offers the core (core::ShopSeam): its window opened at
+// a group.
+class ShopForCore : public core::ShopSeam {
+public:
+    bool OpenShopWindow(core::UIBase& window, int group, bool isForceScroll) override;
+    bool OpenShop(int group, bool isForceScroll) override;
 };
 
 }  // namespace monetization

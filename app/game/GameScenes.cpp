@@ -26,6 +26,7 @@
 #include "monetization/AdsManager.h"
 #include "monetization/GoogleMobileAdsScript.h"
 #include "monetization/UIAds.h"
+#include "monetization/UIShopMallMain.h"
 #include "monetization/ZelAnalyticsManager.h"
 #include "monetization/ZelIronSourceManager.h"
 #include "progression/ProgressionScene.h"
@@ -88,6 +89,7 @@ void BuildWorldObjects() {
     world::UITracksManager::RegisterTemplate();
     world::UIPrestige::RegisterTemplate();
     monetization::UIAds::RegisterTemplate();
+    monetization::UIShopMallMain::RegisterTemplate();
     engine::GameObject::Create("MapManager")->AddComponent<world::MapManager>();
     engine::GameObject::Create("OfflineManager")->AddComponent<world::OfflineManager>();
     engine::GameObject::Create("AdsManager")->AddComponent<monetization::AdsManager>();

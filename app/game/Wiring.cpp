@@ -5,6 +5,7 @@
 #include "core/seams/FieldSeam.h"
 #include "core/seams/MapSeam.h"
 #include "core/seams/ProgressionSeam.h"
+#include "core/seams/ShopSeam.h"
 #include "devtools/Seams.h"
 #include "engine/Engine.h"
 #include "engine/Seam.h"
@@ -30,6 +31,7 @@ struct Implementations {
     field::SceneForCore scene;
     field::ViewsForWorld views;
     monetization::AdsForCore ads;
+    monetization::ShopForCore shop;
 #if LOOPLINE_DEV_TOOLS
     devtools::PanelForCore devPanel;
 #endif
@@ -61,6 +63,7 @@ void ConnectLayers() {
     engine::Seam<core::ProgressionSeam>::Install(&i.progression);
     engine::Seam<core::FieldSeam>::Install(&i.scene);
     engine::Seam<core::AdsSeam>::Install(&i.ads);
+    engine::Seam<core::ShopSeam>::Install(&i.shop);
 #if LOOPLINE_DEV_TOOLS
     engine::Seam<core::DevPanelSeam>::Install(&i.devPanel);
 #endif
@@ -86,6 +89,7 @@ void DisconnectLayers() {
     engine::Seam<core::ProgressionSeam>::Remove(&i.progression);
     engine::Seam<core::FieldSeam>::Remove(&i.scene);
     engine::Seam<core::AdsSeam>::Remove(&i.ads);
+    engine::Seam<core::ShopSeam>::Remove(&i.shop);
 #if LOOPLINE_DEV_TOOLS
     engine::Seam<core::DevPanelSeam>::Remove(&i.devPanel);
 #endif

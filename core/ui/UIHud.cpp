@@ -18,6 +18,7 @@
 #include "core/seams/DevPanelSeam.h"
 #include "core/seams/FieldSeam.h"
 #include "core/seams/MapSeam.h"
+#include "core/seams/ShopSeam.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIRoot.h"
 #include "core/ui/UISettingsMain.h"
@@ -121,6 +122,12 @@ void HudButtons::OpenOrSoon(eUIId id, const std::function<void(UIBase&)>& open) 
     else w->OpenByPlayer();
 }
 
+void HudButtons::OpenShop(int group, bool isForceScroll) {
+    OpenOrSoon(eUIId::shoppinmall_main, [group, isForceScroll](UIBase& w) {
+        if (!Shop().OpenShopWindow(w, group, isForceScroll)) w.Open();
+    });
+}
+
 void HudButtons::RefreshGates(const std::vector<engine::ObjectRef<engine::Button>>& buttons) {
     for (const auto& ref : buttons)
         if (engine::Button* b = ref.Get()) b->gameObject()->SetActive(IsOpen(b->gameObject()->Name()));
@@ -186,7 +193,7 @@ void UITopButtons::OnClickButton_OpenPrestigePanel() {
     HudButtons::OpenOrSoon(eUIId::prestige_panel, nullptr);
 }
 
-void UITopButtons::OnClickButton_OpenRechargeMain() { HudButtons::OpenOrSoon(eUIId::shoppinmall_main, nullptr); }
+void UITopButtons::OnClickButton_OpenRechargeMain() { HudButtons::OpenShop(ShopSeam::GROUP_CASH, false); }
 
 void UITopButtons::OnClickButton_OpenSettingsMain() {
     HudButtons::OpenOrSoon(eUIId::settings_main, [](UIBase& w) {
@@ -308,7 +315,7 @@ void UIBottomButtonsContainer::UpdateTaskFlag() {
 void UIBottomButtonsContainer::OnClickButton_OpenCheatPanel() { HudButtons::OpenOrSoon(eUIId::task, nullptr); }
 void UIBottomButtonsContainer::OnClickButton_OpenBigMapMain() { HudButtons::OpenOrSoon(eUIId::bigmap_main, nullptr); }
 void UIBottomButtonsContainer::OnClickButton_OpenShoppinmallMain() {
-    HudButtons::OpenOrSoon(eUIId::shoppinmall_main, nullptr);
+    HudButtons::OpenShop(ShopSeam::GROUP_DEFAULT, false);
 }
 void UIBottomButtonsContainer::OnClickButton_OpenItemBagMain() { HudButtons::OpenOrSoon(eUIId::itembag_main, nullptr); }
 void UIBottomButtonsContainer::OnClickButton_OpenAdsMain() {
@@ -510,7 +517,7 @@ void UIGeneralMoneyCounters_Main::Refresh() {
 }
 
 void UIGeneralMoneyCounters_Main::OnClickButton_OpenRechargeMain() {
-    HudButtons::OpenOrSoon(eUIId::shoppinmall_main, nullptr);
+    HudButtons::OpenShop(ShopSeam::GROUP_CASH, true);
 }
 
 // ---- host ----------------------------------------------------------------------------
