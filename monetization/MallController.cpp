@@ -13,6 +13,7 @@
 #include "core/services/SystemTime.h"
 #include "core/ui/UIManager.h"
 #include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "monetization/UIShopMallSubMain.h"
 #include "monetization/ZelSdkHelper.h"
@@ -53,7 +54,16 @@ int CoinPlanet(int nCostId) {
 
 }  // namespace
 
-MallController::MallController() { ResetOpeners(); }
+MallController::MallController() {
+    ResetOpeners();
+    // A Shutdown/Init cycle (tests) starts with the windows of the new game
+    // and no refusal shown yet.
+    engine::Engine::AddShutdownHook([this] {
+        ResetOpeners();
+        m_strLastRefusal.clear();
+        m_nRefusals = 0;
+    });
+}
 
 MallController& MallController::Instance() {
     static MallController s_controller;

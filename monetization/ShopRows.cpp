@@ -322,7 +322,7 @@ engine::GameObject* PreSkillPointCounter::BuildTemplate(engine::GameObject* pare
     row->_imgAvatar = Picture("Icon", go, {-104, 212}, {64, 64});
     row->_imgAvatar.Get()->gameObject()->SetActive(false);  // the branch icon stands for the reward
     row->_txtNumber = Label("Number", go, {0, 60}, {300, 60}, 44, TextAnchor::MiddleCenter, Color::FromRgb(0xFFD54A), true);
-    row->_txtSkillNumber = Label("Owned", go, {96, 226}, {110, 44}, 28, TextAnchor::MiddleRight, Color::White(), true);
+    row->_txtSkillNumber = Label("Owned", go, {0, 10}, {300, 40}, 26, TextAnchor::MiddleCenter, Color::FromRgb(0xD8C8FF));
     row->_btnCashBuy = PriceButton("BtnCashBuy", go, {0, -70}, {270, 100}, "Res/Common/button_cash_buy", "Res/Common/cash",
                                    row->_txtCash);
     row->_btnCoinBuy = PriceButton("BtnCoinBuy", go, {0, -190}, {270, 100}, "Res/Common/button_coin_buy",
@@ -418,7 +418,9 @@ void PreSkillPointCounter::SetSkillIcon(engine::SpritePtr sprite) {
         img->m_color = Color::White();
     }
 }
-void PreSkillPointCounter::SetSkillPointsNum(int n) { SetText(_txtSkillNumber, std::to_string(n)); }
+void PreSkillPointCounter::SetSkillPointsNum(int n) {
+    SetText(_txtSkillNumber, core::Configures::GetInfo(11044, std::to_string(n)));
+}
 
 int PreSkillPointCounter::GetPlanetIdByItemId(int nItemId) {
     const core::ItemCfg* row = ItemRow(nItemId);

@@ -96,8 +96,11 @@ void SandboxStore::Purchase(const std::string& productId) {
         r = m_queResults.front();
         m_queResults.pop_front();
     }
+    // Order ids are unique in the process, as a store's are.
+    static int s_nOrder = 0;
+    ++m_nOrders;
     char order[32];
-    std::snprintf(order, sizeof(order), "SBX%06d", ++m_nOrders);
+    std::snprintf(order, sizeof(order), "SBX%06d", ++s_nOrder);
     std::string text;
     switch (r) {
         case Result::Success:

@@ -15,6 +15,7 @@ namespace {
 constexpr int kCoins = 120101;
 constexpr int kCash = 110101;
 constexpr int kPackId = 900;  // holds {A x 1, B x 4}
+constexpr int kCrateId = 901; // holds {pack x 2, B x 2}: a pack inside a pack
 constexpr int kA = 40101, kB = 40102;
 
 MallItemCfg Item(int id, int count, MallItemState sellOut, std::vector<MallRewardCfg> reward, int priceAdd = 0) {
@@ -37,6 +38,10 @@ protected:
         pack.child = {{kA, 1}, {kB, 4}};
         Configures::item.clear();
         Configures::item.Add(kPackId, pack);
+        ItemCfg crate;
+        crate.id = kCrateId;
+        crate.child = {{kPackId, 2}, {kB, 2}};
+        Configures::item.Add(kCrateId, crate);
         for (int id : {kA, kB}) {
             ItemCfg row;
             row.id = id;
@@ -50,6 +55,7 @@ protected:
             Item(3, -1, MallItemState::Normal, {{kPackId, 2}, {kA, 5}}, 10),
             Item(4, 5, MallItemState::Normal, {{kA, 0}}, 10),
             Item(5, 5, MallItemState::Normal, {{kA, 1}}, 0),
+            Item(6, -1, MallItemState::Normal, {{kA, 2}, {kCrateId, 3}}, 10),
         };
         Configures::mall = {group};
     }
@@ -125,6 +131,26 @@ TEST_F(MallRecordTest, PacksUnpackOnceAndPurchasesCountTheContents) {
 
     // Units bought with coins by another item raise the price of item 1.
     EXPECT_NEAR(PriceIn(mall.GetItemInfo(1), kCoins), 100.0 * std::pow((double)1.1f, 6.0), 1e-9);
+}
+
+TEST_F(MallRecordTest, NestedPacksOpenToTheirInnermostContentsOnce) {
+    MallInfo mall;
+    // The crate's own units are not applied, nor the pack's inside it: one
+    // crate's worth of contents, the pack's contents counted once.
+    EXPECT_EQ(mall.GetItemInfo(6).RewardUnpack(), (std::vector<std::pair<int, int>>{{kA, 3}, {kB, 6}}));
+    mall.IncBuyCount(mall.GetItemInfo(6), kCoins, kNowUnix);
+    EXPECT_EQ(mall.GetTotalCount(kCoins, kA), 3);
+    EXPECT_EQ(mall.GetTotalCount(kCoins, kB), 6);
+    EXPECT_EQ(mall.GetTotalCount(kCoins, kCrateId), 0);
+}
+
+TEST_F(MallRecordTest, ARecordMadeByALookupIsSaved) {
+    MallInfo mall;
+    mall.GetItemInfo(1);
+    EXPECT_TRUE(ModelInfoBase::Dirty()) << "the record a price lookup makes is written with the next save";
+    ModelInfoBase::ClearDirty();
+    mall.GetItemInfo(1).GetPrice();
+    EXPECT_FALSE(ModelInfoBase::Dirty()) << "looking an existing record up changes nothing";
 }
 
 TEST_F(MallRecordTest, APackThatContainsItselfDoesNotRecurseForever) {

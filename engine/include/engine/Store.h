@@ -89,7 +89,7 @@ public:
 
     // Record.
     std::vector<std::string> m_lstPurchases;  // product ids, in order
-    int m_nOrders = 0;
+    int m_nOrders = 0;  // orders this store answered
 
 private:
     std::string ResultJson(const std::string& productId, int status, const std::string& orderId) const;

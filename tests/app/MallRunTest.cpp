@@ -1,0 +1,94 @@
+// The cash shop through the binary, pressing only what a player sees: the
+// top bar's cash button opens the shop, a drag brings the boosts into view,
+// a boost is bought for cash through the confirm box, and a cash recharge,
+// which this device cannot sell, grants nothing and says so.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "harness/GameRun.h"
+#include "world/WorldFixtures.h"
+
+namespace {
+
+using testing_support::GameRun;
+using testing_support::GameRunResult;
+
+constexpr int64_t kT = 1767225600;
+constexpr int kCash = 500;
+constexpr int kBoostPrice = 60;  // item 30108: one Night Shift (170101)
+
+// The path of the visible button whose path ends with the suffix; "" when none.
+std::string Button(const engine::Json& report, const std::string& suffix) {
+    if (!report.contains("buttons")) return "";
+    for (const auto& b : report["buttons"]) {
+        std::string p = b["path"].get<std::string>();
+        if (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0) return p;
+    }
+    return "";
+}
+
+GameRunResult RunShop(GameRun& game, const std::string& input, double seconds, const std::string& shot = "") {
+    // The default save with cash.
+    auto text = engine::Files::ReadAll(std::string(LOOPLINE_ASSET_DIR) + "/Config/config_default.json");
+    engine::Json save = engine::json::Parse(*text).value();
+    save["user"]["cash"] = kCash;
+    EXPECT_TRUE(world_test::WriteSave(game.DataDir(), save));
+    return game.Run({.seconds = seconds, .startTime = kT, .seed = 1, .script = input, .screenshot = shot});
+}
+
+}  // namespace
+
+TEST(MallRunTest, ABoostIsBoughtForCashAndARechargeGrantsNothingHere) {
+    GameRun a, b, c, d;
+    GameRunResult first = RunShop(a, "", 1.5);
+    ASSERT_EQ(first.status, 0);
+    std::string cashButton = Button(first.report, "TopBar/BtnCash");
+    ASSERT_FALSE(cashButton.empty()) << "the top bar's shop entry";
+
+    // The shop opens at its cash recharges; a drag down shows the boosts.
+    std::string input = "1.0 press " + cashButton + "\n2.0 drag 540 1100 540 300 1.5\n";
+    GameRunResult open = RunShop(b, input, 4.5);
+    ASSERT_EQ(open.status, 0);
+    std::string buy = Button(open.report, "Item_30108/BtnBuy");
+    ASSERT_FALSE(buy.empty()) << "the boost's buy button is in view";
+    input += "4.5 press " + buy + "\n";
+    GameRunResult confirm = RunShop(c, input, 5.5);
+    ASSERT_EQ(confirm.status, 0);
+    std::string yes = Button(confirm.report, "UI_Shop_Confirm/Container/Panel/BtnConfirm");
+    ASSERT_FALSE(yes.empty()) << "the confirm box asks";
+    EXPECT_EQ(confirm.report["cash"], kCash) << "nothing is paid before the confirmation";
+
+    // Confirmed: paid, granted (the reward panel shows it), recorded. Then the
+    // panel is closed, the shop closed and opened again at its recharges, and
+    // a recharge is pressed.
+    input += "5.5 press " + yes + "\n";
+    GameRunResult bought = RunShop(d, input, 6.5);
+    ASSERT_EQ(bought.status, 0);
+    EXPECT_EQ(bought.report["cash"], kCash - kBoostPrice);
+    EXPECT_EQ(bought.report["mall"]["items"]["30108"], 1);
+    EXPECT_EQ(bought.report["mall"]["trades"]["110101"]["items"]["170101"], 1) << "one Night Shift bought with cash";
+    std::string ok = Button(bought.report, "UI_CommonReward_Main/Container/BtnClose");
+    ASSERT_FALSE(ok.empty()) << "the reward panel shows the boost";
+
+    GameRun e, f;
+    input += "6.5 press " + ok + "\n7.0 press UI(Activity)/Container/UI_ShoppinMall_Main/Container/GroupTop/BtnClose\n" +
+             "7.5 press " + cashButton + "\n";
+    GameRunResult again = RunShop(e, input, 9.0);
+    ASSERT_EQ(again.status, 0);
+    std::string recharge = Button(again.report, "Item_20101/BtnRecharge");
+    ASSERT_FALSE(recharge.empty()) << "the first cash recharge is in view";
+    input += "9.0 press " + recharge + "\n";
+    GameRunResult refused = RunShop(f, input, 10.0, f.File("shot.png"));
+    ASSERT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.report["cash"], kCash - kBoostPrice) << "the recharge grants nothing";
+    EXPECT_FALSE(refused.report["mall"]["items"].contains("20101"));
+    const engine::Json& store = refused.report["store"];
+    EXPECT_EQ(store["bridge"], "unavailable");
+    EXPECT_EQ(store["available"], false);
+    EXPECT_TRUE(store["pending"].empty());
+    EXPECT_EQ(store["refusals"], 1);
+    EXPECT_EQ(store["last_refusal"], "Purchases with real money are not available on this device.");
+}
