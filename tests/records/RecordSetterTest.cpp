@@ -110,9 +110,10 @@ TEST_F(RecordSetterTest, DirtyFlagAndEventsFollowEachSettersRule) {
              Count<TriggerTipsStepInfo>(s.CountUpdateEvent, e); Count<TriggerTipsStepInfo>(s.StateUpgradeEvent, e); arm();
              r.GetStep(6); s.IncCount(kNowUnix); s.SetActivated(true); s.SetActivated(true); s.SetActivated(false); },
          false, 3},
-        {"mall lookup does not mark, purchase does",
+        {"mall lookup that makes a record marks (so it is saved), purchase does",
          [](int& e, auto arm) { MallInfo r; arm(); MallItemInfo& item = r.GetItemInfo(50104);
-             EXPECT_FALSE(ModelInfoBase::Dirty()); Count<MallItemInfo>(item.BuyCountUpdateEvent, e);
+             EXPECT_TRUE(ModelInfoBase::Dirty()); arm(); r.GetItemInfo(50104); EXPECT_FALSE(ModelInfoBase::Dirty());
+             Count<MallItemInfo>(item.BuyCountUpdateEvent, e);
              r.IncBuyCount(item, 120101, kNowUnix); EXPECT_EQ(item.GetBuyCount(), 1); EXPECT_EQ(item.GetLastBuyTimestamp(), kNowUnix); },
          true, 1},
     };
