@@ -7,10 +7,25 @@
 #include "core/model/MallInfo.h"
 #include "core/model/Models.h"
 #include "core/model/UserInfo.h"
+#include "engine/UI.h"
 #include "monetization/MallController.h"
 #include "monetization/ZelSdkHelper.h"
 
 namespace monetization::shop {
+
+void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s) {
+    if (engine::Text* text = t.Get()) text->SetText(s);
+}
+
+engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size, int font,
+                    engine::TextAnchor align, engine::Color color, bool bold) {
+    engine::Text* t = engine::UIFactory::CreateText(name, parent, pos, size, "", font, align, color);
+    t->m_bBold = bold;
+    t->m_bRaycastTarget = false;
+    return t;
+}
+
+engine::RectTransform* RectOf(engine::GameObject* g) { return g ? g->GetComponent<engine::RectTransform>() : nullptr; }
 
 core::MallInfo* CurrentMall() {
     const auto& user = core::Models::GetInstance()->GetUserInfo();

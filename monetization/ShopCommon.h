@@ -5,6 +5,14 @@
 #include <vector>
 
 #include "core/config/MallGroupCfg.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/TextRender.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace core {
 class MallInfo;
@@ -13,6 +21,15 @@ struct IAPPointCfg;
 }  // namespace core
 
 namespace monetization::shop {
+
+// Sets a text that may be missing.
+void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s);
+// A text that catches no touch.
+engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size, int font,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                    engine::Color color = engine::Color::White(), bool bold = false);
+// The rect of an object, or nullptr.
+engine::RectTransform* RectOf(engine::GameObject* g);
 
 // The player's purchase record, or nullptr before a model exists.
 core::MallInfo* CurrentMall();

@@ -23,9 +23,8 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UIFactory;
 
-void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s) {
-    if (engine::Text* text = t.Get()) text->SetText(s);
-}
+using shop::Label;
+using shop::SetText;
 
 engine::SpritePtr Sprite(const std::string& path) {
     return engine::Resources::SpriteFileExists(path) ? engine::Resources::LoadSprite(path) : nullptr;
@@ -40,13 +39,6 @@ engine::Image* Picture(const std::string& name, engine::GameObject* parent, engi
     return img;
 }
 
-engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size, int font,
-                    TextAnchor align = TextAnchor::MiddleCenter, Color color = Color::White(), bool bold = false) {
-    engine::Text* t = UIFactory::CreateText(name, parent, pos, size, "", font, align, color);
-    t->m_bBold = bold;
-    t->m_bRaycastTarget = false;
-    return t;
-}
 
 // A button with a drawn face and a caption beside an optional money icon.
 engine::Button* PriceButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size,

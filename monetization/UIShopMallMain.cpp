@@ -32,15 +32,13 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UIFactory;
 
-void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s) {
-    if (engine::Text* text = t.Get()) text->SetText(s);
-}
+using shop::SetText;
 
 const core::ItemCfg* ItemRow(int id) { return core::Configures::item.Find(id); }
 
 std::string TextOf(const std::string& textId) { return core::Configures::GetInfo(std::atoi(textId.c_str())); }
 
-engine::RectTransform* RectOf(engine::GameObject* g) { return g ? g->GetComponent<engine::RectTransform>() : nullptr; }
+using shop::RectOf;
 
 }  // namespace
 

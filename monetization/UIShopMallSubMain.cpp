@@ -24,9 +24,8 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UIFactory;
 
-void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s) {
-    if (engine::Text* text = t.Get()) text->SetText(s);
-}
+using shop::Label;
+using shop::SetText;
 
 // Shows the picture at path on the image, keeping what it had when the file is missing.
 void SetPicture(const engine::ObjectRef<engine::Image>& ref, const std::string& path) {
@@ -36,15 +35,8 @@ void SetPicture(const engine::ObjectRef<engine::Image>& ref, const std::string& 
     img->m_color = Color::White();
 }
 
-engine::RectTransform* RectOf(engine::GameObject* g) { return g ? g->GetComponent<engine::RectTransform>() : nullptr; }
+using shop::RectOf;
 
-engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size, int font,
-                    Color color = Color::White(), bool bold = false, TextAnchor align = TextAnchor::MiddleCenter) {
-    engine::Text* t = UIFactory::CreateText(name, parent, pos, size, "", font, align, color);
-    t->m_bBold = bold;
-    t->m_bRaycastTarget = false;
-    return t;
-}
 
 // The price a click in nCostId pays for the item, as the shop writes it.
 std::string PriceText(core::MallItemInfo& item, int nCostId) {
@@ -87,7 +79,7 @@ engine::GameObject* UIShopMallSubMain::BuildTemplate(engine::GameObject* parent)
     engine::Image* bar = UIFactory::CreateImage("TitleBar", top, {0, 0}, {1080, 220}, Color::FromRgb(0xE8484A));
     bar->m_bRaycastTarget = true;
     w->_imgTitleBar = bar;
-    w->_txtTitle = Label("Title", top, {0, 0}, {700, 110}, 62, Color::White(), true);
+    w->_txtTitle = Label("Title", top, {0, 0}, {700, 110}, 62, TextAnchor::MiddleCenter, Color::White(), true);
     engine::Button* close = UIFactory::CreateButton("BtnClose", top, {450, 0}, {130, 130}, Color::FromRgb(0xC0392B), "X", 60);
     SkinButton(close, "Res/Common/btn_close");
     w->_btnClose = close;
@@ -273,7 +265,7 @@ engine::GameObject* UIShopConfirm::BuildTemplate(engine::GameObject* parent) {
     engine::GameObject* c = w->_containerUI.Get();
     CreateBackdrop(c, 0.6f);
     engine::GameObject* panel = CreatePanel("Panel", c, 880, 1000)->gameObject();
-    w->_txtTitle = Label("Title", panel, {0, 400}, {700, 110}, 58, Color::FromRgb(0xFFF6E0), true);
+    w->_txtTitle = Label("Title", panel, {0, 400}, {700, 110}, 58, TextAnchor::MiddleCenter, Color::FromRgb(0xFFF6E0), true);
     engine::Button* close = UIFactory::CreateButton("BtnClose", panel, {370, 430}, {110, 110}, Color::FromRgb(0xC0392B), "X", 50);
     SkinButton(close, "Res/Common/btn_close");
     w->_btnClose = close;
@@ -291,11 +283,11 @@ engine::GameObject* UIShopConfirm::BuildTemplate(engine::GameObject* parent) {
     w->_txtDesc = desc;
     engine::Image* costBack = UIFactory::CreateImage("CostBack", panel, {0, -140}, {560, 100}, Color(0, 0, 0, 0.3f));
     costBack->m_bRaycastTarget = false;
-    w->_txtTips = Label("Tips", panel, {-170, -140}, {200, 90}, 38, Color::FromRgb(0xBFE6FF), false, TextAnchor::MiddleRight);
+    w->_txtTips = Label("Tips", panel, {-170, -140}, {200, 90}, 38, TextAnchor::MiddleRight, Color::FromRgb(0xBFE6FF));
     engine::Image* money = UIFactory::CreateImage("CostIcon", panel, {-20, -140}, {76, 76}, Color::White());
     money->m_bRaycastTarget = false;
     w->_imgCostIcon = money;
-    w->_txtCost = Label("Cost", panel, {140, -140}, {240, 90}, 46, Color::FromRgb(0x7FF0C8), true, TextAnchor::MiddleLeft);
+    w->_txtCost = Label("Cost", panel, {140, -140}, {240, 90}, 46, TextAnchor::MiddleLeft, Color::FromRgb(0x7FF0C8), true);
     engine::Button* ok = UIFactory::CreateButton("BtnConfirm", panel, {0, -340}, {480, 150}, Color::FromRgb(0x3DBE4A), "", 54);
     SkinButton(ok, "Res/Common/green_button_bg");
     ok->m_fPressedScale = 1.05f;

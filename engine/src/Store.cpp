@@ -5,21 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Waits.h"
+#include "SdkLater.h"
 
 namespace engine::sdk {
 
 namespace {
-
-// Runs fn after `seconds` of game time on the frame loop, unless the store
-// that asked (its liveness token) is gone by then.
-void Later(const std::shared_ptr<int>& token, float seconds, std::function<void()> fn) {
-    std::weak_ptr<int> alive = token;
-    auto run = [alive, fn = std::move(fn)] {
-        if (alive.lock()) fn();
-    };
-    if (seconds <= 0.0f) Waits::NextFrame(nullptr, run);
-    else Waits::After(nullptr, seconds, run);
-}
 
 struct StoreState {
     std::shared_ptr<IStoreBilling> store;
