@@ -6,6 +6,7 @@
 
 #include "ShopFixture.h"
 #include "engine/Log.h"
+#include "monetization/SdkSettings.h"
 #include "monetization/ShopCommon.h"
 
 using namespace shop_test;
@@ -159,3 +160,20 @@ TEST_F(ShopFixture, TheStoresPriceTextsReplaceTheDollarPriceOnceKnown) {
     EXPECT_EQ(monetization::shop::StorePriceText(p550), "US$4.99");
     EXPECT_EQ(monetization::shop::StorePriceText(*core::Configures::iap.GetPoint(1001)), "$1");
 }
+
+#if LOOPLINE_DEV_TOOLS
+TEST_F(ShopFixture, TheDeveloperSettingAnswersPurchasesFromTheSandbox) {
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(m_h->DataFile("sdk_settings.json"),
+                                              R"({"store_sandbox_result": "failure", "store_sandbox_delay": 0.5})"));
+    monetization::SdkSettings::Reload();
+    EXPECT_EQ(Bridge().StoreName(), "sandbox");
+    engine::LogCapture log;
+    Mc().ClickBuy(nullptr, k100.item, -1);
+    m_h->StepSeconds(1);
+    EXPECT_TRUE(log.ContainsSubstring("Recharge Fail!!!"));
+    EXPECT_EQ(Cash(), 100);
+    EXPECT_TRUE(Bridge().PendingProducts().empty());
+    engine::Files::WriteAllAtomic(m_h->DataFile("sdk_settings.json"), "{}");
+    monetization::SdkSettings::Reload();
+}
+#endif
