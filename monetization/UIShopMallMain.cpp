@@ -166,6 +166,9 @@ void UIShopMallMain::OnDestroy() {
 void UIShopMallMain::Start() {
     UIBase::Start();
     _mallInfo = shop::CurrentMall();
+    // The store bridge is there from the start (the developer setting that
+    // puts the sandbox store in place is read then).
+    ZelSdkHelper::GetInstance();
     MatchScreen();
     SetText(_txtTitle, core::Configures::GetInfo(11043));
     if (!m_bBound) {

@@ -20,9 +20,11 @@ fi
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 printf '{"dev_panel":1}' >"$data/prefs.json"
+# The sandbox store is a developer setting: a player's build keeps the platform's store.
+printf '{"store_sandbox_result":"success"}' >"$data/sdk_settings.json"
 report=$(LOOPLINE_DEV_PANEL=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   "$exe" --headless --seconds 1 --data-dir "$data" --report - 2>/dev/null)
-if ! python3 -c 'import json,sys; r=json.load(sys.stdin); sys.exit(0 if r.get("dev_tools") is False and r.get("dev_panel_allowed") is False and r.get("puzzle", {}).get("test_mode") is False else 1)' <<<"$report"; then
+if ! python3 -c 'import json,sys; r=json.load(sys.stdin); sys.exit(0 if r.get("dev_tools") is False and r.get("dev_panel_allowed") is False and r.get("puzzle", {}).get("test_mode") is False and r.get("store", {}).get("bridge") == "unavailable" else 1)' <<<"$report"; then
   echo "player build: developer tools reported on: $report" >&2
   exit 1
 fi
