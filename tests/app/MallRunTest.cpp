@@ -1,5 +1,5 @@
 // The cash shop through the binary, pressing only what a player sees: the
-// top bar's cash button opens the shop, a drag brings the boosts into view,
+// top bar's cash counter opens the shop, a drag brings the boosts into view,
 // a boost is bought for cash through the confirm box, and a cash recharge,
 // which this device cannot sell, grants nothing and says so.
 #include <gtest/gtest.h>
@@ -19,6 +19,14 @@ using testing_support::GameRunResult;
 constexpr int64_t kT = 1767225600;
 constexpr int kCash = 500;
 constexpr int kBoostPrice = 60;  // item 30108: one Night Shift (170101)
+
+// Whether a text the player can read says exactly this, at a path holding `where`.
+bool Reads(const engine::Json& report, const std::string& where, const std::string& text) {
+    if (!report.contains("texts")) return false;
+    for (const auto& t : report["texts"])
+        if (t["text"] == text && t["path"].get<std::string>().find(where) != std::string::npos) return true;
+    return false;
+}
 
 // The path of the visible button whose path ends with the suffix; "" when none.
 std::string Button(const engine::Json& report, const std::string& suffix) {
@@ -45,7 +53,10 @@ TEST(MallRunTest, ABoostIsBoughtForCashAndARechargeGrantsNothingHere) {
     GameRun a, b, c, d;
     GameRunResult first = RunShop(a, "", 1.5);
     ASSERT_EQ(first.status, 0);
-    std::string cashButton = Button(first.report, "TopBar/BtnCash");
+    // The top bar's shop entry: its cash counter (the bar's own cash button
+    // where no counter covers it).
+    std::string cashButton = Button(first.report, "Counters/BtnCash");
+    if (cashButton.empty()) cashButton = Button(first.report, "TopBar/BtnCash");
     ASSERT_FALSE(cashButton.empty()) << "the top bar's shop entry";
 
     // The shop opens at its cash recharges; a drag down shows the boosts.
@@ -71,6 +82,8 @@ TEST(MallRunTest, ABoostIsBoughtForCashAndARechargeGrantsNothingHere) {
     EXPECT_EQ(bought.report["mall"]["items"]["30108"], 1);
     EXPECT_EQ(bought.report["mall"]["trades"]["110101"]["items"]["170101"], 1) << "one Night Shift bought with cash";
     std::string ok = Button(bought.report, "UI_CommonReward_Main/Container/BtnClose");
+    EXPECT_TRUE(Reads(bought.report, "UI_ShoppinMall_Main/Container/GroupTop/Cash", std::to_string(kCash - kBoostPrice)))
+        << "the shop shows the cash left";
     ASSERT_FALSE(ok.empty()) << "the reward panel shows the boost";
 
     GameRun e, f;
@@ -80,6 +93,7 @@ TEST(MallRunTest, ABoostIsBoughtForCashAndARechargeGrantsNothingHere) {
     ASSERT_EQ(again.status, 0);
     std::string recharge = Button(again.report, "Item_20101/BtnRecharge");
     ASSERT_FALSE(recharge.empty()) << "the first cash recharge is in view";
+    EXPECT_TRUE(Reads(again.report, "Item_20101/BtnRecharge/PricePlate", "Not available")) << "its price label says so";
     input += "9.0 press " + recharge + "\n";
     GameRunResult refused = RunShop(f, input, 10.0, f.File("shot.png"));
     ASSERT_EQ(refused.status, 0);
@@ -91,4 +105,6 @@ TEST(MallRunTest, ABoostIsBoughtForCashAndARechargeGrantsNothingHere) {
     EXPECT_TRUE(store["pending"].empty());
     EXPECT_EQ(store["refusals"], 1);
     EXPECT_EQ(store["last_refusal"], "Purchases with real money are not available on this device.");
+    EXPECT_TRUE(Reads(refused.report, "", "Purchases with real money are not available on this device."))
+        << "the press shows the not-available text";
 }
