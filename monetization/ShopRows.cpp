@@ -9,6 +9,7 @@
 #include "core/ui/UIBase.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIWidgets.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
 #include "monetization/ShopCommon.h"
@@ -96,6 +97,11 @@ void ShopTemplates::Register() {
     reg("preShopSkillPointCounter", &PreSkillPointCounter::BuildTemplate);
     reg("preRechargeCashCounter", &PreRechargeCashCounter::BuildTemplate);
     reg("preShopSubMainItem", &PreShopSubMainItem::BuildTemplate);
+}
+
+void ShopTemplates::Missing(const char* name, engine::GameObject* go) {
+    engine::Log::Error(std::string("shop template without its row: ") + name);
+    if (go) engine::GameObject::Destroy(go);
 }
 
 engine::GameObject* ShopTemplates::New(const char* name) {

@@ -47,6 +47,18 @@ struct ShopTemplates {
     static void Register();
     // A new instance of a row or group template, without a parent.
     static engine::GameObject* New(const char* name);
+    // A new instance and its row or group of class T; nullptr (logged, and
+    // the instance dropped) when the template carries none.
+    template <class T>
+    static T* NewOf(const char* name) {
+        engine::GameObject* go = New(name);
+        T* c = go ? go->GetComponent<T>() : nullptr;
+        if (!c) Missing(name, go);
+        return c;
+    }
+
+private:
+    static void Missing(const char* name, engine::GameObject* go);
 };
 
 // The base of every row: an icon and the record (or owned item) it shows.

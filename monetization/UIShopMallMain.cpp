@@ -269,16 +269,15 @@ void UIShopMallMain::InitListItems() {
     engine::GameObject* content = _objContent.Get();
     if (!content || !_mallInfo) return;
     for (const core::MallGroupCfg& group : core::Configures::mall) {
-        engine::GameObject* vg = ShopTemplates::New("preVerticalGroup");
-        if (!vg) continue;
+        auto* vertical = ShopTemplates::NewOf<PreVerticalGroup>("preVerticalGroup");
+        if (!vertical) continue;
+        engine::GameObject* vg = vertical->gameObject();
         vg->SetParent(content, false);
         vg->SetName(std::to_string(group.id));
-        auto* vertical = vg->GetComponent<PreVerticalGroup>();
         vertical->groupID = group.id;
         _verticalGroupList.push_back(vertical);
-        if (engine::GameObject* t = ShopTemplates::New("preShopTitle")) {
-            t->SetParent(vg, false);
-            auto* title = t->GetComponent<PreShopTitle>();
+        if (auto* title = ShopTemplates::NewOf<PreShopTitle>("preShopTitle")) {
+            title->gameObject()->SetParent(vg, false);
             title->SetTitleText(TextOf(group.title));
             _shopItemList.push_back(title);
         }
@@ -299,11 +298,10 @@ void UIShopMallMain::InitListItemsH2(const core::MallGroupCfg& group, PreVertica
         if (state == core::MallItemState::Hide || state == core::MallItemState::Disabled) continue;
         std::string rowName = "Item_" + std::to_string(itemCfg.id);
         if (itemCfg.type == core::MallCfgViewType::NeedOpen) {
-            engine::GameObject* go = ShopTemplates::New("preShopItemBig");
-            if (!go) continue;
-            go->SetName(rowName);
-            go->SetParent(vertical->gameObject(), false);
-            auto* big = go->GetComponent<PreShopItemBig>();
+            auto* big = ShopTemplates::NewOf<PreShopItemBig>("preShopItemBig");
+            if (!big) continue;
+            big->gameObject()->SetName(rowName);
+            big->gameObject()->SetParent(vertical->gameObject(), false);
             _shopItemList.push_back(big);
             big->SetMallItemInfo(&record);
             big->SetTitleText(TextOf(itemCfg.title));
@@ -315,22 +313,20 @@ void UIShopMallMain::InitListItemsH2(const core::MallGroupCfg& group, PreVertica
         auto it = _gridGroupList.find(key);
         if (it != _gridGroupList.end()) grid = it->second.Get();
         if (!grid) {
-            engine::GameObject* g =
-                ShopTemplates::New(itemCfg.type == core::MallCfgViewType::SkillPoint ? "preGridGroupSkill" : "preGridGroupNormal");
-            if (!g) continue;
-            g->SetParent(vertical->gameObject(), false);
-            g->SetName(key);
-            grid = g->GetComponent<PreGridGroupNormal>();
+            grid = ShopTemplates::NewOf<PreGridGroupNormal>(
+                itemCfg.type == core::MallCfgViewType::SkillPoint ? "preGridGroupSkill" : "preGridGroupNormal");
+            if (!grid) continue;
+            grid->gameObject()->SetParent(vertical->gameObject(), false);
+            grid->gameObject()->SetName(key);
             _gridGroupList[key] = grid;
         }
         const char* tpl = itemCfg.type == core::MallCfgViewType::Cash         ? "preRechargeCashCounter"
                           : itemCfg.type == core::MallCfgViewType::SkillPoint ? "preShopSkillPointCounter"
                                                                                : "preShopItemCounter";
-        engine::GameObject* go = ShopTemplates::New(tpl);
-        if (!go) continue;
-        go->SetName(rowName);
-        go->SetParent(grid->gameObject(), false);
-        auto* row = go->GetComponent<PreItemCounterBase>();
+        auto* row = ShopTemplates::NewOf<PreItemCounterBase>(tpl);
+        if (!row) continue;
+        row->gameObject()->SetName(rowName);
+        row->gameObject()->SetParent(grid->gameObject(), false);
         _shopItemList.push_back(row);
         row->SetMallItemInfo(&record);
     }

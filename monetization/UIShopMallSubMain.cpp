@@ -198,12 +198,11 @@ void UIShopMallSubMain::InitListItems() {
     else
         for (const core::MallRewardCfg& r : cfg->reward) rewards.emplace_back(r.id, r.count);
     for (int i = 0; i < (int)rewards.size(); ++i) {
-        engine::GameObject* go = ShopTemplates::New("preShopSubMainItem");
-        if (!go) continue;
-        go->SetName("Reward_" + std::to_string(rewards[i].first));
-        auto* row = go->GetComponent<PreShopSubMainItem>();
+        auto* row = ShopTemplates::NewOf<PreShopSubMainItem>("preShopSubMainItem");
+        if (!row) continue;
+        row->gameObject()->SetName("Reward_" + std::to_string(rewards[i].first));
         row->SetImagesAndText(rewards[i].first, rewards[i].second, i);
-        go->SetParent(clone, false);
+        row->gameObject()->SetParent(clone, false);
         m_lstRows.push_back(row);
     }
 }
