@@ -116,6 +116,11 @@ void PreItemCounterBase::Start() {
     if (!isResetScale) ResetScale();
 }
 
+void PreItemCounterBase::SetMallItemInfo(core::MallItemInfo* record) {
+    _mallItemInfo = record;
+    m_nMallItemId = record ? record->GetId() : 0;
+}
+
 void PreItemCounterBase::SetImageAvatar(engine::SpritePtr sprite) {
     engine::Image* img = _imgAvatar.Get();
     if (!img) return;
@@ -339,15 +344,15 @@ void PreSkillPointCounter::Start() {
 }
 
 void PreSkillPointCounter::OnDestroy() {
-    if (core::MallItemInfo* live = shop::LiveRecord(_mallItemInfo ? _mallItemInfo->GetId() : 0, _mallItemInfo))
+    if (core::MallItemInfo* live = shop::LiveRecord(m_nMallItemId, _mallItemInfo))
         live->BuyCountUpdateEvent.UnsubscribeOwner(this);
 }
 
 void PreSkillPointCounter::SetMallItemInfo(core::MallItemInfo* record) {
     if (_mallItemInfo && _mallItemInfo != record)
-        if (core::MallItemInfo* live = shop::LiveRecord(_mallItemInfo->GetId(), _mallItemInfo))
+        if (core::MallItemInfo* live = shop::LiveRecord(m_nMallItemId, _mallItemInfo))
             live->BuyCountUpdateEvent.UnsubscribeOwner(this);
-    _mallItemInfo = record;
+    PreItemCounterBase::SetMallItemInfo(record);
     if (!record) return;
     // One handler per row and record: a row bound again replaces its own.
     record->BuyCountUpdateEvent.UnsubscribeOwner(this);

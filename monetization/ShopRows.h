@@ -72,15 +72,21 @@ public:
 
     void Start() override;
 
-    virtual void SetMallItemInfo(core::MallItemInfo* record) { _mallItemInfo = record; }
+    virtual void SetMallItemInfo(core::MallItemInfo* record);
     virtual void SetItemInfo(const std::shared_ptr<core::ItemInfo>& item) { _itemInfo = item; }
     virtual const std::shared_ptr<core::ItemInfo>& GetItemInfo() const { return _itemInfo; }
     core::MallItemInfo* GetMallItemInfo() const { return _mallItemInfo; }
+    // The catalogue id of the bound record (0 for none), kept apart so a
+    // record replaced by a reload is never read.
+    int GetMallItemId() const { return m_nMallItemId; }
     // Sets the icon and sizes it to the picture's own size.
     void SetImageAvatar(engine::SpritePtr sprite);
     void SetVisible(bool bVisible);
     // Local scale 1, once: rows are re-parented by code and show at scale 1.
     void ResetScale();
+
+protected:
+    int m_nMallItemId = 0;
 };
 
 class PreShopTitle : public PreItemCounterBase {
