@@ -1,6 +1,5 @@
 #include "monetization/Seams.h"
 
-#include "core/ui/UIManager.h"
 #include "monetization/AdsController.h"
 #include "monetization/AdsManager.h"
 #include "monetization/UIAds.h"
@@ -49,14 +48,6 @@ namespace monetization {
 
 bool ShopForCore::OpenShopWindow(core::UIBase& window, int group, bool isForceScroll) {
     auto* shop = dynamic_cast<UIShopMallMain*>(&window);
-    if (!shop) return false;
-    shop->OpenMain(group, isForceScroll);
-    return true;
-}
-
-bool ShopForCore::OpenShop(int group, bool isForceScroll) {
-    auto* mgr = core::UIManager::GetInstance();
-    auto* shop = mgr ? mgr->GetUI<UIShopMallMain>(core::eUIId::shoppinmall_main) : nullptr;
     if (!shop) return false;
     shop->OpenMain(group, isForceScroll);
     return true;

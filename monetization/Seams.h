@@ -29,7 +29,6 @@ namespace monetization {
 class ShopForCore : public core::ShopSeam {
 public:
     bool OpenShopWindow(core::UIBase& window, int group, bool isForceScroll) override;
-    bool OpenShop(int group, bool isForceScroll) override;
 };
 
 }  // namespace monetization

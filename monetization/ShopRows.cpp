@@ -93,7 +93,7 @@ void ShopTemplates::Register() {
     reg("preGridGroupNormal", &PreGridGroupNormal::BuildTemplate);
     reg("preGridGroupSkill", &PreGridGroupSkill::BuildTemplate);
     reg("preShopItemBig", &PreShopItemBig::BuildTemplate);
-    reg("preShopItemCounter", &PreShopItemCounter::BuildTemplate);
+    reg("preShopItemCell", &BuildShopItemCell);
     reg("preShopSkillPointCounter", &PreSkillPointCounter::BuildTemplate);
     reg("preRechargeCashCounter", &PreRechargeCashCounter::BuildTemplate);
     reg("preShopSubMainItem", &PreShopSubMainItem::BuildTemplate);
@@ -108,32 +108,6 @@ engine::GameObject* ShopTemplates::New(const char* name) {
     std::string path = Path(name);
     if (!engine::Resources::HasTemplate(path)) Register();
     return engine::Resources::Instantiate(path, nullptr);
-}
-
-// ---- row base -------------------------------------------------------------------------
-
-void PreItemCounterBase::Start() {
-    if (!isResetScale) ResetScale();
-}
-
-void PreItemCounterBase::SetMallItemInfo(core::MallItemInfo* record) {
-    _mallItemInfo = record;
-    m_nMallItemId = record ? record->GetId() : 0;
-}
-
-void PreItemCounterBase::SetImageAvatar(engine::SpritePtr sprite) {
-    engine::Image* img = _imgAvatar.Get();
-    if (!img) return;
-    img->SetSprite(std::move(sprite));
-    img->m_color = Color::White();
-    img->SetNativeSize();
-}
-
-void PreItemCounterBase::SetVisible(bool bVisible) { gameObject()->SetActive(bVisible); }
-
-void PreItemCounterBase::ResetScale() {
-    gameObject()->GetTransform().SetLocalScale({1, 1, 1});
-    isResetScale = true;
 }
 
 // ---- title row ------------------------------------------------------------------------
@@ -245,10 +219,11 @@ void PreShopItemBig::OnClicked() { ShopBuy(_mallItemInfo, -1); }
 
 // ---- item row --------------------------------------------------------------------------
 
-engine::GameObject* PreShopItemCounter::BuildTemplate(engine::GameObject* parent) {
-    engine::GameObject* go = UIFactory::CreateRect("preShopItemCounter", parent, {0, 0}, {320, 440});
+engine::GameObject* BuildShopItemCell(engine::GameObject* parent) {
+    engine::GameObject* go = UIFactory::CreateRect("preShopItemCell", parent, {0, 0}, {320, 440});
     auto* row = go->AddComponent<PreShopItemCounter>();
     row->itemType = ShopItemType::ItemNormal;
+    row->m_fnOnBuy = [](PreShopItemCounter& r) { ShopBuy(r.GetMallItemInfo(), core::ID_DEFINE::CASH); };
     Picture("BG", go, {0, 0}, {320, 440}, "Res/Shop/shop_cell_bg", Color::FromRgb(0x2C3E63));
     row->_imgAvatar = Picture("Icon", go, {0, 120}, {128, 128});
     row->_txtNumber = Label("Number", go, {100, 180}, {100, 44}, 30, TextAnchor::MiddleRight, Color::FromRgb(0xFFD54A), true);
@@ -269,49 +244,6 @@ engine::GameObject* PreShopItemCounter::BuildTemplate(engine::GameObject* parent
     status->SetActive(false);
     row->_containerStatus = status;
     return go;
-}
-
-void PreShopItemCounter::Start() {
-    PreItemCounterBase::Start();
-    SetText(_txtBtnUse, core::Configures::GetInfo(10080));
-    SetText(_txtLeftTimeTitle, core::Configures::GetInfo(10081));
-    if (engine::Button* b = _btnBuy.Get()) _btnInitScale = b->gameObject()->GetTransform().LocalScale();
-    if (!m_bBound) {
-        m_bBound = true;
-        if (engine::Button* b = _btnBuy.Get()) b->eventOnClick.Subscribe([this] { OnClickBuy(); }, this);
-        if (engine::Button* b = _btnUse.Get()) b->eventOnClick.Subscribe([this] { OnClickUse(); }, this);
-    }
-}
-
-void PreShopItemCounter::SetTxtNumber(const std::string& s) { SetText(_txtNumber, s); }
-void PreShopItemCounter::SetTxtName(const std::string& s) { SetText(_txtName, s); }
-void PreShopItemCounter::SetTxtDuration(const std::string& s) { SetText(_txtDuration, s); }
-void PreShopItemCounter::SetTxtPrice(const std::string& s) { SetText(_txtPrice, s); }
-
-void PreShopItemCounter::SetInfo(const std::shared_ptr<core::ItemInfo>& item) {
-    SetItemInfo(item);
-    bool working = item && item->GetStatus() == core::ItemStaus::Working;
-    if (engine::Button* b = _btnBuy.Get()) b->gameObject()->SetActive(false);
-    if (engine::Button* b = _btnUse.Get()) b->gameObject()->SetActive(!working);
-    if (engine::GameObject* s = _containerStatus.Get()) s->SetActive(working);
-}
-
-void PreShopItemCounter::UpdateProgressBar() {
-    core::UIProgressBar* bar = _progressBar.Get();
-    if (!bar || !_itemInfo || !_itemCfg) return;
-    double secs = (_itemInfo->GetEndTime() - core::DateTime::Now()).TotalSeconds();
-    if (secs < 0) secs = 0;
-    bar->SetPercent(_itemCfg->effectTime > 0 ? (float)secs / (float)_itemCfg->effectTime : 0.0f);
-    bar->SetTextContent(core::OrbelMath::FormatTime((int)secs, false));
-}
-
-void PreShopItemCounter::OnClickBuy() {
-    if (m_fnOnBuy) m_fnOnBuy(*this);
-    else ShopBuy(_mallItemInfo, core::ID_DEFINE::CASH);
-}
-
-void PreShopItemCounter::OnClickUse() {
-    if (m_fnOnUse) m_fnOnUse(_itemCfg);
 }
 
 // ---- talent-point row -----------------------------------------------------------------

@@ -15,29 +15,21 @@
 
 #include "core/config/IAPCfg.h"
 #include "core/config/ItemCfg.h"
-#include "core/model/ItemInfo.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
-
-namespace core {
-class MallItemInfo;
-class UIProgressBar;
-struct StoreCfg;
-}  // namespace core
+#include "progression/PreItemCounter.h"
 
 namespace monetization {
 
+// The shop's rows build on the item lists' rows: their base (icon, record,
+// row kind) and the timed-item row.
+using progression::PreItemCounterBase;
+using progression::PreShopItemCounter;
+using progression::ShopItemType;
+
 // Kind of a list group.
 enum class ShopGroupType : int { GroupVertical = 1, GroupGridThree = 2 };
-// Kind of a row (recharge rows share the talent-point kind).
-enum class ShopItemType : int { ItemTitle = 1, ItemBig = 2, ItemNormal = 3, ItemSkillPoint = 4 };
 
 // Template paths of the shop's rows and groups.
 struct ShopTemplates {
@@ -59,34 +51,6 @@ struct ShopTemplates {
 
 private:
     static void Missing(const char* name, engine::GameObject* go);
-};
-
-// The base of every row: an icon and the record (or owned item) it shows.
-class PreItemCounterBase : public engine::Behaviour {
-public:
-    engine::ObjectRef<engine::Image> _imgAvatar;
-    bool isResetScale = false;
-    std::shared_ptr<core::ItemInfo> _itemInfo;
-    core::MallItemInfo* _mallItemInfo = nullptr;
-    ShopItemType itemType = ShopItemType::ItemNormal;
-
-    void Start() override;
-
-    virtual void SetMallItemInfo(core::MallItemInfo* record);
-    virtual void SetItemInfo(const std::shared_ptr<core::ItemInfo>& item) { _itemInfo = item; }
-    virtual const std::shared_ptr<core::ItemInfo>& GetItemInfo() const { return _itemInfo; }
-    core::MallItemInfo* GetMallItemInfo() const { return _mallItemInfo; }
-    // The catalogue id of the bound record (0 for none), kept apart so a
-    // record replaced by a reload is never read.
-    int GetMallItemId() const { return m_nMallItemId; }
-    // Sets the icon and sizes it to the picture's own size.
-    void SetImageAvatar(engine::SpritePtr sprite);
-    void SetVisible(bool bVisible);
-    // Local scale 1, once: rows are re-parented by code and show at scale 1.
-    void ResetScale();
-
-protected:
-    int m_nMallItemId = 0;
 };
 
 class PreShopTitle : public PreItemCounterBase {
@@ -122,43 +86,9 @@ private:
     bool m_bBound = false;
 };
 
-// A timed item sold for cash (the item bag shows owned items with it too).
-class PreShopItemCounter : public PreItemCounterBase {
-public:
-    engine::ObjectRef<engine::Text> _txtNumber, _txtDuration, _txtName, _txtPrice, _txtBtnUse, _txtLeftTimeTitle;
-    engine::ObjectRef<engine::Image> _moneyIcon;
-    engine::ObjectRef<engine::GameObject> _containerStatus;
-    engine::ObjectRef<core::UIProgressBar> _progressBar;
-    engine::ObjectRef<engine::Button> _btnBuy, _btnUse;
-    engine::Vec3 _btnInitScale{1, 1, 1};
-    const core::StoreCfg* _cfg = nullptr;
-    const core::ItemCfg* _itemCfg = nullptr;
-    // The buy (set by the shop window; without it the buy button does nothing).
-    std::function<void(PreShopItemCounter&)> m_fnOnBuy;
-    // The use (set by the item bag).
-    std::function<void(const core::ItemCfg*)> m_fnOnUse;
-
-    void Start() override;
-    void SetTxtNumber(const std::string& s);
-    void SetTxtName(const std::string& s);
-    void SetTxtDuration(const std::string& s);
-    void SetTxtPrice(const std::string& s);
-    void SetItemCfg(const core::ItemCfg* cfg) { _itemCfg = cfg; }
-    void SetCfg(const core::StoreCfg* cfg) { _cfg = cfg; }
-    core::UIProgressBar* GetProgressBar() const { return _progressBar.Get(); }
-    // Binds an owned item: the buy button hides and the use button shows (for
-    // a running item the status shows instead).
-    void SetInfo(const std::shared_ptr<core::ItemInfo>& item);
-    void UpdateProgressBar();
-    void OnClickBuy();
-    void OnClickUse();
-    engine::Button* GetButtonBuy() const { return _btnBuy.Get(); }
-    engine::Button* GetButtonUse() const { return _btnUse.Get(); }
-    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
-
-private:
-    bool m_bBound = false;
-};
+// A timed item sold for cash: a grid cell of the item lists' timed-item row
+// (progression::PreShopItemCounter) whose buy goes to the shop window.
+engine::GameObject* BuildShopItemCell(engine::GameObject* parent);
 
 // Talent points sold for cash or for a planet's coins.
 class PreSkillPointCounter : public PreItemCounterBase {

@@ -322,7 +322,7 @@ void UIShopMallMain::InitListItemsH2(const core::MallGroupCfg& group, PreVertica
         }
         const char* tpl = itemCfg.type == core::MallCfgViewType::Cash         ? "preRechargeCashCounter"
                           : itemCfg.type == core::MallCfgViewType::SkillPoint ? "preShopSkillPointCounter"
-                                                                               : "preShopItemCounter";
+                                                                               : "preShopItemCell";
         auto* row = ShopTemplates::NewOf<PreItemCounterBase>(tpl);
         if (!row) continue;
         row->gameObject()->SetName(rowName);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/config/MallGroupCfg.h"
+#include "core/seams/ShopSeam.h"
 #include "core/ui/UIBase.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -31,14 +32,15 @@ class MallInfo;
 class MallItemInfo;
 }  // namespace core
 
+namespace progression {
+class PreItemCounterBase;
+}  // namespace progression
+
 namespace monetization {
 
+using progression::PreItemCounterBase;
 class PreGridGroupNormal;
-class PreItemCounterBase;
 class PreVerticalGroup;
-
-// Groups at which the shop can be opened.
-enum class UIShopMainScrollID : int { Default = 1, Cash = 201, Items = 301, Skill = 501 };
 
 class UIShopMallMain : public core::UIBase {
 public:
@@ -100,7 +102,7 @@ private:
     bool m_bBound = false;
     bool m_bPricesAsked = false;
     int _nUpdateCount = 0;
-    int _nOpenShopId = (int)UIShopMainScrollID::Default;
+    int _nOpenShopId = core::ShopSeam::GROUP_DEFAULT;
     int _nLasScrollIndex = 0;
     int m_nShownCash = -1;
     std::vector<engine::ObjectRef<PreVerticalGroup>> _verticalGroupList;

@@ -235,7 +235,7 @@ void UIShopMallSubMain::OnBuySuccess() {
     CloseMain();
     auto* mgr = core::UIManager::GetInstance();
     if (auto* shopWindow = mgr ? mgr->GetUI<UIShopMallMain>(core::eUIId::shoppinmall_main) : nullptr)
-        shopWindow->ReOpenMain((int)UIShopMainScrollID::Default);
+        shopWindow->ReOpenMain(core::ShopSeam::GROUP_DEFAULT);
 }
 
 void UIShopMallSubMain::CloseMain() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/Configures.h"
+#include "core/model/MallInfo.h"
 #include "core/services/OrbelMath.h"
 #include "core/ui/UIWidgets.h"
 #include "engine/Log.h"
@@ -53,6 +54,11 @@ void PreItemCounterBase::ResetScale() {
     if (isResetScale) return;
     gameObject()->GetTransform().SetLocalScale({1, 1, 1});
     isResetScale = true;
+}
+
+void PreItemCounterBase::SetMallItemInfo(core::MallItemInfo* record) {
+    _mallItemInfo = record;
+    m_nMallItemId = record ? record->GetId() : 0;
 }
 
 void PreItemCounterBase::SetImageAvatar(engine::SpritePtr sprite) {

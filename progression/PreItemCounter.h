@@ -3,7 +3,8 @@
 // the catalogue record or the owned item it shows), the timed-item row the
 // shop sells and the item bag uses for owned items (count, name, duration, a
 // buy or a use button), and the bag's row of a running boost (time left or
-// the for-ever mark).
+// the for-ever mark). The bag's rows are built here; the shop builds its own
+// grid cells of the same classes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,28 +29,38 @@ struct StoreCfg;
 
 namespace progression {
 
+// Kind of a row of the shop's list (recharge rows share the talent-point kind).
+enum class ShopItemType : int { ItemTitle = 1, ItemBig = 2, ItemNormal = 3, ItemSkillPoint = 4 };
+
 class PreItemCounterBase : public engine::Behaviour {
 public:
     using ItemPtr = std::shared_ptr<core::ItemInfo>;
-    using MallItemPtr = std::shared_ptr<core::MallItemInfo>;
 
     engine::ObjectRef<engine::Image> _imgAvatar;
     bool isResetScale = false;
     ItemPtr _itemInfo;
-    MallItemPtr _mallItemInfo;
-    int itemType = 0;  // the shop's row kind
+    // The catalogue record a shop row shows (held by the player's purchase
+    // record, which outlives the row unless a reload replaces it).
+    core::MallItemInfo* _mallItemInfo = nullptr;
+    ShopItemType itemType = ShopItemType::ItemNormal;
 
     void Start() override;
 
-    virtual void SetMallItemInfo(const MallItemPtr& record) { _mallItemInfo = record; }
+    virtual void SetMallItemInfo(core::MallItemInfo* record);
     virtual void SetItemInfo(const ItemPtr& item) { _itemInfo = item; }
     virtual const ItemPtr& GetItemInfo() const { return _itemInfo; }
-    const MallItemPtr& GetMallItemInfo() const { return _mallItemInfo; }
+    core::MallItemInfo* GetMallItemInfo() const { return _mallItemInfo; }
+    // The catalogue id of the bound record (0 for none), kept apart so a
+    // record replaced by a reload is never read.
+    int GetMallItemId() const { return m_nMallItemId; }
     // Sets the icon and sizes it to the picture's own size.
     void SetImageAvatar(engine::SpritePtr sprite);
     void SetVisible(bool bVisible);
     // Local scale 1, once: rows are re-parented by code and show at scale 1.
     void ResetScale();
+
+protected:
+    int m_nMallItemId = 0;
 };
 
 class PreShopItemCounter : public PreItemCounterBase {
@@ -64,7 +75,7 @@ public:
     engine::Vec3 _btnInitScale{1, 1, 1};
     const core::StoreCfg* _cfg = nullptr;
     const core::ItemCfg* _itemCfg = nullptr;
-    // The shop's buy (set by the shop window; without it the buy button does nothing).
+    // The buy (set by the shop's cells; without it the buy button does nothing).
     std::function<void(PreShopItemCounter&)> m_fnOnBuy;
 
     void Start() override;

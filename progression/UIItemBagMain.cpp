@@ -160,10 +160,8 @@ void UIItemBagMain::CloseItemBagMain() {
 }
 
 void UIItemBagMain::OnClickOpenShopMain() {
-    // The shop at its items; a shop still to come says so.
-    core::HudButtons::OpenOrSoon(core::eUIId::shoppinmall_main, [](core::UIBase& w) {
-        if (!core::Shop().OpenShopWindow(w, SHOP_PAGE_ITEMS, false)) w.OpenByPlayer();
-    });
+    // The shop at its items (a shop still to come says so).
+    core::HudButtons::OpenShop(core::ShopSeam::GROUP_ITEMS, false);
     CloseItemBagMain();
 }
 

@@ -22,9 +22,6 @@ class PreUsedItemCounter;
 
 class UIItemBagMain : public core::UIBase {
 public:
-    // The shop page the shop button opens.
-    static constexpr int SHOP_PAGE_ITEMS = 301;
-
     engine::ObjectRef<engine::GameObject> _objGroupTop, _objGroupScrollView, _objScrollView, _objContent, _objContentIdle,
         _objContentWorking;
     engine::ObjectRef<engine::ScrollRect> _scrollRect;

@@ -428,10 +428,8 @@ void UIScienceTreeMain::CloseScienceTreeMain() {
 }
 
 void UIScienceTreeMain::OpenShopScienceMain() {
-    // The shop at its talent points; a shop still to come says so.
-    core::HudButtons::OpenOrSoon(core::eUIId::shoppinmall_main, [](core::UIBase& w) {
-        if (!core::Shop().OpenShopWindow(w, SHOP_PAGE_SKILL, false)) w.OpenByPlayer();
-    });
+    // The shop at its talent points (a shop still to come says so).
+    core::HudButtons::OpenShop(core::ShopSeam::GROUP_SKILL, false);
     engine::Input::SetMultiTouchEnabled(false);
 }
 

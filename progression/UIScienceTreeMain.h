@@ -98,9 +98,6 @@ public:
 
 class UIScienceTreeMain : public core::UIBase {
 public:
-    // The shop page the talent-point buttons open.
-    static constexpr int SHOP_PAGE_SKILL = 501;
-
     std::vector<engine::ObjectRef<engine::GameObject>> m_aryLink;
     std::vector<engine::ObjectRef<engine::Image>> m_aryOutline_CurCanUnlock;
     engine::ObjectRef<engine::Image> m_imgOutline_CurSelected;

@@ -1,7 +1,9 @@
 #pragma once
-// What the core asks of the cash shop (monetization): the HUD's shop and
-// recharge buttons open its window at a group. Declared here, implemented by
-// the monetization library, installed by the executable (see
+// What the core asks of the cash shop (monetization): its window opened at a
+// group, by the HUD's shop and recharge buttons and by the item bag's and the
+// science tree's shop buttons, all through core::HudButtons::OpenShop (which
+// says "coming soon" while the window is a stand-in). Declared here,
+// implemented by the monetization library, installed by the executable (see
 // engine/Seam.h). Every body below is what happens while no shop exists.
 #include "engine/Seam.h"
 
@@ -23,8 +25,6 @@ public:
     // isForceScroll; false when the window is not the shop's own (the caller
     // opens it plainly).
     virtual bool OpenShopWindow(UIBase& window, int group, bool isForceScroll) { return false; }
-    // Opens the shop of the running scene at a group; false when there is none.
-    virtual bool OpenShop(int group, bool isForceScroll) { return false; }
 };
 
 inline ShopSeam& Shop() { return engine::Seam<ShopSeam>::Get(); }

@@ -124,7 +124,7 @@ void HudButtons::OpenOrSoon(eUIId id, const std::function<void(UIBase&)>& open) 
 
 void HudButtons::OpenShop(int group, bool isForceScroll) {
     OpenOrSoon(eUIId::shoppinmall_main, [group, isForceScroll](UIBase& w) {
-        if (!Shop().OpenShopWindow(w, group, isForceScroll)) w.Open();
+        if (!Shop().OpenShopWindow(w, group, isForceScroll)) w.OpenByPlayer();
     });
 }
 

@@ -31,7 +31,9 @@ struct HudButtons {
     // UIBase::OpenByPlayer) when it is a real window, else the toast.
     static void OpenOrSoon(eUIId id, const std::function<void(UIBase&)>& open);
     static bool IsStandIn(eUIId id);
-    // Opens the cash shop at a group (core::ShopSeam's groups).
+    // Opens the cash shop at a group (core::ShopSeam's groups) through the
+    // shop's seam; a window that is not the shop's own opens as a player's
+    // button opens it, a stand-in says "coming soon".
     static void OpenShop(int group, bool isForceScroll);
     // Shows or hides each gated button of a bar (name = object name).
     static void RefreshGates(const std::vector<engine::ObjectRef<engine::Button>>& buttons);

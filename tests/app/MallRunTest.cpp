@@ -28,15 +28,7 @@ bool Reads(const engine::Json& report, const std::string& where, const std::stri
     return false;
 }
 
-// The path of the visible button whose path ends with the suffix; "" when none.
-std::string Button(const engine::Json& report, const std::string& suffix) {
-    if (!report.contains("buttons")) return "";
-    for (const auto& b : report["buttons"]) {
-        std::string p = b["path"].get<std::string>();
-        if (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0) return p;
-    }
-    return "";
-}
+using testing_support::ReportButton;
 
 GameRunResult RunShop(GameRun& game, const std::string& input, double seconds, const std::string& shot = "") {
     // The default save with cash.
@@ -55,20 +47,20 @@ TEST(MallRunTest, ABoostIsBoughtForCashAndARechargeGrantsNothingHere) {
     ASSERT_EQ(first.status, 0);
     // The top bar's shop entry: its cash counter (the bar's own cash button
     // where no counter covers it).
-    std::string cashButton = Button(first.report, "Counters/BtnCash");
-    if (cashButton.empty()) cashButton = Button(first.report, "TopBar/BtnCash");
+    std::string cashButton = ReportButton(first.report, "Counters/BtnCash");
+    if (cashButton.empty()) cashButton = ReportButton(first.report, "TopBar/BtnCash");
     ASSERT_FALSE(cashButton.empty()) << "the top bar's shop entry";
 
     // The shop opens at its cash recharges; a drag down shows the boosts.
     std::string input = "1.0 press " + cashButton + "\n2.0 drag 540 1100 540 300 1.5\n";
     GameRunResult open = RunShop(b, input, 4.5);
     ASSERT_EQ(open.status, 0);
-    std::string buy = Button(open.report, "Item_30108/BtnBuy");
+    std::string buy = ReportButton(open.report, "Item_30108/BtnBuy");
     ASSERT_FALSE(buy.empty()) << "the boost's buy button is in view";
     input += "4.5 press " + buy + "\n";
     GameRunResult confirm = RunShop(c, input, 5.5);
     ASSERT_EQ(confirm.status, 0);
-    std::string yes = Button(confirm.report, "UI_Shop_Confirm/Container/Panel/BtnConfirm");
+    std::string yes = ReportButton(confirm.report, "UI_Shop_Confirm/Container/Panel/BtnConfirm");
     ASSERT_FALSE(yes.empty()) << "the confirm box asks";
     EXPECT_EQ(confirm.report["cash"], kCash) << "nothing is paid before the confirmation";
 
@@ -81,7 +73,7 @@ TEST(MallRunTest, ABoostIsBoughtForCashAndARechargeGrantsNothingHere) {
     EXPECT_EQ(bought.report["cash"], kCash - kBoostPrice);
     EXPECT_EQ(bought.report["mall"]["items"]["30108"], 1);
     EXPECT_EQ(bought.report["mall"]["trades"]["110101"]["items"]["170101"], 1) << "one Night Shift bought with cash";
-    std::string ok = Button(bought.report, "UI_CommonReward_Main/Container/BtnClose");
+    std::string ok = ReportButton(bought.report, "UI_CommonReward_Main/Container/BtnClose");
     EXPECT_TRUE(Reads(bought.report, "UI_ShoppinMall_Main/Container/GroupTop/Cash", std::to_string(kCash - kBoostPrice)))
         << "the shop shows the cash left";
     ASSERT_FALSE(ok.empty()) << "the reward panel shows the boost";
@@ -91,7 +83,7 @@ TEST(MallRunTest, ABoostIsBoughtForCashAndARechargeGrantsNothingHere) {
              "7.5 press " + cashButton + "\n";
     GameRunResult again = RunShop(e, input, 9.0);
     ASSERT_EQ(again.status, 0);
-    std::string recharge = Button(again.report, "Item_20101/BtnRecharge");
+    std::string recharge = ReportButton(again.report, "Item_20101/BtnRecharge");
     ASSERT_FALSE(recharge.empty()) << "the first cash recharge is in view";
     EXPECT_TRUE(Reads(again.report, "Item_20101/BtnRecharge/PricePlate", "Not available")) << "its price label says so";
     input += "9.0 press " + recharge + "\n";

@@ -31,14 +31,7 @@ GameRunResult RunGame(GameRun& game, const std::string& script, double seconds) 
     return game.Run({.seconds = seconds, .startTime = 1767225600, .seed = 3, .input = game.WriteInput(script)});
 }
 
-// The path of the visible button whose path ends with the suffix; "" when none.
-std::string Button(const engine::Json& report, const std::string& suffix) {
-    for (const auto& b : report["buttons"]) {
-        std::string p = b["path"].get<std::string>();
-        if (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0) return p;
-    }
-    return "";
-}
+using testing_support::ReportButton;
 
 const engine::Json* Source(const engine::Json& report, const std::string& type) {
     for (const auto& s : report["boosts"]["sources"])
@@ -108,7 +101,7 @@ TEST(ProgressionRunTest, UnlockALeafFromTheBigMapsScienceButton) {
     GameRun look;
     GameRunResult map = RunGame(look, openMap, 3);
     ASSERT_EQ(map.status, 0) << map.err;
-    std::string science = Button(map.report, "/BtnTalent");
+    std::string science = ReportButton(map.report, "/BtnTalent");
     ASSERT_FALSE(science.empty()) << "the open big map shows its science button";
     std::string script = openMap + "3 press " + science + "\n" +
                          Press(4, "UI_ScienceTree_Main/Container/GroupScrollView/ScrollView/Viewport/Content/"

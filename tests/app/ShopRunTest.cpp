@@ -20,15 +20,7 @@ GameRunResult RunGame(GameRun& game, const std::string& input, double seconds, c
                      .screenshot = screenshot});
 }
 
-// The path of the visible button whose path ends with the suffix; "" when none.
-std::string Button(const engine::Json& report, const std::string& suffix) {
-    if (!report.contains("buttons")) return "";
-    for (const auto& b : report["buttons"]) {
-        std::string p = b["path"].get<std::string>();
-        if (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0) return p;
-    }
-    return "";
-}
+using testing_support::ReportButton;
 
 std::string Point(const engine::Json& o) {
     return std::to_string(o["x"].get<int>()) + " " + std::to_string(o["y"].get<int>());
@@ -41,8 +33,8 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
     // What a player sees first: the field's shop button and the recommend button.
     GameRunResult first = RunGame(a, "", 1.5);
     ASSERT_EQ(first.status, 0);
-    std::string recommend = Button(first.report, "RecommendButton/BtnRecommendBuy");
-    std::string shopButton = Button(first.report, "Cluster/BtnShop");
+    std::string recommend = ReportButton(first.report, "RecommendButton/BtnRecommendBuy");
+    std::string shopButton = ReportButton(first.report, "Cluster/BtnShop");
     ASSERT_FALSE(recommend.empty());
     ASSERT_FALSE(shopButton.empty());
 
@@ -50,8 +42,8 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
     std::string buying = "2.0 press " + recommend + "\n3.0 press " + shopButton + "\n";
     GameRunResult open = RunGame(b, buying, 3.5);
     ASSERT_EQ(open.status, 0);
-    std::string buy1 = Button(open.report, "Vehicle_1/BtnBuy");
-    std::string close = Button(open.report, "GroupTop/BtnClose");
+    std::string buy1 = ReportButton(open.report, "Vehicle_1/BtnBuy");
+    std::string close = ReportButton(open.report, "GroupTop/BtnClose");
     ASSERT_FALSE(buy1.empty());
     ASSERT_FALSE(close.empty());
     buying += "4.0 press " + buy1 + "\n5.0 press " + close + "\n";

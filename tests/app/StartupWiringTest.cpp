@@ -14,6 +14,7 @@
 #include "core/seams/FieldSeam.h"
 #include "core/seams/MapSeam.h"
 #include "core/seams/ProgressionSeam.h"
+#include "core/seams/ShopSeam.h"
 #include "core/services/AccountSystem.h"
 #include "core/services/IdDefine.h"
 #include "core/services/MoneyCounter.h"
@@ -163,11 +164,12 @@ TEST(StartupWiringTest, EverySeamIsInstalledWhileTheGameRunsAndRemovedAfter) {
                                  engine::Seam<core::AdsSeam>::Installed(),
                                  engine::Seam<core::DevPanelSeam>::Installed() == (LOOPLINE_DEV_TOOLS != 0),
                                  engine::Seam<world::ViewSeam>::Installed(),
-                                 engine::Seam<field::AdminSeam>::Installed()};
+                                 engine::Seam<field::AdminSeam>::Installed(),
+                                 engine::Seam<core::ShopSeam>::Installed()};
     };
     {
         Harness h;
-        EXPECT_EQ(installed(), std::vector<bool>(7, true));
+        EXPECT_EQ(installed(), std::vector<bool>(8, true));
         EXPECT_EQ(world::MapManager::eventOnDistrictUnlocked.Count(), 1u);
         EXPECT_EQ(world::MapManager::eventOnPlanetUnlocked.Count(), 1u);
         EXPECT_EQ(field::UIUnlockNewLevel::eventOnNewLevelGain.Count(), 1u);
@@ -176,7 +178,7 @@ TEST(StartupWiringTest, EverySeamIsInstalledWhileTheGameRunsAndRemovedAfter) {
         EXPECT_EQ(core::Map().CurrentTrackId(), 11);
         EXPECT_EQ(core::Map().CurrentPlanetId(), 1);
     }
-    EXPECT_EQ(installed(), (std::vector<bool>{false, false, false, false, LOOPLINE_DEV_TOOLS == 0, false, false}));
+    EXPECT_EQ(installed(), (std::vector<bool>{false, false, false, false, LOOPLINE_DEV_TOOLS == 0, false, false, false}));
     EXPECT_TRUE(world::MapManager::eventOnDistrictUnlocked.Empty());
     EXPECT_TRUE(field::UIUnlockNewLevel::eventOnNewLevelGain.Empty());
     EXPECT_EQ(core::Map().CurrentTrackId(), 0) << "the seam's own answer: no map";

@@ -31,11 +31,7 @@ std::vector<engine::Json> Texts(const engine::Json& report, const std::string& s
     return out;
 }
 
-std::string Button(const engine::Json& report, const std::string& suffix) {
-    for (const auto& b : report["buttons"])
-        if (EndsWith(b["path"].get<std::string>(), suffix)) return b["path"].get<std::string>();
-    return "";
-}
+using testing_support::ReportButton;
 
 void CopyFolder(const std::string& from, const std::string& to) {
     std::filesystem::remove_all(to);
@@ -97,7 +93,7 @@ TEST(TextsRunTest, CashBalanceIsReadOnScreenAndFollowsEveryChange) {
     // The lane counter, readable on the field, is hidden under the window's panel.
     EXPECT_EQ(Texts(play.report, "StartBelt/Arrows/Counter").size(), 1u);
     EXPECT_EQ(Texts(away.report, "StartBelt/Arrows/Counter").size(), 0u);
-    std::string collect = Button(away.report, "UI_OfflineProfit_Main/Container/Panel/BtnCash");
+    std::string collect = ReportButton(away.report, "UI_OfflineProfit_Main/Container/Panel/BtnCash");
     ASSERT_FALSE(collect.empty());
 
     // Collecting with cash takes the price; the counter follows at once.

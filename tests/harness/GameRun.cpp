@@ -70,6 +70,15 @@ void KillAndReap(pid_t pid, int& status) {
 
 }  // namespace
 
+std::string ReportButton(const engine::Json& report, const std::string& suffix) {
+    if (!report.contains("buttons")) return "";
+    for (const auto& b : report["buttons"]) {
+        std::string p = b["path"].get<std::string>();
+        if (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0) return p;
+    }
+    return "";
+}
+
 // ---- GameProcess
 
 GameProcess::GameProcess(GameProcess&& other) noexcept

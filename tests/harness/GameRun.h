@@ -19,6 +19,10 @@ namespace testing_support {
 // How long one run may take before it is taken for hung (wall-clock seconds).
 inline constexpr double kGameRunTimeoutSeconds = 240;
 
+// The path of the visible button in a run's report whose path ends with the
+// suffix; "" when there is none.
+std::string ReportButton(const engine::Json& report, const std::string& suffix);
+
 enum class ReportTo {
     None,    // no --report
     File,    // --report FOLDER/report.json

@@ -16,6 +16,8 @@
 #include "engine/Json.h"
 #include "engine/UI.h"
 #include "harness/Harness.h"
+#include "monetization/ShopRows.h"
+#include "monetization/UIShopMallMain.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 
@@ -84,6 +86,16 @@ inline std::string FindButton(const std::string& suffix, engine::Vec2* centre = 
         }
     }
     return "";
+}
+
+// The group the open shop's list last scrolled to; 0 when the shop is closed
+// or has not scrolled.
+inline int ShopGroupInView() {
+    auto* shop = monetization::UIShopMallMain::GetInstance();
+    if (!shop || !shop->IsOpened()) return 0;
+    int at = shop->LastScrollIndex();
+    const auto& groups = shop->VerticalGroups();
+    return at >= 0 && at < (int)groups.size() && groups[(size_t)at].Get() ? groups[(size_t)at].Get()->groupID : 0;
 }
 
 class GameTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 // The item bag in the running main scene: one row per item id with idle
 // instances, one per id with a running boost, the for-ever mark, using items
-// from their rows; and the ad-removal item, which ends when its time ends.
+// from their rows; the ad-removal item, which ends when its time ends; and
+// the shop button, which opens the cash shop at its items.
 #include <gtest/gtest.h>
 
 #include "core/services/OrbelMath.h"
@@ -105,6 +106,22 @@ TEST_F(ItemBagTest, TheAdRemovalItemEndsWhenItsTimeEnds) {
     // An owned, unused one counts.
     progression::ItemSystem::GetInstance()->AddItem(kNoAds, 1);
     EXPECT_TRUE(ads.HasInterstitialItem());
+}
+
+// The bag's shop button closes the bag and opens the shop scrolled to its
+// items, whose buy buttons are then in reach.
+TEST_F(ItemBagTest, TheShopButtonOpensTheShopAtItsItems) {
+    Boot({.level = 10});
+    ASSERT_TRUE(Tap("BottomBar/BtnBag"));
+    ASSERT_TRUE(Tap("/BtnOpenShop"));
+    auto* shop = monetization::UIShopMallMain::GetInstance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->IsOpened());
+    EXPECT_FALSE(Bag().m_bVisible);
+    H().StepSeconds(0.6);  // the short scroll to the group
+    EXPECT_EQ(ShopGroupInView(), 301);
+    EXPECT_FALSE(FindButton("Item_30101/BtnBuy").empty()) << "the first item of the group is in reach";
+    EXPECT_TRUE(FindButton("BtnOpenShop").empty()) << "the bag is gone";
 }
 
 }  // namespace progression_test

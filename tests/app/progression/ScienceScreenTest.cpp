@@ -1,7 +1,8 @@
 // The science tree window in the running main scene: unlocking a leaf from
 // its upgrade panel (its cost and its effect on the coins per second), the
 // panel's texts in every operate state, the can-unlock outlines, and the
-// zoom by two fingers, the wheel and the multi-touch rule.
+// zoom by two fingers, the wheel and the multi-touch rule; the talent-point
+// buttons, which open the cash shop at its talent points.
 #include <gtest/gtest.h>
 
 #include "core/config/Configures.h"
@@ -181,7 +182,7 @@ TEST_F(ScienceScreenTest, MultiTouchIsOnExactlyWhileTheTreeIsOnTop) {
     EXPECT_FALSE(engine::Input::MultiTouchEnabled());
     Open();
     EXPECT_TRUE(engine::Input::MultiTouchEnabled());
-    Window().OpenShopScienceMain();  // the shop (or its stand-in) opens above
+    Window().OpenShopScienceMain();  // the shop opens above
     EXPECT_FALSE(engine::Input::MultiTouchEnabled());
     auto* other = core::UIManager::GetInstance()->GetUI(core::eUIId::settings_main);
     other->Open();
@@ -189,9 +190,34 @@ TEST_F(ScienceScreenTest, MultiTouchIsOnExactlyWhileTheTreeIsOnTop) {
     EXPECT_FALSE(engine::Input::MultiTouchEnabled()) << "another window on top";
     other->Close();
     H().Step(2);
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled()) << "the shop is still on top";
+    ASSERT_TRUE(Tap("UI_ShoppinMall_Main/Container/GroupTop/BtnClose"));
     EXPECT_TRUE(engine::Input::MultiTouchEnabled()) << "back on top, the next frame";
     ASSERT_TRUE(Tap("UI_ScienceTree_Main/Container/GroupTop/BtnClose"));
     EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+}
+
+// Each link's talent-point button opens the shop over the tree, scrolled to
+// its talent points, whose buy buttons are then in reach; closing the shop
+// shows the tree again.
+TEST_F(ScienceScreenTest, TheTalentPointButtonsOpenTheShopAtItsTalentPoints) {
+    Boot({.level = 10});
+    auto* shop = monetization::UIShopMallMain::GetInstance();
+    ASSERT_NE(shop, nullptr);
+    for (int link = 1; link <= 3; ++link) {
+        SCOPED_TRACE(link);
+        Open();
+        ASSERT_TRUE(Tap("TalentPoints" + std::to_string(link) + "/BtnBuySkillPoint"));
+        EXPECT_TRUE(shop->IsOpened());
+        H().StepSeconds(0.6);  // the short scroll to the group
+        EXPECT_EQ(ShopGroupInView(), 501);
+        EXPECT_FALSE(FindButton("Item_50104/BtnCashBuy").empty()) << "the group's first talent points are in reach";
+        EXPECT_TRUE(FindButton("BtnBuySkillPoint").empty()) << "the shop covers the tree";
+        ASSERT_TRUE(Tap("UI_ShoppinMall_Main/Container/GroupTop/BtnClose"));
+        EXPECT_FALSE(shop->IsOpened());
+        EXPECT_FALSE(FindButton("TalentPoints" + std::to_string(link) + "/BtnBuySkillPoint").empty()) << "the tree again";
+        ASSERT_TRUE(Tap("UI_ScienceTree_Main/Container/GroupTop/BtnClose"));
+    }
 }
 
 }  // namespace progression_test
