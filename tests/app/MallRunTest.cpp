@@ -1,11 +1,13 @@
 // The cash shop through the binary, pressing only what a player sees: the
 // top bar's cash counter opens the shop, a drag brings the boosts into view,
 // a boost is bought for cash through the confirm box, and a cash recharge,
-// which this device cannot sell, grants nothing and says so.
+// which this device cannot sell, grants nothing and says so; the item bag's
+// shop button opens the shop at its items.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/progression/GameFixture.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "harness/GameRun.h"
@@ -99,4 +101,32 @@ TEST(MallRunTest, ABoostIsBoughtForCashAndARechargeGrantsNothingHere) {
     EXPECT_EQ(store["last_refusal"], "Purchases with real money are not available on this device.");
     EXPECT_TRUE(Reads(refused.report, "", "Purchases with real money are not available on this device."))
         << "the press shows the not-available text";
+}
+
+// From the bag to the shop as a player goes: the bottom bar's bag button,
+// then the bag's shop button; the shop shows its items (the bag is gone) and
+// the picture of it is drawn.
+TEST(MallRunTest, TheItemBagsShopButtonOpensTheShopAtItsItems) {
+    auto run = [](GameRun& game, const std::string& script, double seconds, const std::string& shot = "") {
+        EXPECT_TRUE(progression_test::WriteSave(game.DataDir(), progression_test::MakeSave({.level = 10})));
+        return game.Run({.seconds = seconds, .startTime = kT, .seed = 1, .script = script, .screenshot = shot});
+    };
+    GameRun a, b, c;
+    GameRunResult first = run(a, "", 1.5);
+    ASSERT_EQ(first.status, 0);
+    std::string bag = ReportButton(first.report, "BottomBar/BtnBag");
+    ASSERT_FALSE(bag.empty()) << "the bag's button";
+    std::string script = "1.5 press " + bag + "\n";
+    GameRunResult opened = run(b, script, 2.5);
+    ASSERT_EQ(opened.status, 0);
+    std::string toShop = ReportButton(opened.report, "/BtnOpenShop");
+    ASSERT_FALSE(toShop.empty()) << "the bag's shop button";
+    EXPECT_TRUE(ReportButton(opened.report, "Item_30101/BtnBuy").empty()) << "no shop yet";
+    script += "2.5 press " + toShop + "\n";
+    GameRunResult shop = run(c, script, 4.0, c.File("bag_shop.png"));
+    ASSERT_EQ(shop.status, 0);
+    EXPECT_FALSE(ReportButton(shop.report, "Item_30101/BtnBuy").empty()) << "the items are in view";
+    EXPECT_FALSE(ReportButton(shop.report, "UI_ShoppinMall_Main/Container/GroupTop/BtnClose").empty());
+    EXPECT_TRUE(ReportButton(shop.report, "/BtnOpenShop").empty()) << "the bag closed";
+    EXPECT_GT(engine::Files::ReadAll(c.File("bag_shop.png")).value_or("").size(), 1000u);
 }
