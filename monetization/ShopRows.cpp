@@ -2,7 +2,6 @@
 
 #include "core/config/Configures.h"
 #include "core/model/MallInfo.h"
-#include "core/services/DateTime.h"
 #include "core/services/IdDefine.h"
 #include "core/services/OrbelMath.h"
 #include "core/services/ResourceManager.h"
