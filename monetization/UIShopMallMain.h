@@ -56,6 +56,8 @@ public:
     void OnDestroy() override;
 
     void OpenMain(int nShopAllId, bool isForceScroll);
+    // A player's plain opening (a button that names no group): the start.
+    void OpenByPlayer() override { OpenMain(core::ShopSeam::GROUP_DEFAULT, false); }
     void CloseMain();
     void ReOpenMain(int nShopAllId);
     void updateList();

@@ -13,6 +13,7 @@
 #include "core/model/Models.h"
 #include "core/model/UserInfo.h"
 #include "core/services/IdDefine.h"
+#include "core/ui/UIHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/Sdk.h"
 #include "engine/Store.h"
@@ -189,6 +190,18 @@ TEST_F(ShopWindowTest, ScrollsOncePerOpeningToTheLastGroupOfTheIdOrTheFirst) {
     EXPECT_EQ(Shop()->LastScrollIndex(), 3);
     m_h->StepSeconds(0.5);
     EXPECT_LT(Shop()->GetScrollRect()->VerticalNormalizedPosition(), 0.01f) << "the last group is at the bottom";
+}
+
+// A button that opens the shop without naming a group opens it filled, at
+// its start.
+TEST_F(ShopWindowTest, APlainOpeningIsTheFilledShopAtItsStart) {
+    core::HudButtons::OpenOrSoon(core::eUIId::shoppinmall_main, nullptr);
+    ASSERT_TRUE(Shop()->IsOpened());
+    m_h->StepSeconds(0.5);
+    EXPECT_EQ(Shop()->LastScrollIndex(), 0);
+    auto* item = Row<monetization::PreShopItemCounter>(30108);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(TextOf(item->_txtPrice), "60") << "the rows are filled";
 }
 
 TEST_F(ShopWindowTest, RowsShowPricesNamesAndTheStoreThatIsNotThere) {
