@@ -11,6 +11,7 @@
 #include "field/UICPosButtonsContainer.h"
 #include "field/VuvArIru.h"
 #include "progression/AdministratorManager.h"
+#include "progression/BonusScene.h"
 #include "progression/ItemSystem.h"
 #include "progression/ScienceTree.h"
 #include "progression/UIAdminMain.h"
@@ -53,6 +54,7 @@ void RegisterProgressionTemplates() {
     UIItemBagMain::RegisterTemplates();
     UIScienceTreeMain::RegisterTemplates();
     UIBuffDetailMain::RegisterTemplates();
+    RegisterBonusTemplates();
 }
 
 void BuildProgressionObjects() {
@@ -60,6 +62,8 @@ void BuildProgressionObjects() {
     engine::GameObject::Create("ItemSystem")->AddComponent<ItemSystem>();
     engine::GameObject::Create("AdministratorManager")->AddComponent<AdministratorManager>();
     engine::GameObject::Create("ProgressionHost")->AddComponent<ProgressionHost>();
+    // The UFO bonus, the daily tasks and the adventures' report.
+    BuildBonusObjects();
 }
 
 void ProgressionHost::Awake() {

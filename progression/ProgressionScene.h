@@ -1,6 +1,7 @@
 #pragma once
 // What the main scene holds of the progression features: the window and row
-// templates, the managers (science tree, items, administrators) and the HUD
+// templates, the managers (science tree, items, administrators; the UFO, the
+// daily tasks and the adventures' report in BonusScene.h) and the HUD
 // parts (the boost line; the administrator button goes into the field's
 // button cluster through field::AdminSeam), and the run report's "admins",
 // "boosts" and "science".

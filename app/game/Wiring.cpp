@@ -12,9 +12,11 @@
 #include "field/Seams.h"
 #include "field/UIUnlockNewLevel.h"
 #include "field/seams/AdminSeam.h"
+#include "monetization/AdsController.h"
 #include "monetization/Seams.h"
 #include "monetization/ZelAnalyticsManager.h"
 #include "progression/Seams.h"
+#include "progression/TaskManager.h"
 #include "world/MapManager.h"
 #include "world/Seams.h"
 #include "world/seams/ViewSeam.h"
@@ -79,6 +81,12 @@ void ConnectLayers() {
         [](int planet) { monetization::ZelAnalyticsManager::OnPlanetUnlocked(planet); }, &kOwner);
     field::UIUnlockNewLevel::eventOnNewLevelGain.Subscribe(
         [](int level) { monetization::ZelAnalyticsManager::OnNewLevelGain(level); }, &kOwner);
+    // The daily tasks count the rewarded ads.
+    monetization::AdsController::AdsEvent.Subscribe(
+        [](monetization::AdsController*, monetization::AdsController::EventData e) {
+            progression::TaskManager::OnAdsEvent(e.State);
+        },
+        &kOwner);
 }
 
 void DisconnectLayers() {
@@ -98,6 +106,7 @@ void DisconnectLayers() {
     world::MapManager::eventOnDistrictUnlocked.UnsubscribeOwner(&kOwner);
     world::MapManager::eventOnPlanetUnlocked.UnsubscribeOwner(&kOwner);
     field::UIUnlockNewLevel::eventOnNewLevelGain.UnsubscribeOwner(&kOwner);
+    monetization::AdsController::AdsEvent.UnsubscribeOwner(&kOwner);
 }
 
 }  // namespace game

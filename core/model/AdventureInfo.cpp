@@ -137,7 +137,10 @@ void AdventureInfo::SetCurId(int nId) {
 }
 
 void AdventureInfo::SetTimestamp(int64_t& field, DateTime t, AdventureEvent& ev) {
-    int64_t s = VyUtils::DateTime2Timestamp(t);
+    SetTimestamp(field, VyUtils::DateTime2Timestamp(t), ev);
+}
+
+void AdventureInfo::SetTimestamp(int64_t& field, int64_t s, AdventureEvent& ev) {
     if (s == field) return;
     field = s;
     ev.Invoke(*this, EventData{});

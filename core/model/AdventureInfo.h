@@ -77,6 +77,12 @@ public:
     void SetAdsCoolDownEndTime(DateTime t);
     DateTime GetResetTime() const;
     void SetResetTime(DateTime t);
+    // The same moments as Unix seconds (the rules compare them with the clock).
+    void SetStatusStartTimestamp(int64_t t) { SetTimestamp(m_nStartTimestamp, t, StatusTimeUpdateEvent); }
+    void SetStatusEndTimestamp(int64_t t) { SetTimestamp(m_nEndTimestamp, t, StatusTimeUpdateEvent); }
+    void SetAdsCoolDownStartTimestamp(int64_t t) { SetTimestamp(m_nAdsCoolStartTimestamp, t, AdsCoolDownTimeUpdateEvent); }
+    void SetAdsCoolDownEndTimestamp(int64_t t) { SetTimestamp(m_nAdsCoolEndTimestamp, t, AdsCoolDownTimeUpdateEvent); }
+    void SetResetTimestamp(int64_t t) { SetTimestamp(m_nResetTimestamp, t, ListResetTimeUpdateEvent); }
     int GetCount() const { return m_nCount; }
     // Always stores and marks the model changed.
     void SetCount(int nCount);
@@ -112,6 +118,7 @@ public:
 
 private:
     void SetTimestamp(int64_t& field, DateTime t, AdventureEvent& ev);
+    void SetTimestamp(int64_t& field, int64_t t, AdventureEvent& ev);
 };
 
 }  // namespace core

@@ -33,6 +33,13 @@ public:
     virtual void UseUfoRewardLoop() {}
     // No UFO remains on the field (entering a track, a prestige).
     virtual void ClearUfo() {}
+    // The top bar's UFO button: shown while an offer waits to be opened; a
+    // press opens it as a tap on the flying UFO does.
+    virtual bool UfoOfferWaiting() { return false; }
+    virtual void OnClickUfoButton() {}
+
+    // The bottom bar's red dot: some daily task can be collected now.
+    virtual bool AnyTaskCollectable() { return false; }
 };
 
 inline ProgressionSeam& Progression() { return engine::Seam<ProgressionSeam>::Get(); }

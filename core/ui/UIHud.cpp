@@ -18,6 +18,7 @@
 #include "core/seams/DevPanelSeam.h"
 #include "core/seams/FieldSeam.h"
 #include "core/seams/MapSeam.h"
+#include "core/seams/ProgressionSeam.h"
 #include "core/seams/ShopSeam.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIRoot.h"
@@ -170,9 +171,10 @@ void UITopButtons::Start() {
     bind(_btnUfo, &UITopButtons::OnClickButtonUFO);
     bind(_btnPuzzle, &UITopButtons::OnClickUnlockCarButton);
     bind(_btnCheat, &UITopButtons::ShowCheatPanel);
-    // The UFO button is the UFO itself (shown while one is offered); the
-    // puzzle mode and the developer panel show only where they exist.
-    if (engine::Button* b = _btnUfo.Get()) b->gameObject()->SetActive(false);
+    // The UFO button stands for the UFO itself: shown while an offer waits
+    // to be opened (MainLoop); the puzzle mode and the developer panel show
+    // only where they exist.
+    if (engine::Button* b = _btnUfo.Get()) b->gameObject()->SetActive(Progression().UfoOfferWaiting());
     if (engine::Button* b = _btnRecharge.Get()) b->gameObject()->SetActive(false);
     if (engine::Button* b = _btnPuzzle.Get()) b->gameObject()->SetActive(engine::SceneManager::IsRegistered(PUZZLE_SCENE));
     if (engine::Button* b = _btnCheat.Get()) b->gameObject()->SetActive(DevPanel().ButtonShown());
@@ -181,6 +183,7 @@ void UITopButtons::Start() {
 
 void UITopButtons::MainLoop() {
     HudButtons::RefreshGates({_btnPrestige});
+    RefreshUfoButton();
     int planet = CurPlanetId();
     if (planet != m_nPlanetId) {
         int stars = Map().CurrentTrackPrestigeCount();
@@ -202,7 +205,18 @@ void UITopButtons::OnClickButton_OpenSettingsMain() {
     });
 }
 
-void UITopButtons::OnClickButtonUFO() { engine::Log::Info("UFO tapped"); }
+void UITopButtons::Update() {
+    // The UFO comes and goes between the once-a-second refreshes.
+    RefreshUfoButton();
+}
+
+void UITopButtons::RefreshUfoButton() {
+    engine::Button* b = _btnUfo.Get();
+    bool shown = Progression().UfoOfferWaiting();
+    if (b && b->gameObject()->ActiveSelf() != shown) b->gameObject()->SetActive(shown);
+}
+
+void UITopButtons::OnClickButtonUFO() { Progression().OnClickUfoButton(); }
 
 void UITopButtons::OnClickUnlockCarButton() {
     if (!engine::SceneManager::IsRegistered(PUZZLE_SCENE)) return;
@@ -298,17 +312,8 @@ void UIBottomButtonsContainer::ArrangeButtons() {
 void UIBottomButtonsContainer::UpdateTaskFlag() {
     HudButtons::RefreshGates({_btnOpenTask, _btnOpenBigMap, _btnOpenItemBag, _btnOpebAdsMain});
     ArrangeButtons();
-    bool show = false;
-    const auto& user = Models::GetInstance()->GetUserInfo();
-    if (user) {
-        for (const auto& [id, row] : Configures::task) {
-            TaskInfo& t = user->GetTask(id);
-            if (t.GetStatus() != TaskStatus::Received && t.GetCount() >= row.args) {
-                show = true;
-                break;
-            }
-        }
-    }
+    // The daily tasks decide (they also start a new day at 00:00 UTC).
+    bool show = Progression().AnyTaskCollectable();
     if (engine::GameObject* g = _flagTask.Get()) g->SetActive(show);
 }
 

@@ -51,7 +51,10 @@ public:
     int m_nPlanetId = -1;
 
     void Start() override;
+    void Update() override;
     void MainLoop();
+    // Shows the UFO button exactly while an offer waits to be opened.
+    void RefreshUfoButton();
     void OnClickButton_OpenPrestigePanel();
     void OnClickButton_OpenRechargeMain();
     void OnClickButton_OpenSettingsMain();

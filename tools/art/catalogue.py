@@ -8,6 +8,7 @@ import json
 import os
 
 import bigmap
+import bonus
 import controls
 import features
 import puzzle
@@ -53,6 +54,7 @@ def catalogue(root):
     out.update(scene.catalogue(track_ids, planet_ids))
     out.update(ui.catalogue(load(root, "config_item.json"), planet_ids))
     out.update(features.catalogue(track_ids, planet_ids))
+    out.update(bonus.catalogue())
     out.update(controls.catalogue())
     out.update(puzzle.catalogue())
     track_rows = load(root, "config_track.json")

@@ -38,10 +38,9 @@ def track_manage_title(planet):
 
 
 def adventure_bg(quality):
-    col = QUALITY.get(quality, QUALITY[1])
-    svg = ui.row_bg(mix(col, "#2C3E63", 0.55))
-    svg.add(rect(4, 4, 24, 194, 12, fill=col))
-    return svg
+    """A card of the adventure list (drawn with the other adventure pictures)."""
+    import bonus
+    return bonus.adventure_card(quality)
 
 
 def admin_skill_icon(t, size=128):

@@ -1,0 +1,94 @@
+#pragma once
+// Building and setting helpers shared by the UFO, task and adventure windows.
+#include <string>
+
+#include "core/ui/UIBase.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/UI.h"
+
+namespace progression::bonusui {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::UIFactory;
+
+inline void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s) {
+    if (engine::Text* text = t.Get())
+        if (text->GetText() != s) text->SetText(s);
+}
+inline void SetActive(const engine::ObjectRef<engine::GameObject>& g, bool b) {
+    if (engine::GameObject* o = g.Get())
+        if (o->ActiveSelf() != b) o->SetActive(b);
+}
+template <class T>
+inline void SetActiveOf(const engine::ObjectRef<T>& c, bool b) {
+    if (T* o = c.Get())
+        if (o->gameObject()->ActiveSelf() != b) o->gameObject()->SetActive(b);
+}
+template <class T>
+inline bool IsActiveOf(const engine::ObjectRef<T>& c) {
+    T* o = c.Get();
+    return o && o->gameObject()->ActiveInHierarchy();
+}
+// The picture at a path, or none when it was never drawn.
+inline engine::SpritePtr Sprite(const std::string& path) {
+    return engine::Resources::SpriteFileExists(path) ? engine::Resources::LoadSprite(path) : nullptr;
+}
+// A picture that catches no touch.
+inline engine::Image* Picture(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size,
+                              const std::string& sprite = "", Color color = Color::White()) {
+    engine::Image* img = UIFactory::CreateImage(name, parent, pos, size, color, sprite.empty() ? nullptr : Sprite(sprite));
+    img->m_bRaycastTarget = false;
+    return img;
+}
+inline engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size,
+                           int fontSize, TextAnchor align = TextAnchor::MiddleCenter, Color color = Color::White(),
+                           bool bold = false) {
+    engine::Text* t = UIFactory::CreateText(name, parent, pos, size, "", fontSize, align, color);
+    t->m_bBold = bold;
+    t->m_bRaycastTarget = false;
+    return t;
+}
+inline engine::Text* CaptionOf(engine::Button* b) {
+    engine::GameObject* cap = b ? b->gameObject()->Find("Text") : nullptr;
+    return cap ? cap->GetComponent<engine::Text>() : nullptr;
+}
+// A button with a drawn face (its flat colour stays when the picture is missing).
+inline engine::Button* SkinnedButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                     engine::Vec2 size, Color fallback, const std::string& sprite, int fontSize = 44) {
+    engine::Button* b = UIFactory::CreateButton(name, parent, pos, size, fallback, "", fontSize);
+    core::UIBase::SkinButton(b, sprite);
+    if (engine::Text* cap = CaptionOf(b)) cap->m_bBold = true;
+    return b;
+}
+inline void SetButtonSprite(engine::Button* b, const engine::SpritePtr& spr) {
+    if (!b || !spr) return;
+    if (auto* img = b->gameObject()->GetComponent<engine::Image>()) {
+        img->SetSprite(spr);
+        img->m_color = Color::White();
+    }
+}
+inline void SetImageSprite(const engine::ObjectRef<engine::Image>& i, const engine::SpritePtr& spr) {
+    if (engine::Image* img = i.Get()) {
+        img->SetSprite(spr);
+        img->m_color = Color::White();
+    }
+}
+inline engine::Button* CloseButton(engine::GameObject* parent, engine::Vec2 pos, float size = 110) {
+    engine::Button* b = UIFactory::CreateButton("BtnClose", parent, pos, {size, size}, Color::FromRgb(0xC0392B), "X", 56);
+    core::UIBase::SkinButton(b, "Res/Common/btn_close");
+    return b;
+}
+inline void SetRectSize(engine::GameObject* g, engine::Vec2 size) {
+    if (auto* rt = g ? g->GetComponent<engine::RectTransform>() : nullptr) rt->SetSize(size);
+}
+inline void SetAnchored(engine::GameObject* g, engine::Vec2 pos) {
+    if (auto* rt = g ? g->GetComponent<engine::RectTransform>() : nullptr) rt->SetAnchoredPosition(pos);
+}
+// Registers a window builder under its path unless one is there.
+inline void RegisterWindow(const std::string& path, engine::Resources::TemplateBuilder fn) {
+    if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(fn));
+}
+
+}  // namespace progression::bonusui
