@@ -43,10 +43,10 @@ engine::GameObject* UITaskCounter::BuildTemplate(engine::GameObject* parent) {
     auto* row = root->AddComponent<UITaskCounter>();
     Picture("Back", root, {0, 0}, {kRowWidth, kRowHeight}, "Res/DailyTask/row_bg", Color::White());
     row->_imgIcon = Picture("Icon", root, {-400, 0}, {150, 150});
-    row->_txtDesc = Label("Desc", root, {-40, 62}, {560, 70}, 40, TextAnchor::MiddleLeft, Color::White(), true);
+    row->_txtDesc = Label("Desc", root, {-60, 64}, {520, 70}, 40, TextAnchor::MiddleLeft, Color::White(), true);
     row->_imgReward = Picture("RewardIcon", root, {-280, -2}, {70, 70});
     row->_txtReward = Label("Reward", root, {-150, -2}, {180, 60}, 38, TextAnchor::MiddleLeft, Color::FromRgb(0xFFE27A), true);
-    row->_progress = core::UIProgressBar::Create("Progress", root, {-40, -72}, {560, 42}, Color::FromRgb(0x3DBE4A));
+    row->_progress = core::UIProgressBar::Create("Progress", root, {-60, -72}, {520, 42}, Color::FromRgb(0x3DBE4A));
     engine::Button* collect = SkinnedButton("BtnCollect", root, {350, row->m_fOrdinaryCollectPosY_CanCollect}, {250, 96},
                                             Color::FromRgb(0x20C090), "Res/Common/button_cash_buy", 40);
     row->_btnCollect = collect;
@@ -82,8 +82,16 @@ void UITaskCounter::Start() {
 bool UITaskCounter::SetInfo(core::TaskInfo& info, const core::TaskCfg& cfg) {
     Bind();
     m_nTaskId = cfg.id;
+    // Named after its task, so a scripted press finds the row.
+    std::string name = "Task" + std::to_string(cfg.id);
+    if (gameObject()->Name() != name) gameObject()->SetName(name);
     gameObject()->SetActive(info.GetStatus() != core::TaskStatus::Received);
     SetText(_txtDesc, core::FormatComposite(cfg.desc, {std::to_string(cfg.args)}));
+    // A long description shrinks to stay on its line beside the buttons.
+    if (engine::Text* t = _txtDesc.Get()) {
+        t->m_nFontSize = 40;
+        while (t->m_nFontSize > 28 && t->PreferredWidth() > 520) t->m_nFontSize -= 2;
+    }
     for (const auto& [id, num] : cfg.bonus) {
         if (engine::Image* img = _imgReward.Get()) img->SetSprite(core::ResourceManager::GetItemIconSpriteById(id));
         SetText(_txtReward, "x" + std::to_string(num));
