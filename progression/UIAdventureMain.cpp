@@ -10,6 +10,7 @@
 #include "core/services/ResourceManager.h"
 #include "core/ui/UICommonReward.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UIWidgets.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "progression/AdventureRules.h"
@@ -212,10 +213,10 @@ engine::GameObject* UIAdventureMain::BuildTemplate(engine::GameObject* parent) {
     engine::GameObject* play = big->_containerPlay.Get();
     engine::Button* ads = SkinnedButton("BtnWatchAds", play, {0, 0}, {420, 130}, Color::FromRgb(0x9B4DE0),
                                         "Res/Common/button_watch_ads_free", 48);
-    AddWatchAdsIcon(ads);
     w->_btnWatchAds = ads;
     big->_btnWatchAds = ads;
     w->_txtReduceTime = CaptionOf(ads);
+    w->_priceReduceTime = core::UIPriceLabel::Attach(w->_txtReduceTime.Get(), 60);
     big->_txtReduceTime = w->_txtReduceTime;
     engine::Button* cool = SkinnedButton("BtnWatchAdsColdDown", play, {0, 0}, {420, 130}, Color::FromRgb(0x9AA3B0),
                                          "Res/Common/btn_gray", 40);
@@ -242,7 +243,8 @@ void UIAdventureMain::Start() {
     Model();
     SetText(_txtResetLeftTime, core::Configures::GetInfo(10054));
     SetText(_txtTitle, core::Configures::GetInfo(10060));
-    SetText(_txtReduceTime, "-" + Clock(core::Configures::sys.adventureCommon_effect));
+    if (core::UIPriceLabel* label = _priceReduceTime.Get())
+        label->SetAd("-" + Clock(core::Configures::sys.adventureCommon_effect));
     SetText(_txtHint, core::Configures::GetInfo(10060));
     if (engine::Button* b = _btnClose.Get()) b->eventOnClick.Subscribe([this] { CloseAdventureMain(); }, this);
     if (engine::Button* b = _btnRefresh.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_RefreshAdventureList(); }, this);

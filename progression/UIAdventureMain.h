@@ -19,6 +19,10 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace core {
+class UIPriceLabel;
+}
+
 namespace progression {
 
 class UIAdventureMain;
@@ -76,6 +80,7 @@ public:
     engine::ObjectRef<engine::Button> _btnWatchAds, _btnWatchAds_ColdDown, _btnRefresh, _btnClose;
     engine::ObjectRef<engine::Text> _txtResetLeftTime, _txtAdsColddownLeftTime, _txtReduceTime, _txtTitle, _txtHint;
     engine::ObjectRef<engine::GameObject> _objGroupTop;
+    engine::ObjectRef<core::UIPriceLabel> _priceReduceTime;  // the time cut with the advert sign
     std::vector<engine::ObjectRef<UIAdventureCounter>> m_aryAdventureCounters;
     engine::ObjectRef<UIAdventureCounter> m_AdventuringCounter;
     core::AdventureInfo* m_modelAdventureInfo = nullptr;

@@ -54,10 +54,10 @@ engine::GameObject* UITaskCounter::BuildTemplate(engine::GameObject* parent) {
     row->_txtBtnCollect = CaptionOf(collect);
     engine::Button* ads = SkinnedButton("BtnAdsCollect", root, {350, -56}, {250, 90}, Color::FromRgb(0x9B4DE0),
                                         "Res/Common/button_watch_ads_free", 34);
-    core::UIBase::AddWatchAdsIcon(ads);
     row->_btnAdsCollect = ads;
     row->_imgAdsCollectBg = ads->gameObject()->GetComponent<engine::Image>();
     row->_txtBtnAdsCollect = CaptionOf(ads);
+    row->_priceAdsCollect = core::UIPriceLabel::Attach(row->_txtBtnAdsCollect.Get(), 44);
     return root;
 }
 
@@ -73,7 +73,8 @@ void UITaskCounter::Start() {
     Bind();
     SetText(_txtBtnCollect, core::Configures::GetInfo(10075));
     TaskManager* tasks = TaskManager::GetInstance();
-    SetText(_txtBtnAdsCollect, core::Configures::GetInfo(10135, FormatFactor(tasks ? tasks->m_fAdsPromote : 2.0f)));
+    if (core::UIPriceLabel* label = _priceAdsCollect.Get())
+        label->SetAd(core::Configures::GetInfo(10135, FormatFactor(tasks ? tasks->m_fAdsPromote : 2.0f)));
     if (auto* mgr = core::UIManager::GetInstance())
         if (engine::Button* b = _btnAdsCollect.Get())
             mgr->AddAdsStatusComponet((int)core::Def::eAdsPointId::daily_task, b, core::eUIId::task);

@@ -30,6 +30,7 @@ public:
     engine::ObjectRef<engine::Image> _imgIcon, _imgReward, _imgCollectBg, _imgAdsCollectBg;
     engine::ObjectRef<engine::Button> _btnCollect, _btnAdsCollect;
     engine::ObjectRef<core::UIProgressBar> _progress;
+    engine::ObjectRef<core::UIPriceLabel> _priceAdsCollect;  // the ad claim's caption with the advert sign
 
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 

@@ -12,6 +12,7 @@
 #include "core/services/ResourceManager.h"
 #include "core/ui/UIEffectMain.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UIWidgets.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "progression/BonusUi.h"
@@ -59,23 +60,18 @@ engine::GameObject* UIUfoMain::BuildTemplate(engine::GameObject* parent) {
 
     engine::Button* ads = SkinnedButton("BtnWatchAds", panel, {-210, -320}, {380, 150}, Color::FromRgb(0x9B4DE0),
                                         "Res/Common/button_watch_ads_free");
-    AddWatchAdsIcon(ads);
     w->_btnWatchAds = ads;
     w->_txtBtnAds = CaptionOf(ads);
+    w->_priceAds = core::UIPriceLabel::Attach(w->_txtBtnAds.Get(), 60);
     w->_imgWatchAds = ads->gameObject()->GetComponent<engine::Image>();
 
     engine::Button* cash = SkinnedButton("BtnUseCash", panel, {210, -320}, {380, 150}, Color::FromRgb(0x2F8CEB),
                                          "Res/Common/blue_button_bg");
     w->_btnUseCash = cash;
     w->_imgUseCashButtonBg = cash->gameObject()->GetComponent<engine::Image>();
-    engine::Image* gem = Picture("CashIcon", cash->gameObject(), {-100, 4}, {84, 84}, "Res/Common/cash");
-    w->_imgCashIcon = gem;
-    if (engine::Text* cap = CaptionOf(cash)) {
-        cap->gameObject()->SetAsLastSibling();
-        SetAnchored(cap->gameObject(), {40, 0});
-        SetRectSize(cap->gameObject(), {220, 120});
-        w->_txtBtnCash = cap;
-    }
+    w->_txtBtnCash = CaptionOf(cash);
+    w->_priceCash = core::UIPriceLabel::Attach(w->_txtBtnCash.Get(), 76);
+    if (core::UIPriceLabel* price = w->_priceCash.Get()) w->_imgCashIcon = price->_imgIcon;
     // The arrow points at the free claim while the cash falls short.
     engine::Image* arrow = Picture("GuideArrow", panel, {-210, -170}, {110, 110}, "Res/Ufo/guide_arrow");
     w->_goGuideArrow = arrow->gameObject();
@@ -99,7 +95,7 @@ void UIUfoMain::Start() {
     m_bStarted = true;
     SetText(_txtTitle, core::Configures::GetInfo(10094));
     SetText(_txtDesc, core::Configures::GetInfo(10095));
-    SetText(_txtBtnAds, core::Configures::GetInfo(10096));
+    if (core::UIPriceLabel* ads = _priceAds.Get()) ads->SetAd(core::Configures::GetInfo(10096));
     SetText(_txtTapToExit, core::Configures::GetInfo(10105));
     if (engine::Button* b = _btnWatchAds.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_WatchAds(true); }, this);
     if (engine::Button* b = _btnUseCash.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_UseCash(); }, this);
@@ -179,7 +175,7 @@ void UIUfoMain::UpdateInfo() {
         engine::Log::Error("invalid cfg id: " + std::to_string(id));
         return;
     }
-    SetText(_txtBtnCash, std::to_string(GetUfoCashPrice()));
+    if (core::UIPriceLabel* price = _priceCash.Get()) price->SetCash(GetUfoCashPrice());
     if (row->bonus.empty()) return;
     const core::UFORewardCfg& b = row->bonus.front();
     int avatar = 0;

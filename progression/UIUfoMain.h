@@ -16,6 +16,10 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace core {
+class UIPriceLabel;
+}
+
 namespace progression {
 
 class UIUfoMain : public core::UIBase {
@@ -30,6 +34,8 @@ public:
     engine::ObjectRef<engine::Button> _btnWatchAds, _btnUseCash, _btnClose;
     engine::ObjectRef<engine::Image> _imgUseCashButtonBg, _imgWatchAds, _imgCashIcon;
     engine::ObjectRef<engine::GameObject> _objGroupBottom, _goGuideArrow, _goPanel;
+    // The claims' captions with their money's icon (the advert sign, the gem).
+    engine::ObjectRef<core::UIPriceLabel> _priceAds, _priceCash;
     float m_fTimeElapse = 0;
 
     static void RegisterTemplate();

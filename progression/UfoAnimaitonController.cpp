@@ -223,7 +223,7 @@ void UfoAnimaitonController::Appear() {
     m_bLeave = false;
     m_bIsFromRight = true;
     // 30 % of shown UFOs open their offer by themselves (if it still waits).
-    if (engine::Random::NextU32() % 100 >= 70)
+    if ((int)(engine::Random::NextU32() % 100) >= 100 - m_nAutoOpenPercent)
         engine::Waits::After(gameObject(), 2.0f, [] { UFOController::Instance().ClickUFO(); });
     // In from beyond the right edge to the first patrol point, then patrol.
     SetUfoPos(GetAppearAnchorPos(0));

@@ -60,6 +60,8 @@ public:
     static constexpr float LEAVE_SECONDS = 1.2f;
 
     float m_fOffsetToScreenTop = 200;
+    // Percent of shown UFOs that open their offer by themselves 2 s later.
+    int m_nAutoOpenPercent = 30;
     float m_fWaitTime = 0.75f;
     engine::ObjectRef<engine::GameObject> _ufo;
     std::vector<engine::ObjectRef<engine::GameObject>> m_aryAnchors;
