@@ -49,10 +49,11 @@ UIAdventureCounter* BuildCard(engine::GameObject* parent, const std::string& nam
     card->_txtName = Label("Name", go, {-150, top - 62}, {520, 70}, 48, TextAnchor::MiddleLeft, Color::White(), true);
     card->_txtName.Get()->gameObject()->AddComponent<engine::Outline>()->m_effectColor = Color(0, 0, 0, 0.6f);
     card->_txtTitle = Label("Title", go, {-150, top - 62}, {520, 70}, 40, TextAnchor::MiddleLeft);
-    Picture("ClockIcon", go, {big ? -60.0f : -380.0f, big ? top - 190 : top - 128}, {56, 56}, "Res/Adventure/clock");
-    card->_txtTotalTime = Label("TotalTime", go, big ? engine::Vec2{60, top - 190} : engine::Vec2{-200, top - 128},
-                                big ? engine::Vec2{300, 90} : engine::Vec2{300, 60}, big ? 72 : 40,
-                                big ? TextAnchor::MiddleLeft : TextAnchor::MiddleLeft, Color::FromRgb(0xFFE27A), true);
+    Picture("ClockIcon", go, {big ? -230.0f : -380.0f, big ? top - 190 : top - 128}, big ? engine::Vec2{84, 84} : engine::Vec2{56, 56},
+            "Res/Adventure/clock");
+    card->_txtTotalTime = Label("TotalTime", go, big ? engine::Vec2{40, top - 190} : engine::Vec2{-200, top - 128},
+                                big ? engine::Vec2{400, 100} : engine::Vec2{300, 60}, big ? 80 : 40, TextAnchor::MiddleLeft,
+                                Color::FromRgb(0xFFE27A), true);
     const float cellSize = big ? 150 : 120;
     const float cellsY = big ? -40 : -60;
     for (int i = 0; i < UIAdventureMain::REWARD_CELLS; ++i) {
@@ -206,7 +207,7 @@ engine::GameObject* UIAdventureMain::BuildTemplate(engine::GameObject* parent) {
 
     engine::GameObject* running = UIFactory::CreateRect("SubpanelAdventuring", panel, {0, -40}, {980, 1400});
     w->_subpanelAdventuring = running;
-    UIAdventureCounter* big = BuildCard(running, "RunningCard", {0, 260}, true);
+    UIAdventureCounter* big = BuildCard(running, "RunningCard", {0, 150}, true);
     big->_uiAdventureMain = w;
     big->m_strBgPrefix = "Res/Adventure/RunningBg";
     w->m_AdventuringCounter = big;
@@ -223,7 +224,6 @@ engine::GameObject* UIAdventureMain::BuildTemplate(engine::GameObject* parent) {
     w->_btnWatchAds_ColdDown = cool;
     w->_txtAdsColddownLeftTime = CaptionOf(cool);
     big->_txtReduceTime_ColdDown = w->_txtAdsColddownLeftTime;
-    w->_txtHint = Label("Hint", running, {0, -260}, {880, 120}, 38, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.8f));
     w->SetVisible(false, true);
     return w->gameObject();
 }
@@ -245,7 +245,6 @@ void UIAdventureMain::Start() {
     SetText(_txtTitle, core::Configures::GetInfo(10060));
     if (core::UIPriceLabel* label = _priceReduceTime.Get())
         label->SetAd("-" + Clock(core::Configures::sys.adventureCommon_effect));
-    SetText(_txtHint, core::Configures::GetInfo(10060));
     if (engine::Button* b = _btnClose.Get()) b->eventOnClick.Subscribe([this] { CloseAdventureMain(); }, this);
     if (engine::Button* b = _btnRefresh.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_RefreshAdventureList(); }, this);
     if (engine::Button* b = _btnWatchAds.Get()) b->eventOnClick.Subscribe([this] { OnClick_WatchAds(); }, this);

@@ -78,7 +78,7 @@ public:
 
     engine::ObjectRef<engine::GameObject> _subpanelAdventureList, _subpanelAdventuring;
     engine::ObjectRef<engine::Button> _btnWatchAds, _btnWatchAds_ColdDown, _btnRefresh, _btnClose;
-    engine::ObjectRef<engine::Text> _txtResetLeftTime, _txtAdsColddownLeftTime, _txtReduceTime, _txtTitle, _txtHint;
+    engine::ObjectRef<engine::Text> _txtResetLeftTime, _txtAdsColddownLeftTime, _txtReduceTime, _txtTitle;
     engine::ObjectRef<engine::GameObject> _objGroupTop;
     engine::ObjectRef<core::UIPriceLabel> _priceReduceTime;  // the time cut with the advert sign
     std::vector<engine::ObjectRef<UIAdventureCounter>> m_aryAdventureCounters;

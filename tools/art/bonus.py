@@ -219,8 +219,10 @@ def adventure_card(quality, w=900, h=330):
     col = QUALITY.get(quality, QUALITY[1])
     svg = Svg(w, h)
     svg.add(rect(4, 10, w - 8, h - 12, 34, fill="#000000", fill_opacity="0.3"))
-    svg.add(rect(4, 4, w - 8, h - 14, 34, fill=svg.linear([(0, mix(col, "#2C3E63", 0.35)), (1, mix(col, "#16223A", 0.55))]),
-                 stroke=shade(col, -0.5), stroke_width="6"))
+    # A dark body, so the quality-coloured names read on it; the quality
+    # shows in the rim, the stripe and a faint tint.
+    svg.add(rect(4, 4, w - 8, h - 14, 34, fill=svg.linear([(0, mix(col, "#22304F", 0.82)), (1, mix(col, "#121A30", 0.88))]),
+                 stroke=shade(col, -0.2), stroke_width="6"))
     svg.add(rect(4, 4, 30, h - 14, 14, fill=col))
     svg.add(rect(40, 14, w - 56, (h - 14) * 0.28, 24, fill="#FFFFFF", fill_opacity="0.08"))
     pts = [(w * 0.62, h * 0.82), (w * 0.7, h * 0.55), (w * 0.8, h * 0.7), (w * 0.9, h * 0.3)]
