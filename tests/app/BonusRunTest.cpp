@@ -19,6 +19,8 @@ constexpr const char* kUfoWatchAds = "UI(Activity)/Container/UI_UFO_Main/Contain
 constexpr const char* kTaskButton = "UI(Activity)/Container/UI_Bottom/Container/BottomBar/BtnTask";
 constexpr const char* kMergeCollect =
     "UI(Activity)/Container/UI_Task_Main/Container/ScrollView/Viewport/Content/Task101/BtnCollect";
+constexpr const char* kMergeAdsCollect =
+    "UI(Activity)/Container/UI_Task_Main/Container/ScrollView/Viewport/Content/Task101/BtnAdsCollect";
 
 using testing_support::GameRun;
 using testing_support::GameRunResult;
@@ -151,4 +153,14 @@ TEST(BonusRunTest, MergesRaiseTheMergeTaskAndItsCollectButtonPays) {
     ASSERT_EQ(after.status, 0) << after.err;
     EXPECT_EQ((*Task(after.report, 101))["status"], "received");
     EXPECT_EQ(after.report["cash"].get<int>(), before.report["cash"].get<int>() + merge->bonus.at(0).second);
+
+    // Collected through the desktop ad instead: twice the reward, and the ad
+    // counts one watched ad for its own task.
+    std::string withAd = script;
+    withAd.replace(withAd.find(kMergeCollect), std::string(kMergeCollect).size(), kMergeAdsCollect);
+    GameRunResult doubled = Play(save, 11, withAd);
+    ASSERT_EQ(doubled.status, 0) << doubled.err;
+    EXPECT_EQ((*Task(doubled.report, 101))["status"], "received");
+    EXPECT_EQ(doubled.report["cash"].get<int>(), before.report["cash"].get<int>() + 2 * merge->bonus.at(0).second);
+    EXPECT_EQ((*Task(doubled.report, 102))["count"], 1);
 }
