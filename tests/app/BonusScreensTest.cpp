@@ -17,7 +17,10 @@
 #include "progression/UFOController.h"
 #include "progression/UIAdventureMain.h"
 #include "progression/UITaskMain.h"
+#include "progression/UIUfoGainEffect.h"
 #include "progression/UIUfoMain.h"
+#include "progression/UfoManager.h"
+#include "core/ui/UIEffectMain.h"
 #include "world/MapManager.h"
 
 namespace {
@@ -80,6 +83,37 @@ TEST_F(BonusScreens, TheUfoPopupShowsTheOfferAndGreysTheCashClaimWhenCashIsShort
     popup->OnClickButton_Close();
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_EQ(info.GetState(), core::UFOStatus::Empty) << "closing declines";
+}
+
+// A claimed reward plays the reveal in the effect window and waits there:
+// the game ticks of its six seconds leave it queued; its end applies it.
+TEST_F(BonusScreens, AClaimedRewardWaitsForItsRevealAndIsAppliedAtItsEnd) {
+    core::UFOInfo& info = User().GetUFO();
+    int row = 0;
+    for (const auto& [id, cfg] : core::Configures::ufo)
+        if (cfg.type == core::UFOType::SpeedBuff) row = id;
+    ASSERT_NE(row, 0);
+    info.SetCurUFOCfgId(row);
+    info.SetState(core::UFOStatus::Waitting);
+    progression::UFOController::Instance().ClickUFO();
+    auto* popup = ui->GetUI<progression::UIUfoMain>(core::eUIId::ufo_main);
+    popup->OnClickButton_WatchAds(false);  // the claim without an ad (as the UFO tutorial makes it)
+    EXPECT_FALSE(popup->IsVisible());
+    ASSERT_EQ(info.GetRewards().size(), 1u);
+    auto* fx = ui->GetUI<core::UIEffectMain>(core::eUIId::ui_effect_main);
+    ASSERT_TRUE(fx->IsVisible());
+    EXPECT_EQ(fx->GetCurType(), core::Def::eUIEffectType::ufo_gain);
+    h->StepSeconds(1.0);
+    Shot("ufo_gain_effect.png");
+    h->StepSeconds(4.0);
+    EXPECT_EQ(info.GetRewards().size(), 1u) << "held back while the reveal plays";
+    auto* gain = fx->_UfoGainEffect.Get()->GetComponent<progression::UIUfoGainEffect>();
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->LaunchedStreaks(), (int)gain->m_aryMotionEffect.size());
+    h->StepSeconds(1.5);
+    EXPECT_FALSE(fx->IsVisible());
+    EXPECT_TRUE(info.GetRewards().empty());
+    EXPECT_EQ(progression::UfoManager::GetInstance()->AppliedCount(), 1);
 }
 
 // The task window lists one row per task; a row at its target offers both
