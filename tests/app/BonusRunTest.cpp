@@ -50,6 +50,12 @@ double Cps11(const engine::Json& report) {
     return 0;
 }
 
+bool HasButton(const engine::Json& report, const std::string& path) {
+    for (const auto& b : report["buttons"])
+        if (b["path"] == path) return true;
+    return false;
+}
+
 const engine::Json* Task(const engine::Json& report, int id) {
     for (const auto& t : report["tasks"])
         if (t["id"] == id) return &t;
@@ -68,6 +74,7 @@ TEST(BonusRunTest, AUfoArrivesWithinItsIntervalAndAClaimThroughTheDesktopAdPaysI
     ASSERT_EQ(ufo["state"], "Waitting") << engine::json::DumpPretty(ufo);
     EXPECT_LE(ufo["offer_made_at"].get<long long>() - kT, sys.ufoFirstInterval + 1);
     EXPECT_EQ(ufo["view"]["on_screen"], true);
+    EXPECT_TRUE(HasButton(seen.report, kUfoButton)) << "the top bar's UFO button shows while the offer waits";
     const int offer = ufo["offer"].get<int>();
     const core::UFOCfg* row = core::Configures::ufo.Find(offer);
     ASSERT_NE(row, nullptr);
@@ -90,6 +97,7 @@ TEST(BonusRunTest, AUfoArrivesWithinItsIntervalAndAClaimThroughTheDesktopAdPaysI
     EXPECT_EQ(u["count"], 1);
     EXPECT_TRUE(u["queued"].empty());
     EXPECT_EQ(u["applied"], 1);
+    EXPECT_FALSE(HasButton(claimed.report, kUfoButton));
     for (const auto& p : claimed.report["ads"]["points"])
         if (p["id"] == 105) EXPECT_EQ(p["views_run"], 1);
     // The instant coins: "para" seconds of the track's income, on top of what
