@@ -177,6 +177,11 @@ engine::Json AdventureReport() {
     auto* ui = core::UIManager::GetInstance();
     auto* w = ui ? ui->GetUI<UIAdventureMain>(core::eUIId::adventure_main) : nullptr;
     out["window"] = w && w->IsVisible();
+    // What the last collection in this scene granted (item id, amount).
+    engine::Json last = engine::Json::array();
+    if (w)
+        for (const auto& [id, n] : w->m_lstRewardList) last.push_back(engine::Json::array({id, n}));
+    out["last_rewards"] = last;
     return out;
 }
 
