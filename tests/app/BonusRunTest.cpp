@@ -1,8 +1,9 @@
-// The UFO bonus and the daily tasks in runs of the game binary, pressing
-// only what a player sees: a UFO arrives at the unlock level within its
-// interval and a claim through the desktop ad pays its reward; a UFO nobody
-// taps leaves and the next one comes on schedule; merges raise the merge
-// task and its collect button pays.
+// The UFO bonus, the daily tasks and the adventures in runs of the game
+// binary, pressing only what a player sees: a UFO arrives at the unlock level
+// within its interval and a claim through the desktop ad pays its reward; a
+// UFO nobody taps leaves and the next one comes on schedule; merges raise the
+// merge task and its collect button pays; an adventure begun in one run is
+// collected in a run started after its end.
 #include <gtest/gtest.h>
 
 #include "core/config/Configures.h"
@@ -19,6 +20,13 @@ constexpr const char* kUfoWatchAds = "UI(Activity)/Container/UI_UFO_Main/Contain
 constexpr const char* kTaskButton = "UI(Activity)/Container/UI_Bottom/Container/BottomBar/BtnTask";
 constexpr const char* kMergeCollect =
     "UI(Activity)/Container/UI_Task_Main/Container/ScrollView/Viewport/Content/Task101/BtnCollect";
+constexpr const char* kBigMapButton = "UI(Activity)/Container/UI_Bottom/Container/BottomBar/BtnBigMap";
+constexpr const char* kAdventureButton = "UI(Activity)/Container/UI_BigMap_Main/Container/GroupBottom/BtnAdventure";
+constexpr const char* kBeginFirst =
+    "UI(Activity)/Container/UI_Adventure_Main/Container/Panel/SubpanelList/Card0/BtnBegin";
+constexpr const char* kCollectAdventure =
+    "UI(Activity)/Container/UI_Adventure_Main/Container/Panel/SubpanelAdventuring/RunningCard/BtnCollect";
+constexpr const char* kOfflineClose = "UI(Activity)/Container/UI_OfflineProfit_Main/Container/Panel/BtnClose";
 constexpr const char* kMergeAdsCollect =
     "UI(Activity)/Container/UI_Task_Main/Container/ScrollView/Viewport/Content/Task101/BtnAdsCollect";
 
@@ -171,4 +179,44 @@ TEST(BonusRunTest, MergesRaiseTheMergeTaskAndItsCollectButtonPays) {
     EXPECT_EQ((*Task(doubled.report, 101))["status"], "received");
     EXPECT_EQ(doubled.report["cash"].get<int>(), before.report["cash"].get<int>() + 2 * merge->bonus.at(0).second);
     EXPECT_EQ((*Task(doubled.report, 102))["count"], 1);
+}
+
+TEST(BonusRunTest, AnAdventureBegunInOneRunIsCollectedInARunStartedAfterItsEndAndPaysItsItems) {
+    world_test::LoadTables();
+    GameRun game;
+    ASSERT_TRUE(world_test::WriteSave(game.DataDir(), UnlockLevelSave()));
+    // The big map's adventure button opens the window; the first list's first
+    // card is begun.
+    const std::string open = std::string("1.5 press ") + kBigMapButton + "\n2.5 press " + kAdventureButton + "\n";
+    GameRunResult first = game.Run({.seconds = 4, .startTime = kT, .seed = 5, .script = open + "3.2 press " + kBeginFirst + "\n"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const engine::Json& a = first.report["adventure"];
+    ASSERT_EQ(a["state"], "running") << engine::json::DumpPretty(a);
+    const engine::Json offer = a["offers"][a["index"].get<int>()];
+    const long long end = a["end"].get<long long>();
+    EXPECT_EQ(end - kT, 3 + offer["time"].get<long long>());
+    const int cashBefore = first.report["cash"].get<int>();
+
+    // Started after the end (the window was closed all the while), past the
+    // offline window (closed first): the running card offers its collection
+    // at once.
+    const std::string reopen = std::string("2.5 press ") + kOfflineClose + "\n3.5 press " + kBigMapButton +
+                               "\n4.5 press " + kAdventureButton + "\n";
+    GameRunResult later = game.Run({.seconds = 7, .startTime = end + 30, .seed = 5,
+                                    .script = reopen + "5.5 press " + kCollectAdventure + "\n"});
+    ASSERT_EQ(later.status, 0) << later.err;
+    const engine::Json& b = later.report["adventure"];
+    EXPECT_EQ(b["state"], "idle") << engine::json::DumpPretty(b);
+    EXPECT_EQ(b["count"], 1);
+    EXPECT_EQ(b["offers"].size(), 3u) << "a new weighted list";
+    // Its items: the main reward and every extra, granted.
+    engine::Json expected = engine::Json::array({engine::Json::array({offer["main_id"], offer["main_count"]})});
+    for (const auto& sub : offer["sub"]) expected.push_back(sub);
+    EXPECT_EQ(b["last_rewards"], expected);
+    int cash = 0;
+    for (const auto& r : expected)
+        if (r[0] == core::ID_DEFINE::CASH) cash += r[1].get<int>();
+    EXPECT_GT(cash, 0);
+    EXPECT_EQ(later.report["cash"].get<int>(), cashBefore + cash);
+    EXPECT_EQ((*Task(later.report, 103))["count"], 1) << "a finished adventure counts for its daily task";
 }

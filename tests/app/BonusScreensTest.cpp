@@ -8,6 +8,7 @@
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
 #include "core/model/UserInfo.h"
+#include "core/ui/UIHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -122,7 +123,7 @@ TEST_F(BonusScreens, TheTaskWindowShowsEachTaskAndItsClaims) {
     User().GetTask(101).SetCount(core::Configures::task.Find(101)->args);
     auto* w = ui->GetUI<progression::UITaskMain>(core::eUIId::task);
     ASSERT_NE(w, nullptr);
-    w->OpenByPlayer();
+    core::HudButtons::OpenOrSoon(w->GetId(), nullptr);  // as a button of another window opens it
     h->Step(2);
     progression::UITaskCounter* merge = w->RowOf(101);
     progression::UITaskCounter* ads = w->RowOf(102);
@@ -143,7 +144,7 @@ TEST_F(BonusScreens, TheTaskWindowShowsEachTaskAndItsClaims) {
 TEST_F(BonusScreens, TheAdventureWindowShowsTheListTheRunningAdventureAndItsEnd) {
     auto* w = ui->GetUI<progression::UIAdventureMain>(core::eUIId::adventure_main);
     ASSERT_NE(w, nullptr);
-    w->OpenByPlayer();
+    core::HudButtons::OpenOrSoon(w->GetId(), nullptr);  // as a button of another window opens it
     h->Step(2);
     ASSERT_EQ(User().GetAdventure().GetListInfo().size(), core::Configures::sys.adventureCommon_firstColor.size());
     for (const auto& card : w->m_aryAdventureCounters) {
