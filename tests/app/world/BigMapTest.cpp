@@ -262,7 +262,7 @@ TEST(BigMapTest, OfferLabelsShowTheFactorsTheAdsPay) {
     EXPECT_NE(Text(map->_txtCollect).find("x2.5"), std::string::npos) << Text(map->_txtCollect);
 }
 
-TEST(BigMapTest, FeatureButtonsOpenTheOverviewOrSaySoon) {
+TEST(BigMapTest, FeatureButtonsOpenTheOverviewAndTheAdventuresOrSaySoon) {
     Game g;
     g.Boot(Save(0.0));
     g.BigMap()->OpenBigMap();
@@ -272,9 +272,13 @@ TEST(BigMapTest, FeatureButtonsOpenTheOverviewOrSaySoon) {
     ASSERT_TRUE(g.TapButton("UI_ScienceTree_Main/Container/GroupTop/BtnClose"));
     EXPECT_FALSE(g.Visible(core::eUIId::science_tree_main));
     EXPECT_TRUE(g.Visible(core::eUIId::bigmap_main));
+    // The adventure button opens the adventure window over the map.
     g.m_lstToasts.clear();
     ASSERT_TRUE(g.TapButton("GroupBottom/BtnAdventure"));
-    EXPECT_TRUE(g.Toasted(core::Configures::GetInfo(11004))) << "adventures: not built yet";
+    EXPECT_TRUE(g.m_lstToasts.empty());
+    EXPECT_TRUE(g.Visible(core::eUIId::adventure_main));
+    ASSERT_TRUE(g.TapButton("UI_Adventure_Main/Container/Panel/GroupTop/BtnClose"));
+    EXPECT_FALSE(g.Visible(core::eUIId::adventure_main));
     EXPECT_TRUE(g.Visible(core::eUIId::bigmap_main));
     ASSERT_TRUE(g.TapButton("GroupBottom/BtnZengshou"));
     EXPECT_TRUE(g.Visible(core::eUIId::tracks_manager));
