@@ -47,7 +47,9 @@ void UIUfoGainEffect::Build() {
     _groupBg = bg;
     _basemoveBg = bg->AddComponent<core::BaseMove>();
 
-    engine::GameObject* streaks = UIFactory::CreateRect("GroupMotionEffects", root, {0, 120}, {1080, 620});
+    // The streaks race across the band and are cut at its edges.
+    engine::GameObject* streaks = UIFactory::CreateRect("GroupMotionEffects", root, {0, 120}, {1080, 540});
+    streaks->AddComponent<engine::RectMask2D>();
     _groupMotionEffects = streaks;
     for (int i = 0; i < kStreaks; ++i) {
         engine::Image* s = Picture("Streak" + std::to_string(i), streaks, {0, 0}, {260, 26}, "Res/Ufo/streak");
