@@ -19,6 +19,7 @@
 #include "field/UIShopPopups.h"
 #include "field/UIUnlockNewLevel.h"
 #include "field/VuvArIru.h"
+#include "progression/UIUfoMain.h"
 #include "engine/Time.h"
 #include "harness/Harness.h"
 #include "world/District.h"
@@ -95,6 +96,10 @@ bool Bot::Act() {
     }
     if (auto* w = ui->GetUI<field::UIRandomLevelUpMain>(core::eUIId::random_level_up_main); w && w->IsVisible()) {
         w->OnClickButton_Close();  // no ads, no cash
+        return true;
+    }
+    if (auto* w = ui->GetUI<progression::UIUfoMain>(core::eUIId::ufo_main); w && w->IsVisible()) {
+        w->OnClickButton_Close();  // the UFO's offer, declined: no ads, no cash
         return true;
     }
     if (auto* box = core::UICommonConfirm::s_Instance; box && box->IsVisible()) box->CloseBox();
