@@ -15,6 +15,7 @@
 #include "engine/Report.h"
 #include "engine/Waits.h"
 #include "progression/ScienceTree.h"
+#include "progression/TaskManager.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 #include "world/Planet.h"
@@ -445,6 +446,8 @@ void AdministratorManager::CastSkill(const WorkerPtr& record) {
     // Only this record is stepped: the others already had their step this second.
     ProcessWorker(record);
     DoImmediateCoinGain(record);
+    // A cast counts for its daily task.
+    TaskManager::Count((int)core::Def::eTaskId::use_admin_skill);
 }
 
 void AdministratorManager::EndSkill(const WorkerPtr& record) {

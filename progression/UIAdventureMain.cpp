@@ -228,10 +228,7 @@ engine::GameObject* UIAdventureMain::BuildTemplate(engine::GameObject* parent) {
     return w->gameObject();
 }
 
-void UIAdventureMain::Awake() {
-    m_fnMainLoop = [this] { MainLoop(); };
-    m_fnOpen = [this] { OpenAdventureMain(); };
-}
+void UIAdventureMain::Awake() { m_fnMainLoop = [this] { MainLoop(); }; }
 
 core::AdventureInfo* UIAdventureMain::Model() {
     m_modelAdventureInfo = AdventureRules::PlayerRecord();

@@ -98,6 +98,7 @@ public:
     void OnDestroy() override;
 
     void OpenAdventureMain();
+    void OpenByPlayer() override { OpenAdventureMain(); }
     void CloseAdventureMain();
     void UpdateAdventureInfo();
     // The once-a-second tick; nothing while hidden.

@@ -190,8 +190,6 @@ engine::GameObject* UITaskMain::BuildTemplate(engine::GameObject* parent) {
     return w->gameObject();
 }
 
-void UITaskMain::Awake() { m_fnOpen = [this] { OpenTaskMain(); }; }
-
 void UITaskMain::Start() {
     UIBase::Start();
     SetText(_txtTitle, core::Configures::GetInfo(10074));

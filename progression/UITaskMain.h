@@ -63,10 +63,10 @@ public:
     static void RegisterTemplates();
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
-    void Awake() override;
     void Start() override;
 
     void OpenTaskMain();
+    void OpenByPlayer() override { OpenTaskMain(); }
     void OnClickButton_Close();
     void UpdateTaskList();
     // The row of a task id shown in the list, or none.

@@ -106,8 +106,11 @@ TEST(BonusRunTest, AUfoArrivesWithinItsIntervalAndAClaimThroughTheDesktopAdPaysI
     EXPECT_TRUE(u["queued"].empty());
     EXPECT_EQ(u["applied"], 1);
     EXPECT_FALSE(HasButton(claimed.report, kUfoButton));
-    for (const auto& p : claimed.report["ads"]["points"])
-        if (p["id"] == 105) EXPECT_EQ(p["views_run"], 1);
+    for (const auto& p : claimed.report["ads"]["points"]) {
+        if (p["id"] == 105) {
+            EXPECT_EQ(p["views_run"], 1);
+        }
+    }
     // The instant coins: "para" seconds of the track's income, on top of what
     // the same run without the claim earned.
     const double cps = Cps11(claimed.report);

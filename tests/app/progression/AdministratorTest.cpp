@@ -8,6 +8,8 @@
 #include <deque>
 
 #include "core/config/Configures.h"
+#include "core/model/Models.h"
+#include "core/model/UserInfo.h"
 #include "core/services/AccountSystem.h"
 #include "core/services/NotificationCenter.h"
 #include "core/services/OrbelMath.h"
@@ -185,6 +187,7 @@ TEST_F(AdministratorTest, ASkillRaisesTheCoinFactorForItsDurationThenCoolsDownAc
     H().StepSeconds(2);
     EXPECT_EQ(lucy->GetStatus(), WorkStatus::Casting);
     EXPECT_EQ(lucy->GetEndTimestamp(), cast + 120);
+    EXPECT_EQ(core::Models::GetInstance()->GetUserInfo()->GetTask(104).GetCount(), 1) << "a cast counts for its daily task";
     EXPECT_FLOAT_EQ(Track()->GetRealtimeCoinPromote(), 1.5f);
     H().Clock().AdvanceSeconds(118);
     H().StepSeconds(1.2);

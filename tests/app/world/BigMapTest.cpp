@@ -262,7 +262,7 @@ TEST(BigMapTest, OfferLabelsShowTheFactorsTheAdsPay) {
     EXPECT_NE(Text(map->_txtCollect).find("x2.5"), std::string::npos) << Text(map->_txtCollect);
 }
 
-TEST(BigMapTest, FeatureButtonsOpenTheOverviewAndTheAdventuresOrSaySoon) {
+TEST(BigMapTest, FeatureButtonsOpenTheScienceTreeTheAdventuresAndTheOverview) {
     Game g;
     g.Boot(Save(0.0));
     g.BigMap()->OpenBigMap();
