@@ -1,17 +1,25 @@
 #pragma once
-// Building and setting helpers shared by the UFO, task and adventure windows.
+// Building and setting helpers shared by the UFO, task and adventure windows:
+// the progression windows' kit, with setters that leave an unchanged text or
+// state alone (these windows refresh every second) and pictures that are
+// left empty where none was drawn.
 #include <string>
 
 #include "core/ui/UIBase.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
+#include "progression/UIKit.h"
 
 namespace progression::bonusui {
 
 using engine::Color;
 using engine::TextAnchor;
 using engine::UIFactory;
+using uikit::CaptionOf;
+using uikit::CloseButton;
+using uikit::SetRectSize;
+using uikit::SkinnedButton;
 
 inline void SetText(const engine::ObjectRef<engine::Text>& t, const std::string& s) {
     if (engine::Text* text = t.Get())
@@ -50,18 +58,6 @@ inline engine::Text* Label(const std::string& name, engine::GameObject* parent, 
     t->m_bRaycastTarget = false;
     return t;
 }
-inline engine::Text* CaptionOf(engine::Button* b) {
-    engine::GameObject* cap = b ? b->gameObject()->Find("Text") : nullptr;
-    return cap ? cap->GetComponent<engine::Text>() : nullptr;
-}
-// A button with a drawn face (its flat colour stays when the picture is missing).
-inline engine::Button* SkinnedButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
-                                     engine::Vec2 size, Color fallback, const std::string& sprite, int fontSize = 44) {
-    engine::Button* b = UIFactory::CreateButton(name, parent, pos, size, fallback, "", fontSize);
-    core::UIBase::SkinButton(b, sprite);
-    if (engine::Text* cap = CaptionOf(b)) cap->m_bBold = true;
-    return b;
-}
 inline void SetButtonSprite(engine::Button* b, const engine::SpritePtr& spr) {
     if (!b || !spr) return;
     if (auto* img = b->gameObject()->GetComponent<engine::Image>()) {
@@ -74,14 +70,6 @@ inline void SetImageSprite(const engine::ObjectRef<engine::Image>& i, const engi
         img->SetSprite(spr);
         img->m_color = Color::White();
     }
-}
-inline engine::Button* CloseButton(engine::GameObject* parent, engine::Vec2 pos, float size = 110) {
-    engine::Button* b = UIFactory::CreateButton("BtnClose", parent, pos, {size, size}, Color::FromRgb(0xC0392B), "X", 56);
-    core::UIBase::SkinButton(b, "Res/Common/btn_close");
-    return b;
-}
-inline void SetRectSize(engine::GameObject* g, engine::Vec2 size) {
-    if (auto* rt = g ? g->GetComponent<engine::RectTransform>() : nullptr) rt->SetSize(size);
 }
 inline void SetAnchored(engine::GameObject* g, engine::Vec2 pos) {
     if (auto* rt = g ? g->GetComponent<engine::RectTransform>() : nullptr) rt->SetAnchoredPosition(pos);

@@ -190,7 +190,7 @@ engine::GameObject* UIAdventureMain::BuildTemplate(engine::GameObject* parent) {
     w->_objGroupTop = top;
     Picture("TitleIcon", top, {-300, 0}, {110, 110}, "Res/Adventure/title_icon");
     w->_txtTitle = Label("Title", top, {0, 0}, {520, 100}, 62, TextAnchor::MiddleCenter, Color::White(), true);
-    w->_btnClose = CloseButton(top, {420, 10});
+    w->_btnClose = CloseButton(top, {420, 10}, 110);
 
     engine::GameObject* list = UIFactory::CreateRect("SubpanelList", panel, {0, -40}, {980, 1400});
     w->_subpanelAdventureList = list;

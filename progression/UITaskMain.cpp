@@ -168,7 +168,7 @@ engine::GameObject* UITaskMain::BuildTemplate(engine::GameObject* parent) {
     topBg->m_bRaycastTarget = true;
     Picture("Icon", top, {-380, 0}, {130, 130}, "Res/Main/icon_task");
     w->_txtTitle = Label("Title", top, {0, 0}, {600, 100}, 62, TextAnchor::MiddleCenter, Color::White(), true);
-    w->_btnClose = CloseButton(top, {460, 0});
+    w->_btnClose = CloseButton(top, {460, 0}, 110);
     engine::ScrollRect* sr = UIFactory::CreateScrollView("ScrollView", c, {0, -110}, {1080, 1660}, true);
     w->_scrollRect = sr;
     if (auto* img = sr->gameObject()->GetComponent<engine::Image>()) img->m_color = Color(0, 0, 0, 0);

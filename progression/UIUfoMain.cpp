@@ -59,14 +59,14 @@ engine::GameObject* UIUfoMain::BuildTemplate(engine::GameObject* parent) {
     w->_txtDesc = Label("Desc", panel, {0, -110}, {820, 110}, 52, TextAnchor::MiddleCenter, Color::FromRgb(0xFFE27A), true);
 
     engine::Button* ads = SkinnedButton("BtnWatchAds", panel, {-210, -320}, {380, 150}, Color::FromRgb(0x9B4DE0),
-                                        "Res/Common/button_watch_ads_free");
+                                        "Res/Common/button_watch_ads_free", 44);
     w->_btnWatchAds = ads;
     w->_txtBtnAds = CaptionOf(ads);
     w->_priceAds = core::UIPriceLabel::Attach(w->_txtBtnAds.Get(), 60);
     w->_imgWatchAds = ads->gameObject()->GetComponent<engine::Image>();
 
     engine::Button* cash = SkinnedButton("BtnUseCash", panel, {210, -320}, {380, 150}, Color::FromRgb(0x2F8CEB),
-                                         "Res/Common/blue_button_bg");
+                                         "Res/Common/blue_button_bg", 44);
     w->_btnUseCash = cash;
     w->_imgUseCashButtonBg = cash->gameObject()->GetComponent<engine::Image>();
     w->_txtBtnCash = CaptionOf(cash);
