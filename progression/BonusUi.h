@@ -53,8 +53,8 @@ inline engine::Image* Picture(const std::string& name, engine::GameObject* paren
 inline engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size,
                            int fontSize, TextAnchor align = TextAnchor::MiddleCenter, Color color = Color::White(),
                            bool bold = false) {
-    engine::Text* t = UIFactory::CreateText(name, parent, pos, size, "", fontSize, align, color);
-    t->m_bBold = bold;
+    // The kit's label, which catches no touch either.
+    engine::Text* t = uikit::Label(name, parent, pos, size, fontSize, align, color, bold);
     t->m_bRaycastTarget = false;
     return t;
 }
