@@ -71,6 +71,7 @@ bool GameDataController::LoadSave() {
     m_eLoadSource = eLoadSource::none;
     m_bSaveFileUnreadable = false;
     m_bModelMissing = false;
+    m_bSavingStopped = false;
     if (LoadFromFile()) {
         // A save that lacks rows the field is built from is mended from the
         // default save (and saved so at the next save).
@@ -187,6 +188,7 @@ void GameDataController::CheckSaveUid() {
 }
 
 bool GameDataController::SaveToFile(bool force) {
+    if (m_bSavingStopped) return false;
     if (m_bModelMissing) {
         // An empty model would load as a valid save for good.
         engine::Log::Error("Save Error: no model was loaded, nothing written");
@@ -219,6 +221,7 @@ bool GameDataController::SaveToFile(bool force) {
 }
 
 bool GameDataController::SaveInBackground() {
+    if (m_bSavingStopped) return false;
     if (m_bModelMissing) return SaveToFile(false);  // refuses, with its message
     if (m_bBackgroundFailed.exchange(false)) {
         ModelInfoBase::SetDirty();

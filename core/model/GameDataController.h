@@ -40,6 +40,11 @@ public:
     void WaitForBackgroundSave();
     // Deletes the save file and its backup.
     void RemoveSave();
+    // From now until the next load, the model is never written (the
+    // developer panel's clearing of the save: the quit that follows must not
+    // write the old progress back).
+    void StopSaving() { m_bSavingStopped = true; }
+    bool SavingStopped() const { return m_bSavingStopped; }
 
     std::string GetSaveFilePath() const;
     std::string GetBakSaveFilePath() const;
@@ -85,6 +90,7 @@ private:
     // the backup before a good save has been written over it.
     bool m_bSaveFileUnreadable = false;
     bool m_bModelMissing = false;
+    bool m_bSavingStopped = false;
     // Set by the background writer when a write failed, read on the game's
     // thread by the next save.
     std::atomic<bool> m_bBackgroundFailed{false};

@@ -51,6 +51,24 @@ bool Engine::Init(const EngineConfig& config) {
         m_pBackend = CreateWindowBackend(config.m_nWindowWidth, config.m_nWindowHeight, config.m_strTitle,
                                          config.m_strIconFile, config.m_eRenderer);
         if (!m_pBackend) return false;
+        // Text input (and the input method) is on only while a text field has
+        // the focus; otherwise typing only presses keys.
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+#endif
+        SDL_StopTextInput();
+        Input::SetTextInputHandler([this](bool on, Rect canvasRect) {
+            if (!on) {
+                SDL_StopTextInput();
+                return;
+            }
+            if (m_pBackend) {
+                Rect w = m_pBackend->CanvasToWindowRect(canvasRect);
+                SDL_Rect r{(int)w.x, (int)w.y, (int)w.w, (int)w.h};
+                SDL_SetTextInputRect(&r);
+            }
+            if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+        });
         m_nLastCounter = SDL_GetPerformanceCounter();
         WallClock::Set(nullptr);
         m_pFakeClock.reset();
@@ -70,6 +88,7 @@ void Engine::Shutdown() {
     crypto::WaitForWarmUp();
     SceneManager::UnloadAll();
     for (auto& fn : ShutdownHooks()) fn();
+    Input::SetTextInputHandler(nullptr);
     m_pBackend.reset();
     m_lstFrameHooks.clear();
     m_lstInputHooks.clear();
@@ -129,24 +148,46 @@ void Engine::PollWindowEvents() {
                     Input::FeedZoom(e.mgesture.dDist * kPinchZoomPerPadSpread, toCanvas(mx, my));
                 }
                 break;
+            case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
+            case SDL_TEXTEDITING: Input::FeedComposition(e.edit.text, e.edit.start); break;
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+            case SDL_TEXTEDITING_EXT:
+                // Long compositions (asked for with the extended-text hint).
+                if (e.editExt.text) {
+                    Input::FeedComposition(e.editExt.text, e.editExt.start);
+                    SDL_free(e.editExt.text);
+                }
+                break;
+#endif
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (e.key.repeat) break;
                 SDL_Keycode k = e.key.keysym.sym;
                 Key key = Key::Count;
                 if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) key = Key::Escape;
                 else if (k == SDLK_SPACE) key = Key::Space;
-                else if (k == SDLK_RETURN) key = Key::Return;
+                else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) key = Key::Return;
+                else if (k == SDLK_LEFT) key = Key::Left;
+                else if (k == SDLK_RIGHT) key = Key::Right;
+                else if (k == SDLK_UP) key = Key::Up;
+                else if (k == SDLK_DOWN) key = Key::Down;
+                else if (k == SDLK_BACKSPACE) key = Key::Backspace;
+                else if (k == SDLK_DELETE) key = Key::Delete;
+                else if (k == SDLK_HOME) key = Key::Home;
+                else if (k == SDLK_END) key = Key::End;
+                else if (k == SDLK_TAB) key = Key::Tab;
                 else if (k >= SDLK_F1 && k <= SDLK_F12) key = (Key)((int)Key::F1 + (k - SDLK_F1));
                 else if (k >= SDLK_a && k <= SDLK_z) key = (Key)((int)Key::A + (k - SDLK_a));
                 else if (k >= SDLK_0 && k <= SDLK_9) key = (Key)((int)Key::Num0 + (k - SDLK_0));
                 else if (k == SDLK_LSHIFT) key = Key::LeftShift;
                 else if (k == SDLK_LCTRL) key = Key::LeftControl;
-                else if (k == SDLK_LEFT) key = Key::Left;
-                else if (k == SDLK_RIGHT) key = Key::Right;
-                else if (k == SDLK_UP) key = Key::Up;
-                else if (k == SDLK_DOWN) key = Key::Down;
                 if (key == Key::Count) break;
+                if (e.key.repeat) {
+                    // Only the editing keys repeat (a held letter is one press).
+                    if (e.type == SDL_KEYDOWN && (key == Key::Backspace || key == Key::Delete || key == Key::Left ||
+                                                  key == Key::Right))
+                        Input::FeedKeyRepeat(key);
+                    break;
+                }
                 if (e.type == SDL_KEYDOWN)
                     Input::FeedKeyDown(key);
                 else

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 namespace {
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Quit, TouchDown, TouchMove, TouchUp, Zoom } m_eKind;
+    enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, KeyRepeat, Text, Composition, Quit, TouchDown, TouchMove,
+                      TouchUp, Zoom } m_eKind;
     Vec2 m_vPos;
     Key m_eKey = Key::Escape;
     int m_nFinger = 0;
     float m_fValue = 0;
+    std::string m_strText;
+    int m_nCursor = 0;
 };
 
 struct Finger {
@@ -28,14 +33,23 @@ struct InputState {
     bool m_aKeyHeld[(int)Key::Count] = {};
     bool m_aKeyDown[(int)Key::Count] = {};
     bool m_aKeyUp[(int)Key::Count] = {};
+    bool m_aKeyRepeat[(int)Key::Count] = {};
     bool m_bQuit = false;
     std::vector<Finger> m_lstFingers;  // in the order they went down
     bool m_bMultiTouch = false;
     float m_fZoom = 0;
     Vec2 m_vZoomAnchor{540, 960};
+    std::string m_strInput;        // committed this frame
+    std::string m_strComposition;  // in progress
+    int m_nCompositionCursor = 0;
+    bool m_bTextInput = false;
 };
 
 uint64_t g_nPointerEvents = 0;
+std::function<void(bool, Rect)>& TextInputHandler() {
+    static std::function<void(bool, Rect)> s_fn;
+    return s_fn;
+}
 
 Finger* FindFinger(InputState& s, int id) {
     for (Finger& f : s.m_lstFingers)
@@ -60,6 +74,25 @@ bool Input::GetKey(Key k) { return S().m_aKeyHeld[(int)k]; }
 bool Input::GetKeyUp(Key k) { return S().m_aKeyUp[(int)k]; }
 bool Input::QuitRequested() { return S().m_bQuit; }
 uint64_t Input::PointerEventCount() { return g_nPointerEvents; }
+bool Input::GetKeyDownOrRepeat(Key k) { return S().m_aKeyDown[(int)k] || S().m_aKeyRepeat[(int)k]; }
+const std::string& Input::InputString() { return S().m_strInput; }
+const std::string& Input::CompositionString() { return S().m_strComposition; }
+int Input::CompositionCursor() { return S().m_nCompositionCursor; }
+bool Input::TextInputActive() { return S().m_bTextInput; }
+
+void Input::SetTextInputActive(bool on, Rect canvasRect) {
+    InputState& s = S();
+    const bool changed = s.m_bTextInput != on;
+    s.m_bTextInput = on;
+    // A composition belongs to the field that had the focus.
+    if (!on) {
+        s.m_strComposition.clear();
+        s.m_nCompositionCursor = 0;
+    }
+    if (TextInputHandler() && (changed || on)) TextInputHandler()(on, canvasRect);
+}
+
+void Input::SetTextInputHandler(std::function<void(bool, Rect)> fn) { TextInputHandler() = std::move(fn); }
 
 void Input::FeedPointerDown(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Down, p}); }
 void Input::FeedPointerMove(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Move, p}); }
@@ -67,6 +100,14 @@ void Input::FeedPointerUp(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Up,
 void Input::FeedScroll(Vec2 d) { S().m_queue.push_back({InputEvent::Kind::Scroll, d}); }
 void Input::FeedKeyDown(Key k) { S().m_queue.push_back({InputEvent::Kind::KeyDown, {}, k}); }
 void Input::FeedKeyUp(Key k) { S().m_queue.push_back({InputEvent::Kind::KeyUp, {}, k}); }
+void Input::FeedKeyRepeat(Key k) { S().m_queue.push_back({InputEvent::Kind::KeyRepeat, {}, k}); }
+void Input::FeedText(const std::string& text) {
+    if (text.empty()) return;
+    S().m_queue.push_back({InputEvent::Kind::Text, {}, Key::Escape, 0, 0, utf8::Sanitize(text)});
+}
+void Input::FeedComposition(const std::string& text, int cursor) {
+    S().m_queue.push_back({InputEvent::Kind::Composition, {}, Key::Escape, 0, 0, utf8::Sanitize(text), cursor});
+}
 void Input::FeedQuit() { S().m_queue.push_back({InputEvent::Kind::Quit, {}}); }
 void Input::FeedTouchDown(int id, Vec2 p) { S().m_queue.push_back({InputEvent::Kind::TouchDown, p, Key::Escape, id}); }
 void Input::FeedTouchMove(int id, Vec2 p) { S().m_queue.push_back({InputEvent::Kind::TouchMove, p, Key::Escape, id}); }
@@ -114,7 +155,8 @@ void Input::BeginFrame() {
     InputState& s = S();
     s.m_bDown = s.m_bUp = false;
     s.m_vScroll = {0, 0};
-    for (int i = 0; i < (int)Key::Count; ++i) s.m_aKeyDown[i] = s.m_aKeyUp[i] = false;
+    for (int i = 0; i < (int)Key::Count; ++i) s.m_aKeyDown[i] = s.m_aKeyUp[i] = s.m_aKeyRepeat[i] = false;
+    s.m_strInput.clear();
     // Fingers lifted last frame leave; the others start the frame at rest.
     std::erase_if(s.m_lstFingers, [](const Finger& f) { return f.ended; });
     for (Finger& f : s.m_lstFingers) {
@@ -163,6 +205,16 @@ void Input::BeginFrame() {
                 if (s.m_aKeyHeld[(int)e.m_eKey]) s.m_aKeyUp[(int)e.m_eKey] = true;
                 s.m_aKeyHeld[(int)e.m_eKey] = false;
                 break;
+            case InputEvent::Kind::KeyRepeat:
+                if (s.m_aKeyHeld[(int)e.m_eKey]) s.m_aKeyRepeat[(int)e.m_eKey] = true;
+                break;
+            case InputEvent::Kind::Text: s.m_strInput += e.m_strText; break;
+            case InputEvent::Kind::Composition: {
+                s.m_strComposition = e.m_strText;
+                const int n = (int)utf8::CodePointCount(e.m_strText);
+                s.m_nCompositionCursor = e.m_nCursor < 0 ? 0 : e.m_nCursor > n ? n : e.m_nCursor;
+                break;
+            }
             case InputEvent::Kind::Quit: s.m_bQuit = true; break;
             case InputEvent::Kind::TouchDown: {
                 if (std::find(fingerChanged.begin(), fingerChanged.end(), e.m_nFinger) != fingerChanged.end()) return;
@@ -199,6 +251,9 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() {
+    // The window's handler stays: it belongs to the backend, not to a frame.
+    S() = InputState{};
+}
 
 }  // namespace engine

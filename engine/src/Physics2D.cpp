@@ -140,6 +140,16 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world, int mask) {
     return out;
 }
 
+std::vector<Collider2D*> Physics2D::OverlapAreaAll(Rect area, int mask) {
+    std::vector<Collider2D*> out;
+    for (Collider2D* c : std::vector<Collider2D*>(Registry())) {
+        if (!c->IsUsable() || !InMask(c, mask)) continue;
+        const Rect b = c->Bounds();
+        if (b.x <= area.x + area.w && area.x <= b.x + b.w && b.y <= area.y + area.h && area.y <= b.y + b.h) out.push_back(c);
+    }
+    return out;
+}
+
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int mask) {
     std::vector<RaycastHit2D> out;
     float len = direction.Length();

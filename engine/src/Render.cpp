@@ -189,6 +189,7 @@ void Renderer::RenderFrame(IRenderBackend& backend) {
 }
 
 Vec2 IRenderBackend::WindowToCanvas(Vec2 p) const { return {p.x, (float)Screen::Height() - p.y}; }
+Rect IRenderBackend::CanvasToWindowRect(Rect r) const { return {r.x, (float)Screen::Height() - (r.y + r.h), r.w, r.h}; }
 
 // ---- Null backend ------------------------------------------------------------------
 

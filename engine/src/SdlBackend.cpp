@@ -1562,6 +1562,14 @@ public:
         return {x, (float)Screen::Height() - y};
     }
 
+    Rect CanvasToWindowRect(Rect r) const override {
+        if (!m_pWindow || m_box.m_nW <= 0 || m_box.m_nH <= 0) return IRenderBackend::CanvasToWindowRect(r);
+        const float sx = (float)m_box.m_nW / (float)Screen::Width(), sy = (float)m_box.m_nH / (float)Screen::Height();
+        const float top = (float)Screen::Height() - (r.y + r.h);
+        return {(r.x * sx + (float)m_box.m_nX) / m_box.m_fPointScaleX, (top * sy + (float)m_box.m_nY) / m_box.m_fPointScaleY,
+                r.w * sx / m_box.m_fPointScaleX, r.h * sy / m_box.m_fPointScaleY};
+    }
+
     void InvalidateAll() override { m_bInvalid = true; }
     DrawStats LastDrawStats() const override { return m_stats; }
 

@@ -3,9 +3,12 @@
 // design canvas, origin at the lower left; the mouse wheel; the touches of a
 // touch screen (several fingers at once while multi-touch is on); the zoom
 // gesture of a touchpad (a pinch, anchored at the pointer); the keys (the
-// back key is Escape); the window's close request. Backends and scripted
-// input feed events; the frame loop turns them into per-frame states.
+// back key is Escape); typed text and the input method's composition; the
+// window's close request. Backends and scripted input feed events; the frame
+// loop turns them into per-frame states.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -25,7 +28,7 @@ struct Touch {
 enum class Key { Escape, Back = Escape, Space, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
                  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
                  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, LeftShift, LeftControl,
-                 Left, Right, Up, Down, Count };
+                 Left, Right, Up, Down, Backspace, Delete, Home, End, Tab, Count };
 
 class Input {
 public:
@@ -59,6 +62,26 @@ public:
     static Vec2 ZoomAnchor();
     static constexpr float ZOOM_STEP_PER_NOTCH = 0.05f;
 
+    // A held editing key (Backspace, Delete, Left, Right) repeating this frame
+    // as the keyboard repeats it; also true in the frame it went down.
+    static bool GetKeyDownOrRepeat(Key k);
+
+    // Text typed this frame (UTF-8, committed: keys, or what an input method
+    // finished composing), in the order it came.
+    static const std::string& InputString();
+    // The input method's composition in progress (CJK: the reading before it
+    // becomes characters), empty when none, and its cursor in code points.
+    static const std::string& CompositionString();
+    static int CompositionCursor();
+    // Text input is on while a text field has the focus: the window's input
+    // method is started and its candidate list placed near `canvasRect`
+    // (canvas pixels, origin lower left); off, typing only presses keys.
+    static void SetTextInputActive(bool on, Rect canvasRect = {});
+    static bool TextInputActive();
+    // What the window does when text input is switched (installed by the
+    // window; headless runs have none).
+    static void SetTextInputHandler(std::function<void(bool on, Rect canvasRect)> fn);
+
     // Feeding (backends, scripts, tests). Events queue and apply in order at
     // the next frame; a press and a release queued for one frame both show.
     static void FeedPointerDown(Vec2 screen);
@@ -72,6 +95,11 @@ public:
     static void FeedTouchUp(int fingerId, Vec2 screen);
     // A touchpad pinch's zoom step at a point of the canvas.
     static void FeedZoom(float delta, Vec2 anchor);
+    // The keyboard's auto-repeat of a held key.
+    static void FeedKeyRepeat(Key k);
+    // Committed text (UTF-8) and the input method's current composition.
+    static void FeedText(const std::string& utf8);
+    static void FeedComposition(const std::string& utf8, int cursor);
     static void FeedQuit();
     static void ClearQuit();
 

@@ -63,6 +63,8 @@ public:
     // First collider (in creation order) that contains the point.
     static Collider2D* OverlapPoint(Vec2 world, int layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapPointAll(Vec2 world, int layerMask = kAllLayers);
+    // Every collider whose world bounds meet the area (edges touching count).
+    static std::vector<Collider2D*> OverlapAreaAll(Rect area, int layerMask = kAllLayers);
     // Nearest hit along the ray (a ray starting inside a collider hits it at distance 0).
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
                                 int layerMask = kAllLayers);

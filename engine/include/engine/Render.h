@@ -79,6 +79,9 @@ public:
     // What the window shows, as 0xAARRGGBB pixels in window pixels, rows top
     // down; false without a window.
     virtual bool ReadWindowPixels(std::vector<uint32_t>& out, int& width, int& height) { return false; }
+    // A canvas rect (origin lower left) in window coordinates (origin upper
+    // left): where the input method places its candidate list.
+    virtual Rect CanvasToWindowRect(Rect canvasRect) const;
 };
 
 // Orthographic camera: m_fOrthographicSize is half the visible height in
