@@ -359,8 +359,9 @@ void Cheat::OnClick_EnterDistrict() {
     if (!planet || !track) return Say("enter: not whole numbers: " + Quoted(pt) + ", " + Quoted(tt), true);
     if (!map || !PlanetExists(*planet)) return Say("enter: no planet " + std::to_string(*planet), true);
     world::Planet* const* p = map->GetPlanetDic().Find(*planet);
-    if (!(*p)->GetTrackDic().Find(*track))
-        return Say("enter: planet " + std::to_string(*planet) + " has no track " + std::to_string(*track), true);
+    world::District* const* d = (*p)->GetTrackDic().Find(*track);
+    if (!d) return Say("enter: planet " + std::to_string(*planet) + " has no track " + std::to_string(*track), true);
+    if (!(*d)->IsUnlocked()) return Say("enter: track " + std::to_string(*track) + " is locked", true);
     map->EnterDistrict(*planet, *track, false);
     world::District* cur = CurrentTrack();
     Say("current track " + std::to_string(cur ? cur->GetId() : 0));

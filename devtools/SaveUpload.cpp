@@ -1,5 +1,7 @@
 #include "devtools/SaveUpload.h"
 
+#if LOOPLINE_DEV_TOOLS
+
 #include "engine/Log.h"
 
 namespace devtools {
@@ -61,3 +63,5 @@ bool SaveUpload::Poll() {
 }
 
 }  // namespace devtools
+
+#endif  // LOOPLINE_DEV_TOOLS

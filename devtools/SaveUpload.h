@@ -2,6 +2,8 @@
 // The developer panel's save upload: the save's JSON text posted as a
 // multipart form to the development endpoint, on a worker thread, polled from
 // the game loop; the answer and any error are logged.
+#if LOOPLINE_DEV_TOOLS
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,3 +38,5 @@ private:
 };
 
 }  // namespace devtools
+
+#endif  // LOOPLINE_DEV_TOOLS

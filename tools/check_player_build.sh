@@ -28,4 +28,25 @@ if ! python3 -c 'import json,sys; r=json.load(sys.stdin); sys.exit(0 if r.get("d
   echo "player build: developer tools reported on: $report" >&2
   exit 1
 fi
+# A developer's way through the hidden panel (double tap, open, set coins,
+# press D) changes nothing here: the run ends as one without that input.
+input=tests/fixtures/devtools/panel_coins_and_drop.txt
+for run in plain input; do
+  d="$data/$run"
+  mkdir -p "$d"
+  printf '{"dev_panel":1}' >"$d/prefs.json"
+  args=(--headless --seconds 5 --start-time 1767225600 --seed 7 --data-dir "$d" --report "$data/$run.json")
+  [ "$run" = input ] && args+=(--input "$input")
+  LOOPLINE_DEV_PANEL=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$exe" "${args[@]}" >/dev/null 2>&1
+done
+if ! python3 - "$data/plain.json" "$data/input.json" <<'PY'
+import json, sys
+a, b = (json.load(open(p)) for p in sys.argv[1:3])
+same = a["planets"] == b["planets"] and a["field"]["lots"] == b["field"]["lots"] and "dev_panel" not in b
+sys.exit(0 if same else 1)
+PY
+then
+  echo "player build: the developer panel's input changed the game" >&2
+  exit 1
+fi
 echo "player build: no developer tools"

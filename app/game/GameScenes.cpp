@@ -181,6 +181,18 @@ void RegisterScenes() {
         r["dev_tools"] = devtools::kDevToolsBuilt;
         auto* cheat = devtools::Cheat::GetInstance();
         r["dev_panel_allowed"] = cheat != nullptr && cheat->_isCanShowPanel;
+#if LOOPLINE_DEV_TOOLS
+        if (cheat && cheat->_isCanShowPanel) {
+            engine::Json p = engine::Json::object();
+            p["open"] = cheat->IsPanelShowing();
+            p["debug_buttons"] = cheat->DebugButtonsShowing();
+            p["status"] = cheat->Status();
+            p["actions"] = cheat->Actions();
+            p["upload_off"] = cheat->UploadDisabledReason();
+            p["upload_last"] = cheat->Upload().LastOutcome();
+            r["dev_panel"] = p;
+        }
+#endif
     });
 }
 

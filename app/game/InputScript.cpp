@@ -25,6 +25,35 @@ constexpr size_t kMaxEvents = 500000;
 // Texts of the file echoed in an error are cut to this many characters.
 constexpr size_t kEchoChars = 24;
 
+// At most this many bytes of text on one 'text' line.
+constexpr size_t kMaxTextBytes = 200;
+
+// Key names of 'key' lines.
+bool KeyByName(const std::string& name, engine::Key& out) {
+    using engine::Key;
+    static const std::pair<const char*, Key> kNamed[] = {
+        {"back", Key::Escape},  {"return", Key::Return}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
+        {"left", Key::Left},    {"right", Key::Right},   {"up", Key::Up},               {"down", Key::Down},
+        {"home", Key::Home},    {"end", Key::End},       {"tab", Key::Tab},             {"space", Key::Space}};
+    for (const auto& [n, k] : kNamed)
+        if (name == n) {
+            out = k;
+            return true;
+        }
+    if (name.size() == 1) {
+        const char c = name[0];
+        if (c >= 'a' && c <= 'z') {
+            out = (Key)((int)Key::A + (c - 'a'));
+            return true;
+        }
+        if (c >= '0' && c <= '9') {
+            out = (Key)((int)Key::Num0 + (c - '0'));
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string Echo(const std::string& s) { return s.size() <= kEchoChars ? s : s.substr(0, kEchoChars) + "..."; }
 
 bool ParseNumber(const std::string& s, double& out) {
@@ -49,6 +78,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     while (std::getline(in, line)) {
         ++lineNo;
         if (line.find('\0') != std::string::npos) return fail("a NUL byte in the line");
+        // A text line keeps its '#' characters: the text is the rest of the line.
+        const std::string raw = line;
         size_t hash = line.find('#');
         if (hash != std::string::npos) line.resize(hash);
         std::istringstream ls(line);
@@ -150,20 +181,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             script.m_lstEvents.back().m_strPath = path;
             add(Event::Kind::PressUp, t + kFrame);
         } else if (verb == "key") {
-            static const std::pair<const char*, engine::Key> kKeys[] = {{"back", engine::Key::Escape},
-                                                                         {"left", engine::Key::Left},
-                                                                         {"right", engine::Key::Right},
-                                                                         {"up", engine::Key::Up},
-                                                                         {"down", engine::Key::Down}};
-            const engine::Key* key = nullptr;
-            if (tok.size() == 3)
-                for (const auto& [name, k] : kKeys)
-                    if (tok[2] == name) key = &k;
-            if (!key) return fail("'key' takes back, left, right, up or down");
+            engine::Key key = engine::Key::Escape;
+            if (tok.size() != 3 || !KeyByName(tok[2], key))
+                return fail("'key' takes one key: back, return, backspace, delete, left, right, up, down, home, end, "
+                            "tab, space, a to z or 0 to 9");
             add(Event::Kind::KeyDown, t);
-            script.m_lstEvents.back().m_eKey = *key;
+            script.m_lstEvents.back().m_eKey = key;
             add(Event::Kind::KeyUp, t + kFrame);
-            script.m_lstEvents.back().m_eKey = *key;
+            script.m_lstEvents.back().m_eKey = key;
         } else if (verb == "wheel") {
             if (!numbers(2, 3, 4)) return fail("'wheel' takes X Y DY [DX]");
             if (!inCanvas(nums[0], nums[1])) return fail("position outside the 1080 x 1920 canvas");
@@ -172,6 +197,16 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             add(Event::Kind::Move, t, {(float)nums[0], (float)nums[1]});
             add(Event::Kind::Scroll, t);
             script.m_lstEvents.back().m_vScroll = {nums.size() == 4 ? (float)nums[3] : 0.0f, (float)nums[2]};
+        } else if (verb == "text") {
+            // The text is the rest of the raw line after the verb and one space.
+            size_t at = raw.find("text");
+            std::string typed = raw.substr(at + 4);
+            if (!typed.empty() && (typed[0] == ' ' || typed[0] == '\t')) typed.erase(0, 1);
+            while (!typed.empty() && (typed.back() == '\r' || typed.back() == '\n')) typed.pop_back();
+            if (typed.empty()) return fail("'text' takes the text to type");
+            if (typed.size() > kMaxTextBytes) return fail("a text line types at most 200 bytes");
+            add(Event::Kind::Text, t);
+            script.m_lstEvents.back().m_strPath = typed;
         } else if (verb == "pause" || verb == "resume" || verb == "quit") {
             if (tok.size() != 2) return fail("'" + verb + "' takes no arguments");
             add(verb == "pause" ? Event::Kind::Pause : verb == "resume" ? Event::Kind::Resume : Event::Kind::Quit, t);
@@ -213,6 +248,7 @@ void InputScript::Feed(double now) {
             case Event::Kind::Scroll: engine::Input::FeedScroll(e.m_vScroll); break;
             case Event::Kind::KeyDown: engine::Input::FeedKeyDown(e.m_eKey); break;
             case Event::Kind::KeyUp: engine::Input::FeedKeyUp(e.m_eKey); break;
+            case Event::Kind::Text: engine::Input::FeedText(e.m_strPath); break;
             case Event::Kind::Pause: engine::Engine::Get().SendApplicationPause(true); break;
             case Event::Kind::Resume: engine::Engine::Get().SendApplicationPause(false); break;
             case Event::Kind::Quit: engine::Input::FeedQuit(); break;
