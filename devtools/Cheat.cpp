@@ -572,11 +572,14 @@ void Cheat::OnClickButton_PayTest() {
 }
 
 void Cheat::OnClickButton_OpenSceneTest() {
+    // The browser shows on the field: the panel steps aside until it closes.
+    OnClick_Close();
     TestScreens::OpenSceneTest();
     Say("TestSceneManager open");
 }
 
 void Cheat::OnClickButton_PlaneTriggerTest() {
+    OnClick_Close();
     TestScreens::RunPlaneTriggerTest();
     Say("PLaneTrigger: a test object passes the trigger");
 }

@@ -104,7 +104,9 @@ struct CheatBuilder {
 
     ObjectRef<engine::Toggle> Check(const std::string& name, const std::string& caption, void (Cheat::*fn)(),
                                     float w = 330) {
-        GameObject* go = UIFactory::CreateRect(name, row);
+        // The whole control, caption included, takes the tap.
+        engine::Image* hit = UIFactory::CreateImage(name, row, {0, 0}, {w, kRowHeight - 12}, Color(1, 1, 1, 0));
+        GameObject* go = hit->Owner();
         Place(go, x, w);
         x += w + 10;
         engine::Image* box = UIFactory::CreateImage("Box", go, {0, 0}, {60, 60}, Color::White());
@@ -117,6 +119,7 @@ struct CheatBuilder {
         t->Owner()->GetComponent<RectTransform>()->Stretch(80, 0, 0, 0);
         auto* toggle = go->AddComponent<engine::Toggle>();
         toggle->m_pTargetGraphic = ObjectRef<engine::Graphic>(box);
+        (void)hit;
         toggle->m_pGraphic = ObjectRef<engine::Graphic>(mark);
         toggle->SetIsOn(false, false);
         Cheat* c = &cheat;
@@ -195,6 +198,13 @@ void Cheat::BuildPanel() {
     sv->Owner()->GetComponent<RectTransform>()->Stretch(12, 12, 12, 240);
     CheatBuilder b{*this};
     b.content = sv->Content()->Owner();
+    // Rows stack from the top; a hidden group takes no room.
+    auto* stack = b.content->AddComponent<engine::VerticalLayoutGroup>();
+    stack->m_fSpacing = kRowGap;
+    stack->m_padding = {12, 12, kRowGap, 20};
+    stack->m_bChildControlWidth = true;
+    stack->m_bChildForceExpandWidth = true;
+    b.content->AddComponent<engine::ContentSizeFitter>()->m_bVerticalFit = true;
 
     b.Header("CoinsHeader", "金币 Coins");
     b.Row("Coin0", "星球 1 planet 1");
@@ -364,7 +374,6 @@ void Cheat::BuildPanel() {
     }
     _goSubPanelChangeItem = ObjectRef<GameObject>(items);
     items->SetActive(false);
-    sv->Content()->SetSizeDelta({0, -b.y + 20});
 
     // The nudge control moves the panel's own debug text.
     if (engine::Text* dbg = _txtDebugInfo.Get()) m_goNudgeTarget = ObjectRef<GameObject>(dbg->Owner());

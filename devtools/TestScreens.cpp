@@ -8,6 +8,7 @@
 #include "core/config/ItemCfg.h"
 #include "core/config/StoreCfg.h"
 #include "core/services/NotificationCenter.h"
+#include "devtools/Cheat.h"
 #include "field/QuorvSceneManager.h"
 #include "world/District.h"
 #include "world/MapManager.h"
@@ -59,7 +60,7 @@ UIAdsTest* UIAdsTest::Build(GameObject* parent) {
     auto* w = BuildWindow<UIAdsTest>("UIAdsTest", "UIAdsTest", parent, true);
     w->SetId(core::eUIId::ads_test);
     GameObject* c = w->_containerUI.Get();
-    engine::Image* bg = UIFactory::CreateImage("Background", c, {0, 0}, {0, 0}, Color(0.05f, 0.05f, 0.08f, 0.96f));
+    engine::Image* bg = UIFactory::CreateImage("Background", c, {0, 0}, {0, 0}, Color(0.05f, 0.05f, 0.08f, 1));
     bg->Owner()->GetComponent<engine::RectTransform>()->Stretch();
     // The title bar, pinned to the top edge.
     engine::Image* top = UIFactory::CreateImage("GroupTop", c, {0, 0}, {core::UIBase::ScreenDesignWidth, 160},
@@ -346,7 +347,7 @@ TestSceneManager* TestScreens::OpenSceneTest() {
     brt->SetAnchors({0.5f, 0}, {0.5f, 0});
     brt->SetPivot({0.5f, 0});
     brt->SetAnchoredPosition({0, 240});
-    engine::Text* label = UIFactory::CreateText("Index", bar->Owner(), {0, 0}, {420, 120}, "", 40);
+    engine::Text* label = UIFactory::CreateText("Index", bar->Owner(), {0, 0}, {560, 120}, "", 38);
     engine::ObjectRef<engine::Text> labelRef(label);
     engine::ObjectRef<TestSceneManager> self(t);
     auto refresh = [self, labelRef] {
@@ -369,7 +370,11 @@ TestSceneManager* TestScreens::OpenSceneTest() {
     auto* crt = close->Owner()->GetComponent<engine::RectTransform>();
     crt->SetAnchors({0.5f, 0}, {0.5f, 0});
     crt->SetAnchoredPosition({0, 500});
-    close->eventOnClick.Subscribe([] { CloseSceneTest(); });
+    close->eventOnClick.Subscribe([] {
+        CloseSceneTest();
+        // Back to the panel the browser was opened from.
+        if (Cheat* cheat = Cheat::GetInstance()) cheat->OnClick_Open();
+    });
     t->m_nIndex = 0;
     t->ChangeScene();
     refresh();
@@ -396,6 +401,10 @@ PLaneTrigger* TestScreens::RunPlaneTriggerTest() {
     GameObject* mover = GameObject::Create("TriggerTestObject");
     auto* circle = mover->AddComponent<engine::CircleCollider2D>();
     circle->m_fRadius = 0.3f;
+    auto* look = mover->AddComponent<engine::SpriteRenderer>();
+    look->m_pSprite = engine::Resources::LoadSprite(OptimizeTest::SpritePath(11, 1));
+    look->m_vSize = {1, 1};
+    look->m_nSortingOrder = 20000;
     mover->GetTransform().SetPosition({-4, 0, 0});
     engine::Tween::Move(mover, {4, 0, 0}, 2.0f);
     // Both go once the object has passed.

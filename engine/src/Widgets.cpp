@@ -582,8 +582,7 @@ Slider* WidgetFactory::CreateSlider(const std::string& name, GameObject* parent,
     fill->m_bRaycastTarget = false;
     GameObject* handleArea = UIFactory::CreateRect("Handle Slide Area", go);
     handleArea->GetComponent<RectTransform>()->Stretch(size.y * 0.5f, 0, size.y * 0.5f, 0);
-    Image* handle = UIFactory::CreateImage("Handle", handleArea, {0, 0}, {size.y, 0}, Color::White());
-    (void)handle;
+    UIFactory::CreateImage("Handle", handleArea, {0, 0}, {size.y * 0.45f, 0}, Color{0.93f, 0.95f, 1, 1});
     auto* s = go->AddComponent<Slider>();
     s->m_pTargetGraphic = ObjectRef<Graphic>(track);
     s->m_bWholeNumbers = wholeNumbers;
