@@ -78,11 +78,13 @@ private:
                 m_strHead = data.substr(0, headEnd);
                 m_strBody = data.substr(headEnd + 4);
             }
+            // Counted before the answer goes out: the client sees the answer
+            // only after the request is on record.
+            ++m_nRequests;
             std::string reply = "HTTP/1.1 " + std::to_string(m_nStatus) + " X\r\nContent-Length: " +
                                 std::to_string(m_strAnswer.size()) + "\r\nConnection: close\r\n\r\n" + m_strAnswer;
             ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
             ::close(c);
-            ++m_nRequests;
         }
     }
     static std::string Lower(std::string s) {
