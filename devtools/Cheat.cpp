@@ -200,6 +200,7 @@ bool Cheat::TrackExists(int trackId) const {
 void Cheat::OnInputValueChanged_PlanetId() {
     const std::string text = FieldText(_inputPlanetId);
     std::optional<int32_t> n = ParseWholeNumber(text);
+    if (!n && text.empty()) return;  // the field is being retyped
     if (!n) {
         Say("planet id is not a whole number: " + Quoted(text) + ", still " + std::to_string(m_nPlanetId), true);
         return;

@@ -256,11 +256,9 @@ void Cheat::BuildPanel() {
     _txtUIAnchorIndex = b.Field("InputTrackLevel", "level");
     b.Btn("BtnSetTrackLevel", "Set", &Cheat::OnInputValueChanged_SetTrackLevel);
     if (engine::InputField* f = _txtUIAnchorIndex.Get()) {
-        // The level is set when the edit ends, never per keystroke (typing 30
-        // must not pass through level 3 and pay its bonus).
-        f->eventOnEndEdit.Subscribe([this](const std::string& s) {
-            if (!s.empty()) OnInputValueChanged_SetTrackLevel();
-        }, this);
+        // The level is set by Return or the Set button, never per keystroke
+        // (typing 30 must not pass through level 3 and pay its bonus).
+        f->eventOnSubmit.Subscribe([this](const std::string&) { OnInputValueChanged_SetTrackLevel(); }, this);
         f->eventOnValueChanged.Subscribe([this](const std::string&) { OnInputChanged_UIAnchorIndex(); }, this);
     }
     b.Row("Unlock", "解锁 unlock");
@@ -298,10 +296,9 @@ void Cheat::BuildPanel() {
     b.Btn("BtnTestHire", "Test hire", &Cheat::OnClickButton_TestAdminBuy, 200);
     b.Row("Guide", "引导 spotlight");
     _inputGuideTest = b.Field("InputGuideRadius", "radius", 200);
+    b.Btn("BtnGuideRadius", "Apply", &Cheat::OnInputValueChanged_GuideTest, 150);
     if (engine::InputField* f = _inputGuideTest.Get())
-        f->eventOnEndEdit.Subscribe([this](const std::string& s) {
-            if (!s.empty()) OnInputValueChanged_GuideTest();
-        }, this);
+        f->eventOnSubmit.Subscribe([this](const std::string&) { OnInputValueChanged_GuideTest(); }, this);
     b.Row("BigMap", "大地图 big map");
     b.Btn("BtnBigMap", "Open", &Cheat::OnClickButton_TestTemp, 150);
 

@@ -177,6 +177,7 @@ void InputField::Update() {
         if (Input::GetKeyDown(Key::Home)) m_nCaret = 0;
         if (Input::GetKeyDown(Key::End)) m_nCaret = m_strText.size();
         if (Input::GetKeyDown(Key::Return)) {
+            eventOnSubmit(m_strText);
             DeactivateInputField();
             return;
         }

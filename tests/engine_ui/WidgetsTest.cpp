@@ -62,9 +62,10 @@ TEST_F(Widgets, TapFocusesTheFieldAndTypedTextGoesInAtTheCaret) {
     std::vector<std::pair<bool, Rect>> switches;
     Input::SetTextInputHandler([&](bool on, Rect r) { switches.push_back({on, r}); });
     InputField* f = WidgetFactory::CreateInputField("Field", m_pCanvas, At({540, 960}), {400, 80}, "type here");
-    std::vector<std::string> changes, ends;
+    std::vector<std::string> changes, ends, submits;
     f->eventOnValueChanged.Subscribe([&](const std::string& s) { changes.push_back(s); });
     f->eventOnEndEdit.Subscribe([&](const std::string& s) { ends.push_back(s); });
+    f->eventOnSubmit.Subscribe([&](const std::string& s) { submits.push_back(s); });
     Frames();
     EXPECT_TRUE(f->Placeholder()->Enabled());
     Type("ignored");  // no focus: text goes nowhere
@@ -106,6 +107,7 @@ TEST_F(Widgets, TapFocusesTheFieldAndTypedTextGoesInAtTheCaret) {
     EXPECT_FALSE(Input::TextInputActive());
     EXPECT_FALSE(switches.back().first);
     EXPECT_EQ(ends, (std::vector<std::string>{"<b>1x39"}));
+    EXPECT_EQ(submits, (std::vector<std::string>{"<b>1x39"}));
     Type("more");
     EXPECT_EQ(f->GetText(), "<b>1x39");
 }
@@ -158,10 +160,13 @@ TEST_F(Widgets, PressElsewhereEndsTheEditAndOneFieldHasTheFocus) {
     Frames();
     Tap({540, 1200});
     Type("42");
+    int submits = 0;
+    a->eventOnSubmit.Subscribe([&](const std::string&) { ++submits; });
     Tap({540, 800});
     EXPECT_FALSE(a->IsFocused());
     EXPECT_TRUE(b->IsFocused());
     EXPECT_EQ(ends, 1);
+    EXPECT_EQ(submits, 0) << "a press elsewhere is no submit";
     Type("7");
     EXPECT_EQ(a->GetText(), "42");
     EXPECT_EQ(b->GetText(), "7");

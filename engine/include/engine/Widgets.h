@@ -34,6 +34,8 @@ public:
     Color m_compositionColor{0.2f, 0.35f, 0.9f, 1};
     // Raised with the new text whenever it changes (typing, deleting, SetText).
     Event<const std::string&> eventOnValueChanged;
+    // Raised with the text when Return ends the edit (before eventOnEndEdit).
+    Event<const std::string&> eventOnSubmit;
     // Raised with the text when an edit ends (Return, a press elsewhere,
     // the field losing its focus any other way).
     Event<const std::string&> eventOnEndEdit;
