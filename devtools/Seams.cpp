@@ -22,7 +22,7 @@ bool PanelForCore::WantsOfflineDetail() {
 }
 
 void PanelForCore::SetOfflineDetail(const std::string& text) {
-    if (Cheat* cheat = Cheat::GetInstance()) cheat->_txtOfflineDetail = text;
+    if (Cheat* cheat = Cheat::GetInstance()) cheat->SetOfflineDetail(text);
 }
 
 }  // namespace devtools

@@ -46,6 +46,23 @@ struct InputState {
 };
 
 uint64_t g_nPointerEvents = 0;
+
+InputEvent Ev(InputEvent::Kind k, Vec2 p = {}, Key key = Key::Escape, std::string text = {}, int cursor = 0) {
+    InputEvent e;
+    e.m_eKind = k;
+    e.m_vPos = p;
+    e.m_eKey = key;
+    e.m_strText = std::move(text);
+    e.m_nCursor = cursor;
+    return e;
+}
+
+InputEvent TouchEv(InputEvent::Kind k, int finger, Vec2 p) {
+    InputEvent e = Ev(k, p);
+    e.m_nFinger = finger;
+    return e;
+}
+
 std::function<void(bool, Rect)>& TextInputHandler() {
     static std::function<void(bool, Rect)> s_fn;
     return s_fn;
@@ -94,26 +111,28 @@ void Input::SetTextInputActive(bool on, Rect canvasRect) {
 
 void Input::SetTextInputHandler(std::function<void(bool, Rect)> fn) { TextInputHandler() = std::move(fn); }
 
-void Input::FeedPointerDown(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Down, p}); }
-void Input::FeedPointerMove(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Move, p}); }
-void Input::FeedPointerUp(Vec2 p) { S().m_queue.push_back({InputEvent::Kind::Up, p}); }
-void Input::FeedScroll(Vec2 d) { S().m_queue.push_back({InputEvent::Kind::Scroll, d}); }
-void Input::FeedKeyDown(Key k) { S().m_queue.push_back({InputEvent::Kind::KeyDown, {}, k}); }
-void Input::FeedKeyUp(Key k) { S().m_queue.push_back({InputEvent::Kind::KeyUp, {}, k}); }
-void Input::FeedKeyRepeat(Key k) { S().m_queue.push_back({InputEvent::Kind::KeyRepeat, {}, k}); }
+void Input::FeedPointerDown(Vec2 p) { S().m_queue.push_back(Ev(InputEvent::Kind::Down, p)); }
+void Input::FeedPointerMove(Vec2 p) { S().m_queue.push_back(Ev(InputEvent::Kind::Move, p)); }
+void Input::FeedPointerUp(Vec2 p) { S().m_queue.push_back(Ev(InputEvent::Kind::Up, p)); }
+void Input::FeedScroll(Vec2 d) { S().m_queue.push_back(Ev(InputEvent::Kind::Scroll, d)); }
+void Input::FeedKeyDown(Key k) { S().m_queue.push_back(Ev(InputEvent::Kind::KeyDown, {}, k)); }
+void Input::FeedKeyUp(Key k) { S().m_queue.push_back(Ev(InputEvent::Kind::KeyUp, {}, k)); }
+void Input::FeedKeyRepeat(Key k) { S().m_queue.push_back(Ev(InputEvent::Kind::KeyRepeat, {}, k)); }
 void Input::FeedText(const std::string& text) {
     if (text.empty()) return;
-    S().m_queue.push_back({InputEvent::Kind::Text, {}, Key::Escape, 0, 0, utf8::Sanitize(text)});
+    S().m_queue.push_back(Ev(InputEvent::Kind::Text, {}, Key::Escape, utf8::Sanitize(text)));
 }
 void Input::FeedComposition(const std::string& text, int cursor) {
-    S().m_queue.push_back({InputEvent::Kind::Composition, {}, Key::Escape, 0, 0, utf8::Sanitize(text), cursor});
+    S().m_queue.push_back(Ev(InputEvent::Kind::Composition, {}, Key::Escape, utf8::Sanitize(text), cursor));
 }
-void Input::FeedQuit() { S().m_queue.push_back({InputEvent::Kind::Quit, {}}); }
-void Input::FeedTouchDown(int id, Vec2 p) { S().m_queue.push_back({InputEvent::Kind::TouchDown, p, Key::Escape, id}); }
-void Input::FeedTouchMove(int id, Vec2 p) { S().m_queue.push_back({InputEvent::Kind::TouchMove, p, Key::Escape, id}); }
-void Input::FeedTouchUp(int id, Vec2 p) { S().m_queue.push_back({InputEvent::Kind::TouchUp, p, Key::Escape, id}); }
+void Input::FeedQuit() { S().m_queue.push_back(Ev(InputEvent::Kind::Quit)); }
+void Input::FeedTouchDown(int id, Vec2 p) { S().m_queue.push_back(TouchEv(InputEvent::Kind::TouchDown, id, p)); }
+void Input::FeedTouchMove(int id, Vec2 p) { S().m_queue.push_back(TouchEv(InputEvent::Kind::TouchMove, id, p)); }
+void Input::FeedTouchUp(int id, Vec2 p) { S().m_queue.push_back(TouchEv(InputEvent::Kind::TouchUp, id, p)); }
 void Input::FeedZoom(float delta, Vec2 anchor) {
-    S().m_queue.push_back({InputEvent::Kind::Zoom, anchor, Key::Escape, 0, delta});
+    InputEvent e = Ev(InputEvent::Kind::Zoom, anchor);
+    e.m_fValue = delta;
+    S().m_queue.push_back(e);
 }
 
 bool Input::MultiTouchEnabled() { return S().m_bMultiTouch; }
