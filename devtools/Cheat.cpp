@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "core/boot/DataManager.h"
 #include "core/model/GameDataController.h"
@@ -209,102 +210,70 @@ void Cheat::OnInputValueChanged_PlanetId() {
     Say("planet of the coin and talent controls: " + std::to_string(m_nPlanetId));
 }
 
-void Cheat::OnClick_IncCoin() {
-    const std::string text = FieldText(_inputTrackId);
-    std::optional<double> v = ParseNumber(text);
-    if (!v) return Say("coins: not a number: " + Quoted(text), true);
-    if (!PlanetExists(m_nPlanetId)) return Say("coins: no planet " + std::to_string(m_nPlanetId), true);
-    core::AccountSystem* acc = core::AccountSystem::GetInstance();
-    if (!acc) return;
-    acc->IncCoin(m_nPlanetId, *v);
-    Say("coins of planet " + std::to_string(m_nPlanetId) + " now " + Amount(acc->GetCoin(m_nPlanetId)));
-}
-
-void Cheat::OnClick_DecCoin() {
-    const std::string text = FieldText(_inputTrackId);
-    std::optional<double> v = ParseNumber(text);
-    if (!v) return Say("coins: not a number: " + Quoted(text), true);
-    if (!PlanetExists(m_nPlanetId)) return Say("coins: no planet " + std::to_string(m_nPlanetId), true);
-    core::AccountSystem* acc = core::AccountSystem::GetInstance();
-    if (!acc) return;
-    acc->DecCoin(m_nPlanetId, *v);
-    Say("coins of planet " + std::to_string(m_nPlanetId) + " now " + Amount(acc->GetCoin(m_nPlanetId)));
-}
-
-void Cheat::SetCoinOf(int planetId, const engine::ObjectRef<engine::InputField>& field) {
+// One amount control: the field read strictly, then the operation on the
+// account (or the tree), then what the account holds now.
+void Cheat::CoinControl(int planetId, const engine::ObjectRef<engine::InputField>& field,
+                        void (core::AccountSystem::*op)(int, double)) {
     const std::string text = FieldText(field);
     std::optional<double> v = ParseNumber(text);
     if (!v) return Say("coins of planet " + std::to_string(planetId) + ": not a number: " + Quoted(text), true);
     if (!PlanetExists(planetId)) return Say("coins: no planet " + std::to_string(planetId), true);
     core::AccountSystem* acc = core::AccountSystem::GetInstance();
     if (!acc) return;
-    acc->SetCoin(planetId, *v);
+    (acc->*op)(planetId, *v);
     Say("coins of planet " + std::to_string(planetId) + " now " + Amount(acc->GetCoin(planetId)));
 }
 
-void Cheat::OnClick_ModifyCoin_0() { SetCoinOf(1, _inputCoin0); }
-void Cheat::OnClick_ModifyCoin_1() { SetCoinOf(2, _inputCoin1); }
-void Cheat::OnClick_ModifyCoin_2() { SetCoinOf(3, _inputCoin2); }
-
-void Cheat::OnClick_ModifyGreenCash() {
+void Cheat::CashControl(const std::function<void(core::AccountSystem&, double)>& op) {
     const std::string text = FieldText(_inputGreenCash);
     std::optional<double> v = ParseNumber(text);
     if (!v) return Say("cash: not a number: " + Quoted(text), true);
     core::AccountSystem* acc = core::AccountSystem::GetInstance();
     if (!acc) return;
-    acc->SetGreenCash(*v, core::Def::eUseCashType::none);
+    op(*acc, *v);
     Say("cash now " + Amount(acc->GetGreenCash()));
 }
 
-void Cheat::OnClick_IncGreenCash() {
-    const std::string text = FieldText(_inputGreenCash);
-    std::optional<double> v = ParseNumber(text);
-    if (!v) return Say("cash: not a number: " + Quoted(text), true);
-    core::AccountSystem* acc = core::AccountSystem::GetInstance();
-    if (!acc) return;
-    acc->IncCash(*v);
-    Say("cash now " + Amount(acc->GetGreenCash()));
-}
-
-void Cheat::OnClick_DecGreenCash() {
-    const std::string text = FieldText(_inputGreenCash);
-    std::optional<double> v = ParseNumber(text);
-    if (!v) return Say("cash: not a number: " + Quoted(text), true);
-    core::AccountSystem* acc = core::AccountSystem::GetInstance();
-    if (!acc) return;
-    acc->DecCash(*v);
-    Say("cash now " + Amount(acc->GetGreenCash()));
-}
-
-void Cheat::OnClick_IncSkillPoint() {
-    const std::string text = FieldText(_inputTrackId);
-    std::optional<int32_t> n = ParseWholeNumber(text);
-    if (!n) return Say("talent points: not a whole number: " + Quoted(text), true);
-    progression::ScienceTree* tree = progression::ScienceTree::GetInstance();
-    if (!tree || !PlanetExists(m_nPlanetId)) return Say("talent points: no branch " + std::to_string(m_nPlanetId), true);
-    tree->IncTalentPoint(m_nPlanetId, *n, false);
-    Say("talent points of branch " + std::to_string(m_nPlanetId) + " now " + std::to_string(tree->GetTalentPoint(m_nPlanetId)));
-}
-
-void Cheat::OnClick_DecSkillPoint() {
-    const std::string text = FieldText(_inputTrackId);
-    std::optional<int32_t> n = ParseWholeNumber(text);
-    if (!n) return Say("talent points: not a whole number: " + Quoted(text), true);
-    progression::ScienceTree* tree = progression::ScienceTree::GetInstance();
-    if (!tree || !PlanetExists(m_nPlanetId)) return Say("talent points: no branch " + std::to_string(m_nPlanetId), true);
-    tree->DecTalentPoint(m_nPlanetId, *n);
-    Say("talent points of branch " + std::to_string(m_nPlanetId) + " now " + std::to_string(tree->GetTalentPoint(m_nPlanetId)));
-}
-
-void Cheat::SetSkillPointOf(int link, const engine::ObjectRef<engine::InputField>& field) {
+void Cheat::TalentControl(int link, const engine::ObjectRef<engine::InputField>& field,
+                          const std::function<void(progression::ScienceTree&, int)>& op) {
     const std::string text = FieldText(field);
     std::optional<int32_t> n = ParseWholeNumber(text);
     if (!n) return Say("talent points of branch " + std::to_string(link) + ": not a whole number: " + Quoted(text), true);
-    if (*n < 0) return Say("talent points of branch " + std::to_string(link) + ": no negative count", true);
     progression::ScienceTree* tree = progression::ScienceTree::GetInstance();
     if (!tree || !PlanetExists(link)) return Say("talent points: no branch " + std::to_string(link), true);
-    tree->SetSkillPoint(link, *n);
+    op(*tree, *n);
     Say("talent points of branch " + std::to_string(link) + " now " + std::to_string(tree->GetTalentPoint(link)));
+}
+
+void Cheat::OnClick_IncCoin() { CoinControl(m_nPlanetId, _inputTrackId, &core::AccountSystem::IncCoin); }
+void Cheat::OnClick_DecCoin() { CoinControl(m_nPlanetId, _inputTrackId, &core::AccountSystem::DecCoin); }
+void Cheat::OnClick_ModifyCoin_0() { CoinControl(1, _inputCoin0, &core::AccountSystem::SetCoin); }
+void Cheat::OnClick_ModifyCoin_1() { CoinControl(2, _inputCoin1, &core::AccountSystem::SetCoin); }
+void Cheat::OnClick_ModifyCoin_2() { CoinControl(3, _inputCoin2, &core::AccountSystem::SetCoin); }
+
+void Cheat::OnClick_ModifyGreenCash() {
+    CashControl([](core::AccountSystem& a, double v) { a.SetGreenCash(v, core::Def::eUseCashType::none); });
+}
+void Cheat::OnClick_IncGreenCash() {
+    CashControl([](core::AccountSystem& a, double v) { a.IncCash(v); });
+}
+void Cheat::OnClick_DecGreenCash() {
+    CashControl([](core::AccountSystem& a, double v) { a.DecCash(v); });
+}
+
+void Cheat::OnClick_IncSkillPoint() {
+    const int link = m_nPlanetId;
+    TalentControl(link, _inputTrackId, [link](progression::ScienceTree& t, int n) { t.IncTalentPoint(link, n, false); });
+}
+void Cheat::OnClick_DecSkillPoint() {
+    const int link = m_nPlanetId;
+    TalentControl(link, _inputTrackId, [link](progression::ScienceTree& t, int n) { t.DecTalentPoint(link, n); });
+}
+
+void Cheat::SetSkillPointOf(int link, const engine::ObjectRef<engine::InputField>& field) {
+    if (std::optional<int32_t> n = ParseWholeNumber(FieldText(field)); n && *n < 0)
+        return Say("talent points of branch " + std::to_string(link) + ": no negative count", true);
+    TalentControl(link, field, [link](progression::ScienceTree& t, int n) { t.SetSkillPoint(link, n); });
 }
 
 void Cheat::OnClick_SetSkillPoint0() { SetSkillPointOf(1, _inputSkillPoint0); }

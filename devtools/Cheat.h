@@ -14,6 +14,7 @@
 // nothing. A player's build compiles the stand-in below instead: no panel
 // object is ever created, GetInstance() is always null, and no file,
 // variable or key can switch anything on.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@
 #include "engine/Object.h"
 #endif
 
+namespace core {
+class AccountSystem;
+}
+namespace progression {
+class ScienceTree;
+}
 namespace engine {
 class Button;
 class Dropdown;
@@ -188,7 +195,11 @@ private:
     void BuildPanel();
     void BuildHiddenButton();
     void ReadKeys();
-    void SetCoinOf(int planetId, const engine::ObjectRef<engine::InputField>& field);
+    void CoinControl(int planetId, const engine::ObjectRef<engine::InputField>& field,
+                     void (core::AccountSystem::*op)(int, double));
+    void CashControl(const std::function<void(core::AccountSystem&, double)>& op);
+    void TalentControl(int link, const engine::ObjectRef<engine::InputField>& field,
+                       const std::function<void(progression::ScienceTree&, int)>& op);
     void SetSkillPointOf(int link, const engine::ObjectRef<engine::InputField>& field);
     void RefreshUploadControl();
     bool PlanetExists(int planetId) const;

@@ -32,6 +32,18 @@ std::string Printable(std::string_view s) {
     return out;
 }
 
+// The look and state every control copies into its clone.
+template <class T>
+std::unique_ptr<T> CloneSelectable(const T& from) {
+    auto to = std::make_unique<T>();
+    to->m_normalColor = from.m_normalColor;
+    to->m_pressedColor = from.m_pressedColor;
+    to->m_disabledColor = from.m_disabledColor;
+    to->m_fPressedScale = from.m_fPressedScale;
+    to->SetInteractable(from.Interactable());
+    return to;
+}
+
 bool IsInside(const GameObject* go, const GameObject* root) {
     return go && root && (go == root || go->IsChildOf(root));
 }
@@ -282,11 +294,7 @@ void InputField::PlaceCaret() {
 }
 
 std::unique_ptr<Component> InputField::CloneComponent() const {
-    auto f = std::make_unique<InputField>();
-    f->m_normalColor = m_normalColor;
-    f->m_pressedColor = m_pressedColor;
-    f->m_disabledColor = m_disabledColor;
-    f->m_bInteractable = m_bInteractable;
+    auto f = CloneSelectable(*this);
     f->m_nCharacterLimit = m_nCharacterLimit;
     f->m_fCaretBlinkRate = m_fCaretBlinkRate;
     f->m_fCaretWidth = m_fCaretWidth;
@@ -420,11 +428,7 @@ void Dropdown::OnDisable() {
 void Dropdown::OnDestroy() { Hide(); }
 
 std::unique_ptr<Component> Dropdown::CloneComponent() const {
-    auto d = std::make_unique<Dropdown>();
-    d->m_normalColor = m_normalColor;
-    d->m_pressedColor = m_pressedColor;
-    d->m_disabledColor = m_disabledColor;
-    d->m_bInteractable = m_bInteractable;
+    auto d = CloneSelectable(*this);
     d->m_nFontSize = m_nFontSize;
     d->m_fItemHeight = m_fItemHeight;
     d->m_nMaxVisibleItems = m_nMaxVisibleItems;
@@ -516,11 +520,7 @@ void Slider::UpdateVisuals() {
 }
 
 std::unique_ptr<Component> Slider::CloneComponent() const {
-    auto s = std::make_unique<Slider>();
-    s->m_normalColor = m_normalColor;
-    s->m_pressedColor = m_pressedColor;
-    s->m_disabledColor = m_disabledColor;
-    s->m_bInteractable = m_bInteractable;
+    auto s = CloneSelectable(*this);
     s->m_bWholeNumbers = m_bWholeNumbers;
     s->m_fMinValue = m_fMinValue;
     s->m_fMaxValue = m_fMaxValue;

@@ -26,6 +26,7 @@
 #include "field/StartBelt.h"
 #include "field/UIVuvArIruMain.h"
 #include "harness/Harness.h"
+#include "DevPanelFixture.h"
 #include "progression/ScienceTree.h"
 #include "world/District.h"
 #include "world/MapManager.h"
@@ -93,12 +94,7 @@ bool AnyDevButton(bool panelOnly = false) {
     return false;
 }
 
-// The first gift box has landed and timed drops are off, so only a drop of
-// the test's own fills a lot.
-void SettleDrops(testing_support::Harness& h) {
-    h.StepSeconds(3);
-    if (field::BoxManager* boxes = field::BoxManager::GetInstance()) boxes->m_bDropEnabled = false;
-}
+using testing_support::SettleDrops;
 
 int TakenLots() {
     int n = 0;
@@ -156,21 +152,8 @@ TEST(DevToolsTest, SettingOffLeavesNothingReachable) {
 
 // ---- the panel with the setting on ----
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public testing_support::DevPanelFixture {
 protected:
-    void SetUp() override {
-        m_pHarness = std::make_unique<testing_support::Harness>();
-        engine::Preferences::SetInt("dev_panel", 1);
-        ASSERT_TRUE(m_pHarness->Boot("MainScene"));
-        SettleDrops(*m_pHarness);
-        cheat = Cheat::GetInstance();
-        ASSERT_NE(cheat, nullptr);
-        ASSERT_TRUE(cheat->_isCanShowPanel);
-        cheat->OnClick_Open();
-        ASSERT_TRUE(cheat->IsPanelShowing());
-    }
-    void TearDown() override { m_pHarness.reset(); }
-    testing_support::Harness& H() { return *m_pHarness; }
     static void Type(const engine::ObjectRef<engine::InputField>& f, const std::string& text) {
         ASSERT_NE(f.Get(), nullptr);
         f.Get()->SetText(text);
@@ -179,9 +162,6 @@ protected:
     static double Cash() { return core::AccountSystem::GetInstance()->GetGreenCash(); }
     static int Talent(int link) { return progression::ScienceTree::GetInstance()->GetTalentPoint(link); }
     static world::District* Track() { return world::MapManager::GetInstance()->GetCurDistrict(); }
-
-    std::unique_ptr<testing_support::Harness> m_pHarness;
-    Cheat* cheat = nullptr;
 };
 
 TEST_F(PanelTest, OpensWithTheSaveIdAndClosesOnlyItself) {

@@ -16,6 +16,7 @@
 #include "engine/UI.h"
 #include "field/QuorvSceneManager.h"
 #include "harness/Harness.h"
+#include "DevPanelFixture.h"
 
 #if LOOPLINE_DEV_TOOLS
 
@@ -24,21 +25,7 @@ namespace {
 using devtools::Cheat;
 using devtools::TestScreens;
 
-class TestScreensTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_pHarness = std::make_unique<testing_support::Harness>();
-        engine::Preferences::SetInt("dev_panel", 1);
-        ASSERT_TRUE(m_pHarness->Boot("MainScene"));
-        m_pHarness->Step(30);
-        cheat = Cheat::GetInstance();
-        ASSERT_NE(cheat, nullptr);
-        cheat->OnClick_Open();
-    }
-    void TearDown() override { m_pHarness.reset(); }
-    std::unique_ptr<testing_support::Harness> m_pHarness;
-    Cheat* cheat = nullptr;
-};
+using TestScreensTest = testing_support::DevPanelFixture;
 
 TEST_F(TestScreensTest, AdsTestCountsSecondsWhateverTheFrameRate) {
     cheat->OnClickButton_OpenAdsTest();

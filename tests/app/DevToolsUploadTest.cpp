@@ -21,6 +21,7 @@
 #include "engine/Http.h"
 #include "engine/Preferences.h"
 #include "harness/Harness.h"
+#include "DevPanelFixture.h"
 
 #if LOOPLINE_DEV_TOOLS
 
@@ -155,17 +156,8 @@ std::vector<Part> ParseMultipart(const std::string& head, const std::string& bod
     return parts;
 }
 
-class UploadTest : public ::testing::Test {
+class UploadTest : public testing_support::DevPanelFixture {
 protected:
-    void SetUp() override {
-        m_pHarness = std::make_unique<testing_support::Harness>();
-        engine::Preferences::SetInt("dev_panel", 1);
-        ASSERT_TRUE(m_pHarness->Boot("MainScene"));
-        m_pHarness->Step(30);
-        cheat = devtools::Cheat::GetInstance();
-        ASSERT_NE(cheat, nullptr);
-    }
-    void TearDown() override { m_pHarness.reset(); }
     // Frames until the upload has ended (the post runs on its own thread).
     bool WaitForUpload() {
         for (int i = 0; i < 1000 && cheat->Upload().Running(); ++i) {
@@ -174,8 +166,6 @@ protected:
         }
         return !cheat->Upload().Running();
     }
-    std::unique_ptr<testing_support::Harness> m_pHarness;
-    devtools::Cheat* cheat = nullptr;
 };
 
 TEST_F(UploadTest, PostsTheSaveAsAMultipartFormAndLogsTheAnswer) {
