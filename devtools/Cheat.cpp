@@ -31,6 +31,7 @@
 #include "field/UIVuvArIruMain.h"
 #include "progression/ScienceTree.h"
 #include "world/District.h"
+#include "world/UIBigMapMain.h"
 #include "world/MapManager.h"
 #include "world/Planet.h"
 
@@ -491,7 +492,15 @@ void Cheat::OnInputValueChanged_GuideTest() {
     if (!ParseNumber(text)) return Say("spotlight radius: not a number: " + Quoted(text), true);
     Say("spotlight: the tutorial overlay is not in this build", true);
 }
-void Cheat::OnClickButton_TestTemp() { Say("big map: not in this build", true); }
+void Cheat::OnClickButton_TestTemp() {
+    core::UIManager* mgr = core::UIManager::GetInstance();
+    auto* map = mgr ? mgr->GetUI<world::UIBigMapMain>(core::eUIId::bigmap_main) : nullptr;
+    if (!map) return Say("big map: no big map window", true);
+    // The big map is a window of the game: the panel steps aside.
+    OnClick_Close();
+    map->OpenBigMap();
+    Say("big map open");
+}
 
 // ---- little things ---------------------------------------------------------------------------------
 

@@ -308,6 +308,14 @@ TEST_F(PanelTest, UnlockMapsPositionsToIdsAndRefusesIdsThatDoNotExist) {
     EXPECT_NE(cheat->Status().find("has no track"), std::string::npos);
 }
 
+TEST_F(PanelTest, BigMapControlOpensTheBigMapInPlaceOfThePanel) {
+    auto* ui = core::UIManager::GetInstance();
+    ASSERT_FALSE(ui->IsWindowVisible(core::eUIId::bigmap_main));
+    cheat->OnClickButton_TestTemp();
+    EXPECT_TRUE(ui->IsWindowVisible(core::eUIId::bigmap_main)) << cheat->Status();
+    EXPECT_FALSE(cheat->IsPanelShowing());
+}
+
 TEST_F(PanelTest, KeysActOnTheFieldButNotWhileTyping) {
     auto press = [&](engine::Key k) {
         engine::Input::FeedKeyDown(k);
