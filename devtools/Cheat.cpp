@@ -29,6 +29,7 @@
 #include "field/Main.h"
 #include "field/StartBelt.h"
 #include "field/UIVuvArIruMain.h"
+#include "progression/AdministratorManager.h"
 #include "progression/ScienceTree.h"
 #include "world/District.h"
 #include "world/UIBigMapMain.h"
@@ -486,7 +487,6 @@ void Cheat::OnClickButton_DoDrop() {
 
 void Cheat::OnClickButton_BeginUfoWander() { Say("UFO: not in this build", true); }
 void Cheat::OnClickButton_EndUfoWander() { Say("UFO: not in this build", true); }
-void Cheat::OnClickButton_TestAdminBuy() { Say("administrators: not in this build", true); }
 void Cheat::OnInputValueChanged_GuideTest() {
     const std::string text = FieldText(_inputGuideTest);
     if (!ParseNumber(text)) return Say("spotlight radius: not a number: " + Quoted(text), true);
@@ -500,6 +500,20 @@ void Cheat::OnClickButton_TestTemp() {
     OnClick_Close();
     map->OpenBigMap();
     Say("big map open");
+}
+
+// ---- administrators ------------------------------------------------------------------------------
+
+void Cheat::OnClickButton_TestAdminBuy() {
+    // A hundred real hires on the current track (they spend its planet's
+    // coins), traced to the log; only from the open panel.
+    if (!IsPanelShowing()) return;
+    progression::AdministratorManager* admins = progression::AdministratorManager::GetInstance();
+    if (!admins) return Say("test hire: no administrators on this track", true);
+    const int before = admins->GetCurNum();
+    admins->TestBuy();
+    Say("test hire: " + std::to_string(admins->GetCurNum() - before) + " hired in " +
+        std::to_string(progression::AdministratorManager::TEST_BUY_COUNT) + " tries (trace in the log)");
 }
 
 // ---- little things ---------------------------------------------------------------------------------

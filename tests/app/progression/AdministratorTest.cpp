@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 
 #include "core/config/Configures.h"
@@ -394,14 +395,16 @@ TEST_F(AdministratorTest, ThePanelListsRowsByCooldownThenColourAndOffersTheSkill
 
 #if LOOPLINE_DEV_TOOLS
 TEST_F(AdministratorTest, TheHundredTestHiresRunOnlyFromTheOpenDeveloperPanel) {
+    ::setenv("LOOPLINE_DEV_PANEL", "1", 1);
     Boot({.level = 10, .coins = 1e12});
+    ::unsetenv("LOOPLINE_DEV_PANEL");
     auto* cheat = devtools::Cheat::GetInstance();
     ASSERT_NE(cheat, nullptr);
-    cheat->OnClick_AdminTestBuy();
+    ASSERT_TRUE(cheat->_isCanShowPanel);
+    cheat->OnClickButton_TestAdminBuy();
     EXPECT_EQ(Admins().GetCurNum(), 0) << "closed panel: nothing";
-    cheat->_isCanShowPanel = true;
     cheat->OnClick_Open();
-    cheat->OnClick_AdminTestBuy();
+    cheat->OnClickButton_TestAdminBuy();
     EXPECT_EQ(Admins().GetCurNum(), core::Configures::sys.adminCommon_hireMax) << "real hires, up to the limit";
     EXPECT_TRUE(H().Logs().ContainsSubstring("【"));
 }
