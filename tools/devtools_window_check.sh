@@ -6,16 +6,11 @@
 #   tools/devtools_window_check.sh path/to/loopline
 set -u
 BIN=$1
-command -v Xvfb >/dev/null || { echo "Xvfb missing: skipped"; exit 0; }
 command -v xdotool >/dev/null || { echo "xdotool missing: skipped"; exit 0; }
+# On a virtual display of its own.
+[ -n "${LOOPLINE_ON_XVFB:-}" ] || exec "$(dirname "$0")/xvfb_run.sh" env LOOPLINE_ON_XVFB=1 "$0" "$@"
 DATA=$(mktemp -d)
-for n in $(seq 121 150); do [ -e /tmp/.X$n-lock ] || { DISP=:$n; break; }; done
-Xvfb "$DISP" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-XPID=$!
-trap 'kill $XPID 2>/dev/null; rm -rf "$DATA"' EXIT
-export DISPLAY=$DISP
-unset SDL_VIDEODRIVER
-sleep 1
+trap 'rm -rf "$DATA"' EXIT
 printf '{"dev_panel":1}' >"$DATA/prefs.json"
 "$BIN" --data-dir "$DATA" --report "$DATA/report.json" >"$DATA/log.txt" 2>&1 &
 GPID=$!
