@@ -31,6 +31,8 @@
 #include "field/UIVuvArIruMain.h"
 #include "progression/AdministratorManager.h"
 #include "progression/ScienceTree.h"
+#include "progression/UfoAnimaitonController.h"
+#include "progression/UfoManager.h"
 #include "world/District.h"
 #include "world/UIBigMapMain.h"
 #include "world/MapManager.h"
@@ -112,8 +114,30 @@ void Cheat::ReadKeys() {
     using engine::Input;
     using engine::Key;
     if (Input::GetKeyDown(Key::D)) OnClickButton_DoDrop();
-    if (Input::GetKeyDown(Key::C) || Input::GetKeyDown(Key::G) || Input::GetKeyDown(Key::P) || Input::GetKeyDown(Key::S))
-        Say("UFO: not in this build", true);
+    // The UFO: C shows it, G asks it to leave, P pauses its flight, S resumes it.
+    if (Input::GetKeyDown(Key::C) || Input::GetKeyDown(Key::G) || Input::GetKeyDown(Key::P) || Input::GetKeyDown(Key::S)) {
+        progression::UfoAnimaitonController* ufo = progression::UfoAnimaitonController::GetInstance();
+        if (!ufo) {
+            Say("UFO: no UFO on this field", true);
+        } else {
+            if (Input::GetKeyDown(Key::C)) {
+                ufo->Appear();
+                Say("UFO appears");
+            }
+            if (Input::GetKeyDown(Key::G)) {
+                ufo->Leave();
+                Say("UFO leaves after its pass");
+            }
+            if (Input::GetKeyDown(Key::P)) {
+                ufo->PauseTween();
+                Say("UFO flight paused");
+            }
+            if (Input::GetKeyDown(Key::S)) {
+                ufo->StartTween();
+                Say("UFO flight resumed");
+            }
+        }
+    }
     if (Input::GetKeyDown(Key::T)) {
         if (field::UIVuvArIruMain* shop = field::UIVuvArIruMain::GetInstance()) {
             if (shop->IsVisible()) shop->CloseVuvArIruMain();
@@ -485,8 +509,20 @@ void Cheat::OnClickButton_DoDrop() {
 
 // ---- features that have their own controls ------------------------------------------------------
 
-void Cheat::OnClickButton_BeginUfoWander() { Say("UFO: not in this build", true); }
-void Cheat::OnClickButton_EndUfoWander() { Say("UFO: not in this build", true); }
+void Cheat::OnClickButton_BeginUfoWander() {
+    progression::UfoManager* ufo = progression::UfoManager::GetInstance();
+    if (!ufo) return Say("UFO: no UFO on this field", true);
+    ufo->Come();
+    Say("UFO comes");
+}
+
+void Cheat::OnClickButton_EndUfoWander() {
+    progression::UfoManager* ufo = progression::UfoManager::GetInstance();
+    if (!ufo) return Say("UFO: no UFO on this field", true);
+    // Only the leave request: the UFO finishes its pass first.
+    ufo->Go(false);
+    Say("UFO leaves after its pass");
+}
 void Cheat::OnInputValueChanged_GuideTest() {
     const std::string text = FieldText(_inputGuideTest);
     if (!ParseNumber(text)) return Say("spotlight radius: not a number: " + Quoted(text), true);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/seams/DevPanelSeam.h"
 #include "core/ui/UIHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/Device.h"
@@ -162,17 +161,8 @@ void UfoAnimaitonController::RegisterTemplates() {
 }
 
 void UfoAnimaitonController::Update() {
+    // The developer keys C, G, P and S are read by the developer panel.
     if (!m_bAdjusted) m_bAdjusted = Adjust();
-    DeveloperKeys();
-}
-
-void UfoAnimaitonController::DeveloperKeys() {
-#if LOOPLINE_DEV_TOOLS
-    if (!core::DevPanel().ButtonShown()) return;
-    if (engine::Input::GetKeyDown(engine::Key::C)) Appear();
-    if (engine::Input::GetKeyDown(engine::Key::P)) PauseTween();
-    if (engine::Input::GetKeyDown(engine::Key::S)) StartTween();
-#endif
 }
 
 float UfoAnimaitonController::FitFactor() const {

@@ -126,7 +126,6 @@ private:
     void Fly(const std::vector<engine::Vec3>& points, const std::vector<float>& seconds,
              const std::vector<engine::Ease>& eases, const std::string& key, std::function<void()> done);
     float FitFactor() const;
-    void DeveloperKeys();
 };
 
 }  // namespace progression

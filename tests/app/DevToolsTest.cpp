@@ -28,6 +28,7 @@
 #include "harness/Harness.h"
 #include "DevPanelFixture.h"
 #include "progression/ScienceTree.h"
+#include "progression/UfoAnimaitonController.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 
@@ -141,6 +142,8 @@ TEST(DevToolsTest, SettingOffLeavesNothingReachable) {
     auto* shop = field::UIVuvArIruMain::GetInstance();
     EXPECT_TRUE(!shop || !shop->IsVisible()) << "T opened nothing";
     EXPECT_FALSE(core::UIManager::GetInstance()->IsWindowVisible(core::eUIId::juhua_main)) << "J opened nothing";
+    auto* ufo = progression::UfoAnimaitonController::GetInstance();
+    EXPECT_TRUE(!ufo || ufo->GetStatus() == core::Def::eUfoStatus::none) << "C showed no UFO";
     EXPECT_FALSE(AnyDevButton());
     EXPECT_TRUE(cheat->Actions().empty());
 
@@ -162,6 +165,13 @@ protected:
     static double Cash() { return core::AccountSystem::GetInstance()->GetGreenCash(); }
     static int Talent(int link) { return progression::ScienceTree::GetInstance()->GetTalentPoint(link); }
     static world::District* Track() { return world::MapManager::GetInstance()->GetCurDistrict(); }
+    // A key pressed for one frame.
+    void Press(engine::Key k) {
+        engine::Input::FeedKeyDown(k);
+        H().Step();
+        engine::Input::FeedKeyUp(k);
+        H().Step();
+    }
 };
 
 TEST_F(PanelTest, OpensWithTheSaveIdAndClosesOnlyItself) {
@@ -316,13 +326,36 @@ TEST_F(PanelTest, BigMapControlOpensTheBigMapInPlaceOfThePanel) {
     EXPECT_FALSE(cheat->IsPanelShowing());
 }
 
+TEST_F(PanelTest, UfoControlsAndKeysDriveTheFieldsUfo) {
+    using Status = core::Def::eUfoStatus;
+    progression::UfoAnimaitonController* ufo = progression::UfoAnimaitonController::GetInstance();
+    ASSERT_NE(ufo, nullptr);
+    cheat->OnClickButton_BeginUfoWander();
+    EXPECT_NE(ufo->GetStatus(), Status::none) << cheat->Status();
+    EXPECT_FALSE(ufo->m_bLeave);
+    cheat->OnClickButton_EndUfoWander();
+    EXPECT_TRUE(ufo->m_bLeave) << "a leave request";
+    EXPECT_NE(ufo->GetStatus(), Status::none) << "the UFO finishes its pass first";
+    ufo->EndAnimation();
+
+    // C shows it, P stops its flight where it is, S flies on, G asks it to leave.
+    Press(engine::Key::C);
+    EXPECT_NE(ufo->GetStatus(), Status::none);
+    H().StepSeconds(0.3);
+    Press(engine::Key::P);
+    const float x = ufo->GetUfoPos().x;
+    H().StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(ufo->GetUfoPos().x, x) << "paused";
+    Press(engine::Key::S);
+    H().StepSeconds(0.2);
+    EXPECT_NE(ufo->GetUfoPos().x, x) << "flying again";
+    Press(engine::Key::G);
+    EXPECT_TRUE(ufo->m_bLeave);
+    EXPECT_EQ(cheat->Status(), "UFO leaves after its pass");
+}
+
 TEST_F(PanelTest, KeysActOnTheFieldButNotWhileTyping) {
-    auto press = [&](engine::Key k) {
-        engine::Input::FeedKeyDown(k);
-        H().Step();
-        engine::Input::FeedKeyUp(k);
-        H().Step();
-    };
+    auto press = [&](engine::Key k) { Press(k); };
     field::UIVuvArIruMain* shop = field::UIVuvArIruMain::GetInstance();
     ASSERT_NE(shop, nullptr);
     press(engine::Key::T);

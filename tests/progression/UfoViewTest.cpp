@@ -1,7 +1,5 @@
 // The UFO's view: its flight in, its patrol and its flight out, which ends an
-// offer nobody tapped; its tap square; the developer keys.
-#include "core/seams/DevPanelSeam.h"
-#include "engine/Input.h"
+// offer nobody tapped; its tap square.
 #include "engine/Physics2D.h"
 #include "progression/BonusFixture.h"
 #include "progression/UfoAnimaitonController.h"
@@ -73,31 +71,6 @@ TEST_F(UfoViewTest, AShownUfoMayOpenItsOfferByItself) {
     StepSeconds(0.5);
     EXPECT_EQ(Offer().GetState(), core::UFOStatus::Running);
     EXPECT_EQ(m_pView->GetStatus(), Def::eUfoStatus::none) << "the open offer hides the UFO";
-}
-
-// The developer keys work only in a developer build with the developer
-// setting on.
-TEST_F(UfoViewTest, TheDeveloperKeysNeedADeveloperBuildAndTheSetting) {
-    struct Panel : core::DevPanelSeam {
-        bool on = false;
-        bool ButtonShown() override { return on; }
-    } panel;
-    engine::ScopedSeam<core::DevPanelSeam> installed(&panel);
-    auto pressC = [&] {
-        engine::Input::FeedKeyDown(engine::Key::C);
-        StepSeconds(0.25);
-        engine::Input::FeedKeyUp(engine::Key::C);
-        StepSeconds(0.25);
-    };
-    pressC();
-    EXPECT_EQ(m_pView->GetStatus(), Def::eUfoStatus::none) << "the setting is off";
-    panel.on = true;
-    pressC();
-#if LOOPLINE_DEV_TOOLS
-    EXPECT_NE(m_pView->GetStatus(), Def::eUfoStatus::none);
-#else
-    EXPECT_EQ(m_pView->GetStatus(), Def::eUfoStatus::none) << "a player's build has no keys";
-#endif
 }
 
 }  // namespace progression_test
