@@ -8,6 +8,7 @@
 #include "core/ui/UIHud.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIWidgets.h"
+#include "core/ui/ViewGuideScript.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
@@ -63,9 +64,10 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
     // row's lots (x below 315), which no layout fills.
     engine::GameObject* group = UIFactory::CreateRect("Cluster", w->_containerUI.Get(), {0, 362}, {1080, 84},
                                                       {0.5f, 0}, {0.5f, 0});
-    engine::Button* shop = RoundButton(group, "BtnShop", {-295, 0}, {150, 84}, "Res/Main/button_shop",
+    engine::Button* shop = RoundButton(group, "BtnVehicleShop", {-295, 0}, {150, 84}, "Res/Main/button_shop",
                                        Color::FromRgb(0x2E86C1));
     w->_btnOpenVuvArIru = shop;
+    core::ViewGuideScript::Attach(shop);
     // The pictogram (an awning over a car, drawn for this size) at the left,
     // the caption beside it: both as large as the button allows.
     engine::Image* shopIcon = UIFactory::CreateImage("Icon", shop->gameObject(), {-42, 2}, {62, 62}, Color::White(),
@@ -140,6 +142,7 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
     engine::Button* admin = RoundButton(group, "BtnAdmin", {300, 0}, {130, 84}, "Res/Main/button_admin",
                                         Color::FromRgb(0x8E44AD));
     w->_btnAdmin = admin;
+    core::ViewGuideScript::Attach(admin);
     if (engine::GameObject* cap = admin->gameObject()->Find("Text")) {
         w->_txtAdminName = cap->GetComponent<engine::Text>();
         if (w->_txtAdminName.Get()) w->_txtAdminName.Get()->m_nFontSize = 28;

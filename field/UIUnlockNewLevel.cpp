@@ -1,5 +1,7 @@
 #include "field/UIUnlockNewLevel.h"
 
+#include "core/seams/GuideSeam.h"
+
 #include <algorithm>
 
 #include "core/boot/Controllers.h"
@@ -187,6 +189,8 @@ void UIUnlockNewLevel::End() {
     SetVisible(false, true);
     if (s_field.ShowNewLotAnimation) s_field.ShowNewLotAnimation();
     if (s_field.SetDropEnabled) s_field.SetDropEnabled(true);
+    // Features the level opened are announced now.
+    core::Guide().ShowUnlockAnimation();
     // The interstitial of a new level (its point, the level and the interval decide).
     core::Ads().PlayInsertScreenAds(kAdsPointNewLevel);
 }

@@ -1,5 +1,7 @@
 #include "field/UIVuvArIruMain.h"
 
+#include "core/ui/ViewGuideScript.h"
+
 #include <algorithm>
 
 #include "core/boot/Controllers.h"
@@ -112,8 +114,10 @@ engine::GameObject* UIVehicleCounter::BuildTemplate(engine::GameObject* parent) 
     engine::Image* lock = UIFactory::CreateImage("Lock", go, {-390, 0}, {90, 90}, Color::White(), Sprite("Res/VuvArIru/lock"));
     lock->m_bRaycastTarget = false;
     row->_imgLock = lock;
-    engine::Button* buy = UIFactory::CreateButton("BtnBuy", go, {330, -10}, {290, 130}, Color::White(), "", 40);
+    // The buy button carries the name the hint tips know the rows' buttons by.
+    engine::Button* buy = UIFactory::CreateButton("VehicleCounterBuy", go, {330, -10}, {290, 130}, Color::White(), "", 40);
     row->_btnBuy = buy;
+    core::ViewGuideScript::Attach(buy, core::ViewGuideScript::LinkType::VehicleCounter, row);
     row->_imgBtnBuy = buy->gameObject()->GetComponent<engine::Image>();
     engine::GameObject* price = UIFactory::CreateRect("Price", buy->gameObject(), {0, 0}, {290, 130});
     row->_containerPrice = price;
@@ -331,7 +335,8 @@ engine::GameObject* ResearchCounter::BuildTemplate(engine::GameObject* parent) {
     row->_containerBeforePreUnlock = before;
     row->_txtTimeTitle = UIFactory::CreateText("TimeTitle", before, {-160, -50}, {220, 40}, "", 26, TextAnchor::MiddleLeft);
     row->_txtUnlockTotalTime = UIFactory::CreateText("TotalTime", before, {40, -50}, {200, 40}, "", 28, TextAnchor::MiddleLeft);
-    engine::Button* begin = UIFactory::CreateButton("BtnBeginUnlocking", before, {330, -10}, {290, 130}, Color::White(), "", 36);
+    engine::Button* begin = UIFactory::CreateButton("ResearchCounterUnlock", before, {330, -10}, {290, 130}, Color::White(), "", 36);
+    core::ViewGuideScript::Attach(begin, core::ViewGuideScript::LinkType::UIResearchCounter, row);
     if (auto* img = begin->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonCoin);
     row->_btnBeginUnlocking = begin;
     row->_imgCoinIcon = UIFactory::CreateImage("CoinIcon", begin->gameObject(), {-100, 0}, {64, 64}, Color::White());

@@ -1,16 +1,76 @@
 #pragma once
-// The trigger tips' process-wide controller, created on first use and kept
-// for the process.
+// The trigger tips' rule engine, one object for the whole process. It owns
+// no scene object and draws nothing: the view guide runs Check every sixth
+// frame, asks CheckCfgCondition to gate buttons, lights the arrows of the
+// tips Check activated and reports a followed tip through ClickFinish.
+//
+// A tip row's condition is its predicate map (every known key must hold; an
+// unknown key is ignored) and its three tip lists ("_andEvent", "_orEvent",
+// "_notEvent"), each naming other tips whose whole condition is evaluated in
+// turn. References are followed with the set of tips on the way: a tip met
+// again on its own path is a cycle in the data, logged once and taken as not
+// holding.
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Json.h"
+
+namespace core {
+struct TriggerTipsCfg;
+class TriggerTipsInfo;
+class TriggerTipsStepInfo;
+}  // namespace core
+
 namespace tutorial {
 
 class TriggerTipsController {
 public:
-    TriggerTipsController() = default;
+    using Predicate = std::function<bool(const engine::Json& arg)>;
+    using PredicateTable = std::vector<std::pair<std::string, Predicate>>;
 
-    static TriggerTipsController& Instance() {
-        static TriggerTipsController s_controller;
-        return s_controller;
-    }
+    TriggerTipsController() = default;
+    static TriggerTipsController& Instance();
+
+    // The predicate table, in its fixed order (32 keys).
+    static const PredicateTable& CONDITION();
+    static const Predicate* FindPredicate(const std::string& key);
+
+    // Makes sure a tip state exists for every tip row.
+    void Init();
+    // Re-evaluates every tip and sets each state's activation.
+    void Check();
+    // Limits, spacing and condition of one tip.
+    bool CheckCondition(const core::TriggerTipsCfg& row);
+    // Every known predicate of the map holds (an empty map holds).
+    bool CheckCfgCondition(const engine::Json& condition);
+    bool CheckCondition_And(const std::vector<int>& ids);
+    bool CheckCondition_Or(const std::vector<int>& ids);
+    bool CheckCondition_Not(const std::vector<int>& ids);
+    // The player followed a tip: counted (and saved) while it is active.
+    void ClickFinish(int tipId);
+    void ClickFinish(core::TriggerTipsStepInfo& state);
+
+    // The two playfield tests behind "canMerge" and "canPut".
+    static bool CheckIsCanMergeByTrackId(int trackId);
+    static bool CheckIsCanPutOnRaceByTrackId(int trackId);
+
+    // Shop-reminder rule over the shop list: the level of the entry that
+    // passes (an ad-paid entry first, else a higher affordable coin row
+    // priced at most 2^(N - L) times the recommended one), or 0. For the view
+    // guide an ad entry without a level (-1) gives way to the walk.
+    static int ShopReminderLevel(bool forViewGuide);
+
+    // The player's tip record (null before a player model exists).
+    static core::TriggerTipsInfo* Record();
+
+private:
+    bool CheckConditionOnPath(const core::TriggerTipsCfg& row, std::set<int>& path);
+    bool CheckListOnPath(const std::vector<int>& ids, std::set<int>& path, int mode);
+    bool TipHolds(int id, std::set<int>& path);
+    std::set<int> m_setCycleLogged;
 };
 
 }  // namespace tutorial

@@ -30,6 +30,7 @@
 #include "monetization/ZelAnalyticsManager.h"
 #include "monetization/ZelIronSourceManager.h"
 #include "progression/ProgressionScene.h"
+#include "tutorial/TutorialScene.h"
 #include "world/MapManager.h"
 #include "world/OfflineManager.h"
 #include "world/UIBigMapMain.h"
@@ -111,6 +112,7 @@ void BuildProgressionObjects() { progression::BuildProgressionObjects(); }
 void BuildUIObjects() {
     field::RegisterShopTemplates();  // before the window manager wakes
     progression::RegisterProgressionTemplates();
+    tutorial::RegisterTemplates();
     core::UIHudHost::RegisterTemplates();
     engine::GameObject::Create("ResourceManager")->AddComponent<core::ResourceManager>();
     engine::GameObject::Create("EffectManager")->AddComponent<core::EffectManager>();
@@ -132,6 +134,8 @@ void BuildMainScene(engine::Scene&) {
     monetization::ZelIronSourceManager::Ensure();
     monetization::ZelAnalyticsManager::Ensure();
     engine::GameObject::Create("DataManager")->AddComponent<core::DataManager>();
+    // The view guide is there before any guided button starts.
+    tutorial::BuildTutorialObjects();
     BuildUIObjects();
     BuildMessageObjects();
     engine::GameObject::Create("MainController")->AddComponent<core::MainController>();
@@ -147,6 +151,7 @@ void BuildMainScene(engine::Scene&) {
 
 void RegisterScenes() {
     ConnectLayers();
+    tutorial::Connect();
     engine::SceneManager::Register("SceneManager", BuildBootScene);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     engine::SceneManager::Register("Game", puzzle::BuildPuzzleScene);

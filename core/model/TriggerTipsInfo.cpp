@@ -15,6 +15,7 @@ bool TriggerTipsStepInfo::InitWithJson(const engine::Json& data) {
     save::ReadInt(data, TriggerTipsStepInfoDataKey::ID, m_nId);
     save::ReadInt(data, TriggerTipsStepInfoDataKey::COUNT, m_nCount);
     save::ReadInt64(data, TriggerTipsStepInfoDataKey::LAST_TIMESTAMP, m_nLastTimestamp);
+    m_bSaved = true;
     return true;
 }
 
@@ -45,6 +46,7 @@ const TriggerTipsCfg* TriggerTipsStepInfo::GetConfigure() const {
 
 void TriggerTipsStepInfo::IncCount(int64_t now) {
     m_nLastTimestamp = now;
+    m_bSaved = true;
     ++m_nCount;
     ++m_nCountCurGame;
     CountUpdateEvent.Invoke(*this, EventData{});
@@ -81,7 +83,8 @@ bool TriggerTipsInfo::InitWithJson(const engine::Json& data) {
 
 engine::Json TriggerTipsInfo::GetJsonData() const {
     engine::Json arr = engine::Json::array();
-    for (const auto& [nId, info] : m_dicSteps) arr.push_back(info.GetJsonData());
+    for (const auto& [nId, info] : m_dicSteps)
+        if (info.IsSaved()) arr.push_back(info.GetJsonData());
     engine::Json j = engine::Json::object();
     j[TriggerTipsInfoDataKey::STEP] = std::move(arr);
     return j;
@@ -90,7 +93,8 @@ engine::Json TriggerTipsInfo::GetJsonData() const {
 void TriggerTipsInfo::WriteJson(engine::JsonWriter& w) const {
     w.BeginObject();
     w.Key(TriggerTipsInfoDataKey::STEP).BeginArray();
-    for (const auto& [nId, info] : m_dicSteps) info.WriteJson(w);
+    for (const auto& [nId, info] : m_dicSteps)
+        if (info.IsSaved()) info.WriteJson(w);
     w.EndArray();
     w.EndObject();
 }

@@ -38,7 +38,8 @@ public:
     // Binds the tip row of the id again (a row missing from the table gives none).
     void InitCfg();
     // One follow at `now` (Unix seconds): last = now, both counts + 1,
-    // CountUpdateEvent. The model is not marked changed.
+    // CountUpdateEvent. The model is not marked changed (the controller that
+    // counts the follow does that).
     void IncCount(int64_t now);
     // Changes the flag and raises StateUpgradeEvent only on a change.
     void SetActivated(bool bActivated);
@@ -51,6 +52,9 @@ public:
     int GetCount() const { return m_nCount; }
     int GetCurGameCount() const { return m_nCountCurGame; }
     int64_t GetLastTimestamp() const { return m_nLastTimestamp; }
+    // A state is written to the save once it was read from it or followed: the
+    // states that evaluating the tips makes along the way are not saved.
+    bool IsSaved() const { return m_bSaved; }
 
     StepEvent CountUpdateEvent;
     StepEvent StateUpgradeEvent;
@@ -61,6 +65,7 @@ private:
     int m_nCount = 0;
     int64_t m_nLastTimestamp = 0;
     int m_nCountCurGame = 0;
+    bool m_bSaved = false;
 };
 
 class TriggerTipsInfo : public ModelInfoBase {
@@ -73,7 +78,8 @@ public:
     void WriteJson(engine::JsonWriter& w) const override;
 
     // The state of the id, appended (count 0, last 0) when missing. Creating
-    // a state does not mark the model changed.
+    // a state does not mark the model changed, and the new state is written
+    // only once it is followed.
     TriggerTipsStepInfo& GetStep(int nId);
     // The state of the id, or nullptr.
     const TriggerTipsStepInfo* FindStep(int nId) const;

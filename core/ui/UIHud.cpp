@@ -17,12 +17,14 @@
 #include "core/seams/AdsSeam.h"
 #include "core/seams/DevPanelSeam.h"
 #include "core/seams/FieldSeam.h"
+#include "core/seams/GuideSeam.h"
 #include "core/seams/MapSeam.h"
 #include "core/seams/ProgressionSeam.h"
 #include "core/seams/ShopSeam.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIRoot.h"
 #include "core/ui/UISettingsMain.h"
+#include "core/ui/ViewGuideScript.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -67,6 +69,8 @@ engine::Button* HudButton(engine::GameObject* parent, const std::string& name, e
             t->m_bBold = true;
         }
     }
+    // Buttons the feature table gates or the hint tips point at are guided.
+    if (ViewGuideScript::IsGuidedName(name)) ViewGuideScript::Attach(b);
     return b;
 }
 
@@ -83,7 +87,9 @@ int CurPlanetId() { return Map().CurrentPlanetId(); }
 
 // ---- shared button rules ------------------------------------------------------------
 
-bool HudButtons::IsOpen(const std::string& functionBtn) {
+bool HudButtons::IsOpen(const std::string& functionBtn) { return Guide().IsViewOpened(functionBtn); }
+
+bool HudButtons::IsOpenByTable(const std::string& functionBtn) {
     for (const auto& [id, row] : Configures::viewOpen) {
         if (row.functionBtn != functionBtn) continue;
         const engine::Json* cond = nullptr;

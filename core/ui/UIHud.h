@@ -21,12 +21,15 @@ namespace core {
 class BaseScale;
 
 // Shared rules of the HUD buttons: a button gated by the feature table
-// ("config_viewOpen.json", by its object name) shows once the first track
-// reaches the level or the prestige count of its row; a button whose window
-// is still a stand-in answers with the "coming soon" toast.
+// ("config_viewOpen.json", by its object name) shows once the view guide
+// opens it (without the tutorials: once the first track reaches the level or
+// the prestige count of its row); a button whose window is still a stand-in
+// answers with the "coming soon" toast.
 struct HudButtons {
     // Whether the gate of a button name is open (true for ungated names).
     static bool IsOpen(const std::string& functionBtn);
+    // The feature table's own rule (the answer while no view guide exists).
+    static bool IsOpenByTable(const std::string& functionBtn);
     // Opens a window: through open (or, without one, the window's own
     // UIBase::OpenByPlayer) when it is a real window, else the toast.
     static void OpenOrSoon(eUIId id, const std::function<void(UIBase&)>& open);

@@ -34,7 +34,7 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
     GameRunResult first = RunGame(a, "", 1.5);
     ASSERT_EQ(first.status, 0);
     std::string recommend = ReportButton(first.report, "RecommendButton/BtnRecommendBuy");
-    std::string shopButton = ReportButton(first.report, "Cluster/BtnShop");
+    std::string shopButton = ReportButton(first.report, "Cluster/BtnVehicleShop");
     ASSERT_FALSE(recommend.empty());
     ASSERT_FALSE(shopButton.empty());
 
@@ -42,7 +42,7 @@ TEST(ShopRunTest, RecommendAndShopPurchasesMergeAndRunOnTheLoop) {
     std::string buying = "2.0 press " + recommend + "\n3.0 press " + shopButton + "\n";
     GameRunResult open = RunGame(b, buying, 3.5);
     ASSERT_EQ(open.status, 0);
-    std::string buy1 = ReportButton(open.report, "Vehicle_1/BtnBuy");
+    std::string buy1 = ReportButton(open.report, "Vehicle_1/VehicleCounterBuy");
     std::string close = ReportButton(open.report, "GroupTop/BtnClose");
     ASSERT_FALSE(buy1.empty());
     ASSERT_FALSE(close.empty());

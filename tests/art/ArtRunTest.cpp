@@ -178,7 +178,7 @@ TEST_F(ArtRun, ScreensAreDrawnWithPictures) {
     Shot("main_screen_full_field.png");
 
     // The vehicle shop.
-    ASSERT_TRUE(PressButton("Cluster/BtnShop"));
+    ASSERT_TRUE(PressButton("Cluster/BtnVehicleShop"));
     h->StepSeconds(1);
     ASSERT_TRUE(Visible(core::eUIId::vuvariru_main));
     Shot("vehicle_shop.png");

@@ -199,7 +199,7 @@ TEST_F(ShopModelTest, RowsNotForSaleShowTheirConditionOnTheBuyButtonClearOfTheBa
         ++checked;
         ASSERT_TRUE(group->ActiveSelf()) << "row " << level;
         engine::Rect g = rectOf(group);
-        EXPECT_TRUE(inside(g, rectOf(go->Find("BtnBuy")))) << "row " << level << ": on the buy button";
+        EXPECT_TRUE(inside(g, rectOf(go->Find("VehicleCounterBuy")))) << "row " << level << ": on the buy button";
         for (const char* other : {"Name", "TitleGain", "TitleSpeed", "BarGainBack", "BarSpeedBack", "Level", "Avatar"})
             EXPECT_TRUE(apart(g, rectOf(go->Find(other)))) << "row " << level << ": clear of " << other;
         std::string need = group->Find("NeedLevel")->GetComponent<engine::Text>()->m_strText;

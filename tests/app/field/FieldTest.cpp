@@ -164,7 +164,7 @@ TEST_F(FieldTest, EveryLotIsClearOfTheButtonsAndTheClusterStaysReachable) {
                                           << ") is under " << hits.front().m_pObject->Name();
             }
         }
-        std::vector<std::string> want = {"Cluster/BtnShop", "RecommendButton/BtnRecommendBuy"};
+        std::vector<std::string> want = {"Cluster/BtnVehicleShop", "RecommendButton/BtnRecommendBuy"};
         if (level > 1) want.push_back("Cluster/BtnAdmin");
         std::vector<engine::ButtonSpot> reach = engine::EventSystem::ReachableButtons();
         for (const std::string& name : want) {

@@ -1,0 +1,474 @@
+#include "tutorial/TriggerTipsController.h"
+
+#include <cmath>
+
+#include "core/config/CfgUtil.h"
+#include "core/config/Configures.h"
+#include "core/model/ModelInfoBase.h"
+#include "core/model/Models.h"
+#include "core/model/TriggerTipsInfo.h"
+#include "core/model/UserInfo.h"
+#include "engine/Log.h"
+#include "tutorial/TipsWorld.h"
+
+namespace tutorial {
+
+namespace {
+
+const TipsWorld& W() { return TipsWorld::Get(); }
+
+// [a, b] of two JSON integers.
+bool Range(const engine::Json& arg, int& a, int& b) {
+    return arg.is_array() && arg.size() == 2 && engine::json::AsInt(arg[0], a) && engine::json::AsInt(arg[1], b);
+}
+
+bool InRange(const engine::Json& arg, double value) {
+    int a = 0, b = 0;
+    return Range(arg, a, b) && value >= a && value <= b;
+}
+
+// Every element of an array of integers passes `fn` (an empty array passes);
+// anything else, or an element that is no integer, fails.
+template <class F>
+bool AllIds(const engine::Json& arg, F fn) {
+    if (!arg.is_array()) return false;
+    for (const engine::Json& e : arg) {
+        int id = 0;
+        if (!engine::json::AsInt(e, id) || !fn(id)) return false;
+    }
+    return true;
+}
+
+// Every member (id name -> integer n) passes `fn(id, n)`; an empty object passes.
+template <class F>
+bool AllMembers(const engine::Json& arg, F fn) {
+    if (!arg.is_object()) return false;
+    for (auto it = arg.begin(); it != arg.end(); ++it) {
+        int id = 0, n = 0;
+        if (!core::cfg::ParseIntKey(it.key(), id) || !engine::json::AsInt(it.value(), n) || !fn(id, n)) return false;
+    }
+    return true;
+}
+
+// A 0 or 1 argument equal to a test's answer; any other value never passes.
+bool Flag(const engine::Json& arg, bool answer) {
+    int v = 0;
+    if (!engine::json::AsInt(arg, v) || (v != 0 && v != 1)) return false;
+    return (v == 1) == answer;
+}
+
+bool ListContains(const engine::Json& arg, int value, bool& wellFormed) {
+    wellFormed = arg.is_array();
+    if (!wellFormed) return false;
+    bool found = false;
+    for (const engine::Json& e : arg) {
+        int v = 0;
+        if (!engine::json::AsInt(e, v)) {
+            wellFormed = false;
+            return false;
+        }
+        if (v == value) found = true;
+    }
+    return found;
+}
+
+double CurrentCoins() {
+    int planet = W().CurrentPlanetId();
+    return planet > 0 ? W().Coins(planet) : 0.0;
+}
+
+bool CanPrestige(int trackId, int planetId) {
+    bool unlocked = false;
+    int level = 0, prestige = 0;
+    if (!W().Track(trackId, unlocked, level, prestige)) return false;
+    if (prestige + 1 > W().MaxPrestigeTimes(trackId)) return false;
+    return W().PrestigeCost(trackId, prestige + 1) <= W().Coins(planetId);
+}
+
+bool EnoughPrestigeMoney() {
+    for (const auto& [pid, planet] : core::Configures::planet) {
+        for (int trackId : planet.trackId) {
+            if (!core::Configures::track.Find(trackId)) return false;
+            bool unlocked = false;
+            int level = 0, prestige = 0;
+            if (!W().Track(trackId, unlocked, level, prestige)) return false;
+            if (prestige + 1 > W().MaxPrestigeTimes(trackId)) continue;
+            if (W().PrestigeCost(trackId, prestige + 1) <= W().Coins(pid)) return true;
+        }
+    }
+    return false;
+}
+
+bool CurrentTrackCanPrestige() {
+    int trackId = W().PrestigeWindowTrack();
+    if (trackId <= 0) trackId = W().CurrentTrackId();
+    const core::TrackCfg* row = core::Configures::track.Find(trackId);
+    if (!row) return false;
+    return CanPrestige(trackId, row->planet);
+}
+
+bool EnoughTrackUnlockMoney() {
+    for (const TipsWorld::MapTrack& t : W().Tracks()) {
+        if (!t.planetUnlocked) return false;
+        if (t.unlocked) continue;
+        if (t.unlockCost <= W().Coins(t.planet)) return true;
+    }
+    return false;
+}
+
+bool EnoughPlanetUnlockMoney() {
+    std::vector<TipsWorld::MapPlanet> planets = W().Planets();
+    for (const TipsWorld::MapPlanet& p : planets) {
+        if (p.unlocked) continue;
+        const TipsWorld::MapPlanet* lower = nullptr;
+        for (const auto& q : planets)
+            if (q.id == p.id - 1) lower = &q;
+        if (!lower || !lower->allTracksUnlocked) return false;
+        if (p.unlockCost <= W().Coins(lower->id)) return true;
+    }
+    return false;
+}
+
+bool AnyLock(bool (*test)(const TipsWorld::Lock&)) {
+    for (const TipsWorld::Lock& l : W().Locks())
+        if (test(l)) return true;
+    return false;
+}
+
+}  // namespace
+
+TriggerTipsController& TriggerTipsController::Instance() {
+    static TriggerTipsController s_controller;
+    return s_controller;
+}
+
+core::TriggerTipsInfo* TriggerTipsController::Record() {
+    const auto& user = core::Models::GetInstance()->GetUserInfo();
+    return user ? &user->GetTriggerTips() : nullptr;
+}
+
+// ---- the predicates -------------------------------------------------------------
+
+const TriggerTipsController::PredicateTable& TriggerTipsController::CONDITION() {
+    static const PredicateTable s_table = {
+        {"Empty", [](const engine::Json&) { return false; }},
+        {"levelRange",
+         [](const engine::Json& a) {
+             bool unlocked = false;
+             int level = 0, prestige = 0;
+             return W().Track(W().CurrentTrackId(), unlocked, level, prestige) && InRange(a, level);
+         }},
+        {"needTrack",
+         [](const engine::Json& a) {
+             return AllIds(a, [](int id) {
+                 bool unlocked = false;
+                 int level = 0, prestige = 0;
+                 return W().Track(id, unlocked, level, prestige) && unlocked;
+             });
+         }},
+        {"needPlanet",
+         [](const engine::Json& a) {
+             return AllIds(a, [](int id) {
+                 bool unlocked = false;
+                 return W().Planet(id, unlocked) && unlocked;
+             });
+         }},
+        {"openLevel",
+         [](const engine::Json& a) {
+             return AllMembers(a, [](int id, int n) {
+                 bool unlocked = false;
+                 int level = 0, prestige = 0;
+                 return W().Track(id, unlocked, level, prestige) && level >= n;
+             });
+         }},
+        {"prestigeTimes",
+         [](const engine::Json& a) {
+             return AllMembers(a, [](int id, int n) {
+                 bool unlocked = false;
+                 int level = 0, prestige = 0;
+                 return W().Track(id, unlocked, level, prestige) && prestige >= n;
+             });
+         }},
+        {"openLevelOrPrestigeTimes",
+         [](const engine::Json& a) {
+             if (!a.is_object()) return false;
+             for (auto it = a.begin(); it != a.end(); ++it) {
+                 int id = 0, needLevel = 0, needCount = 0;
+                 if (!core::cfg::ParseIntKey(it.key(), id) || !Range(it.value(), needLevel, needCount)) continue;
+                 int level = 0, rebuild = 0;
+                 if (!W().SavedTrack(id, level, rebuild)) continue;
+                 if (level >= needLevel || rebuild >= needCount) return true;
+             }
+             return false;
+         }},
+        {"CheckVideoAds", [](const engine::Json&) { return true; }},
+        {"canMerge", [](const engine::Json& a) { return Flag(a, CheckIsCanMergeByTrackId(0)); }},
+        {"canPut", [](const engine::Json& a) { return Flag(a, CheckIsCanPutOnRaceByTrackId(0)); }},
+        {"noActionTimes",
+         [](const engine::Json& a) {
+             int64_t n = 0;
+             return engine::json::AsInt64(a, n) && W().NoTouchSeconds() > n;
+         }},
+        {"enoughBuyMoney",
+         [](const engine::Json&) {
+             int level = W().RecommendedLevel();
+             for (const TipsWorld::ShopEntry& e : W().ShopEntries())
+                 if (e.level == level) return CurrentCoins() >= e.price;
+             return false;
+         }},
+        {"adminNum", [](const engine::Json& a) { return InRange(a, W().AdminCount()); }},
+        {"enoughHireMoney",
+         [](const engine::Json&) { return W().AdminsExist() && CurrentCoins() >= W().HirePrice(); }},
+        {"adminCanAssign",
+         [](const engine::Json& a) { return W().AdminsExist() && Flag(a, W().AdminCanAssign()); }},
+        {"workAdminStatus",
+         [](const engine::Json& a) {
+             if (!W().AdminsExist() || !a.is_array() || a.empty()) return false;
+             int status = 0;
+             bool wellFormed = false;
+             if (!W().AppointedStatus(status)) {
+                 ListContains(a, 0, wellFormed);
+                 return wellFormed;
+             }
+             return ListContains(a, status, wellFormed) && wellFormed;
+         }},
+        {"AdventureStatus",
+         [](const engine::Json& a) {
+             bool wellFormed = false;
+             return ListContains(a, W().AdventureState(), wellFormed) && wellFormed;
+         }},
+        {"AdventureAdsCanClick", [](const engine::Json&) { return W().AdventureAdsCanClick(); }},
+        {"AdsTime", [](const engine::Json& a) { return InRange(a, W().AdsLeftSeconds()); }},
+        {"enoughPrestigeMoney", [](const engine::Json&) { return EnoughPrestigeMoney(); }},
+        {"currentTrackCanPrestige", [](const engine::Json&) { return CurrentTrackCanPrestige(); }},
+        {"needSkillPoint",
+         [](const engine::Json& a) {
+             return AllMembers(a, [](int itemId, int n) {
+                 const core::ItemCfg* item = core::Configures::item.Find(itemId);
+                 return item && W().SkillPoints(item->subType) >= n;
+             });
+         }},
+        {"enoughSkillPointMoney",
+         [](const engine::Json&) {
+             double price = 0;
+             int planet = 0;
+             return W().SkillPointPackPrice(price, planet) && price <= W().Coins(planet);
+         }},
+        {"talentLevel",
+         [](const engine::Json& a) {
+             return AllMembers(a, [](int talentId, int n) {
+                 const core::TalentCfg* row = core::Configures::talent.Find(talentId);
+                 int level = 0;
+                 return row && W().TalentLevel(row->type, talentId % 100 - 1, level) && level >= n;
+             });
+         }},
+        {"enoughTrackUnlockMoney", [](const engine::Json&) { return EnoughTrackUnlockMoney(); }},
+        {"enoughPlanetUnlockMoney", [](const engine::Json&) { return EnoughPlanetUnlockMoney(); }},
+        {"canRemindFactoryBuy", [](const engine::Json&) { return ShopReminderLevel(false) != 0; }},
+        {"leftRoomNum", [](const engine::Json& a) { return InRange(a, W().FreeLots()); }},
+        {"freeVehicleBonus",
+         [](const engine::Json&) {
+             for (const TipsWorld::ShopEntry& e : W().ShopEntries())
+                 if (e.costType == 2) return true;
+             return false;
+         }},
+        {"researchStatus",
+         [](const engine::Json&) {
+             return AnyLock([](const TipsWorld::Lock& l) { return l.state >= 1 && l.state <= 3; });
+         }},
+        {"enoughResearchUnlockMoney",
+         [](const engine::Json&) {
+             double coins = CurrentCoins();
+             for (const TipsWorld::Lock& l : W().Locks())
+                 if (l.state == 1 && l.hasCost && l.beginCost <= coins) return true;
+             return false;
+         }},
+        {"researchAdsCanClick",
+         [](const engine::Json&) {
+             return AnyLock([](const TipsWorld::Lock& l) { return l.state == 2 && !l.cooldown; });
+         }},
+    };
+    return s_table;
+}
+
+const TriggerTipsController::Predicate* TriggerTipsController::FindPredicate(const std::string& key) {
+    for (const auto& [name, fn] : CONDITION())
+        if (name == key) return &fn;
+    return nullptr;
+}
+
+bool TriggerTipsController::CheckIsCanMergeByTrackId(int trackId) {
+    if (trackId == 0) trackId = W().CurrentTrackId();
+    int top = W().MaxAutomobileLevel(trackId);
+    std::vector<int> seen;
+    for (const TipsWorld::Vehicle& v : W().SavedVehicles()) {
+        if (v.state != 1 || v.id % 100 == top) continue;
+        for (int id : seen)
+            if (id == v.id) return true;
+        seen.push_back(v.id);
+    }
+    return false;
+}
+
+bool TriggerTipsController::CheckIsCanPutOnRaceByTrackId(int) {
+    if (!W().BeltCanRun()) return false;
+    for (const TipsWorld::Vehicle& v : W().SavedVehicles())
+        if (v.state == 1) return true;
+    return false;
+}
+
+int TriggerTipsController::ShopReminderLevel(bool forViewGuide) {
+    std::vector<TipsWorld::ShopEntry> entries = W().ShopEntries();
+    for (const auto& e : entries)
+        if (e.costType == 2) {
+            // The tip holds with any ad-paid entry; the view guide points at
+            // its row unless the entry names no level.
+            if (!forViewGuide) return e.level != 0 ? e.level : -1;
+            if (e.level != -1) return e.level;
+            break;
+        }
+    int L = W().RecommendedLevel();
+    double R = 0, coins = CurrentCoins();
+    for (const auto& e : entries) {
+        if (e.level == L) {
+            R = e.price;
+            continue;
+        }
+        if (e.level < L) continue;
+        if (e.price <= coins && e.status == 3 && e.costType == 0 && e.price <= R * std::pow(2.0, e.level - L))
+            return e.level == -1 ? 0 : e.level;
+    }
+    return 0;
+}
+
+// ---- conditions ---------------------------------------------------------------------
+
+bool TriggerTipsController::CheckCfgCondition(const engine::Json& condition) {
+    if (!condition.is_object()) return true;
+    for (auto it = condition.begin(); it != condition.end(); ++it) {
+        const Predicate* fn = FindPredicate(it.key());
+        if (fn && !(*fn)(it.value())) return false;
+    }
+    return true;
+}
+
+bool TriggerTipsController::TipHolds(int id, std::set<int>& path) {
+    const core::TriggerTipsCfg* row = core::Configures::triggerTips.Find(id);
+    if (!row) return false;  // a reference to no tip does not hold
+    if (path.count(id)) {
+        if (m_setCycleLogged.insert(id).second)
+            engine::Log::Warning("trigger tip " + std::to_string(id) + " depends on itself; taken as not holding");
+        return false;
+    }
+    return CheckConditionOnPath(*row, path);
+}
+
+// mode 0 and, 1 or, 2 not.
+bool TriggerTipsController::CheckListOnPath(const std::vector<int>& ids, std::set<int>& path, int mode) {
+    for (int id : ids) {
+        bool holds = TipHolds(id, path);
+        if (mode == 0 && !holds) return false;
+        if (mode == 1 && holds) return true;
+        if (mode == 2 && holds) return false;
+    }
+    return mode == 1 ? ids.empty() : true;
+}
+
+bool TriggerTipsController::CheckConditionOnPath(const core::TriggerTipsCfg& row, std::set<int>& path) {
+    // Counts are read without creating a state: a tip never followed has none.
+    const core::TriggerTipsInfo* record = Record();
+    const core::TriggerTipsStepInfo* state = record ? record->FindStep(row.id) : nullptr;
+    int perGame = state ? state->GetCurGameCount() : 0;
+    int total = state ? state->GetCount() : 0;
+    int64_t last = state ? state->GetLastTimestamp() : 0;
+    if (row.triggerTimesPerGame != -1 && perGame >= row.triggerTimesPerGame) return false;
+    if (row.triggerTimes != -1 && total >= row.triggerTimes) return false;
+    if (W().NowUnix() - last < row.interval) return false;
+    path.insert(row.id);
+    // All four parts are evaluated, in this order.
+    bool a = CheckCfgCondition(row.condition);
+    bool b = CheckListOnPath(row.condition_and, path, 0);
+    bool c = CheckListOnPath(row.condition_or, path, 1);
+    bool d = CheckListOnPath(row.condition_not, path, 2);
+    path.erase(row.id);
+    return a && b && c && d;
+}
+
+bool TriggerTipsController::CheckCondition(const core::TriggerTipsCfg& row) {
+    std::set<int> path;
+    return CheckConditionOnPath(row, path);
+}
+
+bool TriggerTipsController::CheckCondition_And(const std::vector<int>& ids) {
+    std::set<int> path;
+    return CheckListOnPath(ids, path, 0);
+}
+
+bool TriggerTipsController::CheckCondition_Or(const std::vector<int>& ids) {
+    std::set<int> path;
+    return CheckListOnPath(ids, path, 1);
+}
+
+bool TriggerTipsController::CheckCondition_Not(const std::vector<int>& ids) {
+    std::set<int> path;
+    return CheckListOnPath(ids, path, 2);
+}
+
+// ---- evaluation and follows ------------------------------------------------------
+
+void TriggerTipsController::Init() {
+    core::TriggerTipsInfo* record = Record();
+    if (!record) return;
+    for (const auto& [id, row] : core::Configures::triggerTips) record->GetStep(id);
+}
+
+void TriggerTipsController::Check() {
+    core::TriggerTipsInfo* record = Record();
+    if (!record) return;
+    std::vector<core::TriggerTipsStepInfo*> wasActive;
+    for (auto& [id, state] : record->GetSteps())
+        if (state.GetActivated()) wasActive.push_back(&state);
+    std::vector<std::pair<core::TriggerTipsStepInfo*, const core::TriggerTipsCfg*>> passing;
+    std::vector<std::pair<int, int>> best;  // group -> best sort
+    for (const auto& [id, row] : core::Configures::triggerTips) {
+        core::TriggerTipsStepInfo& state = record->GetStep(id);
+        if (!CheckCondition(row)) continue;
+        passing.emplace_back(&state, &row);
+        bool found = false;
+        for (auto& [g, s] : best)
+            if (g == row.group) {
+                if (row.sortIndex > s) s = row.sortIndex;
+                found = true;
+            }
+        if (!found) best.emplace_back(row.group, row.sortIndex);
+    }
+    for (core::TriggerTipsStepInfo* s : wasActive) {
+        bool stillPassing = false;
+        for (auto& [p, row] : passing)
+            if (p == s) stillPassing = true;
+        if (!stillPassing) s->SetActivated(false);
+    }
+    for (auto& [state, row] : passing) {
+        int bestSort = row->sortIndex;
+        for (auto& [g, s] : best)
+            if (g == row->group) bestSort = s;
+        state->SetActivated(row->sortIndex == bestSort);
+    }
+}
+
+void TriggerTipsController::ClickFinish(int tipId) {
+    core::TriggerTipsInfo* record = Record();
+    if (!record) return;
+    ClickFinish(record->GetStep(tipId));
+}
+
+void TriggerTipsController::ClickFinish(core::TriggerTipsStepInfo& state) {
+    if (!state.GetActivated()) return;
+    state.IncCount(W().NowUnix());
+    state.SetActivated(false);
+    // The follow is progress: the next save writes it.
+    core::ModelInfoBase::SetDirty();
+    Check();
+}
+
+}  // namespace tutorial
