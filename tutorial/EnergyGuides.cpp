@@ -107,7 +107,9 @@ UIGuideEnergyUnlock::UIGuideEnergyUnlock() {
     m_bBlackMask = true;
     m_nEndStep = 0;
     m_aryExclusive = {core::eUIId::vuvariru_main};
-    m_aryNeedGuideEnegryLevel = {8, 13};
+    // The track's first lock has its own one-shot guides; this one leads the
+    // next two.
+    m_aryNeedGuideEnegryLevel = {13, 18};
     m_aryDialogInfo = {"20010,20011,20012,20013", "0,20014,0,0"};
     m_aryAdsTimes = {0, 1};
 }

@@ -101,6 +101,9 @@ bool UIGuideFirstIn::RongCuo() {
 }
 
 void UIGuideFirstIn::Loop() {
+    // Drop boxes stay off while the tutorial runs, also while a window hides
+    // it (the level-up window turns them on when it closes).
+    if (!IsDone() && !m_bGaveUp) DropsEnabled(false);
     if (DoNotShowThisGuide(&m_lstExclusive)) return;
     // Before the first track is entered there is nothing to check yet.
     if (!CurTrack() || !Field()) return;
@@ -187,6 +190,30 @@ void UIGuideFirstIn::AimTwoLots() {
     o->ShowFinger(2, CentreOf(l1), CentreOf(l0));
 }
 
+// The point of the loop's left side level with the belt's arrows, in the
+// middle of the band: the finger ends where a drop counts (the arrows stand
+// beside the band, not on it).
+engine::Vec3 UIGuideFirstIn::LoopDropPoint() {
+    field::StartBelt* belt = field::StartBelt::GetInstance();
+    if (!belt) return {};
+    engine::Vec3 arrows = belt->GetArrowContainerAbsolutePos();
+    float first = 0, last = 0;
+    bool found = false;
+    for (int i = 0; i <= 200; ++i) {
+        float x = arrows.x - 0.025f * (float)i;
+        Main::ePosType side = Main::ePosType::left;
+        bool on = belt->CheckIfPlaneOn(x, arrows.y, 0, side) && side == Main::ePosType::left;
+        if (on && !found) first = x;
+        if (on) {
+            found = true;
+            last = x;
+        } else if (found) {
+            break;
+        }
+    }
+    return found ? engine::Vec3{(first + last) * 0.5f, arrows.y, 0} : arrows;
+}
+
 void UIGuideFirstIn::AimLotAndLoop() {
     UIFreshGuideMain* o = Overlay();
     Main* m = Field();
@@ -196,7 +223,7 @@ void UIGuideFirstIn::AimLotAndLoop() {
     engine::Vec2 c0 = l0->GetBoundCenter();
     engine::Vec3 arrows = belt->GetArrowContainerAbsolutePos();
     o->ShowSpotLightBetweenTwoThings({c0.x, c0.y, 0}, arrows, false);
-    o->ShowFinger(2, CentreOf(l0), ScreenOf(arrows));
+    o->ShowFinger(2, CentreOf(l0), ScreenOf(LoopDropPoint()));
 }
 
 void UIGuideFirstIn::AimLot3AndLot0() {

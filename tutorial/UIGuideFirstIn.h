@@ -8,6 +8,7 @@
 // allowed presses and releases on to the field; timed drop boxes stay off.
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "tutorial/UIGuideBase.h"
 
@@ -77,6 +78,7 @@ private:
     void AimRecommendButton();
     void AimTwoLots();
     void AimLotAndLoop();
+    static engine::Vec3 LoopDropPoint();
     void AimLot3AndLot0();
     void AimOnLot(int lot);
     int VehicleCount() const;

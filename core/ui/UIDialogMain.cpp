@@ -99,10 +99,10 @@ engine::GameObject* UIDialogMain::BuildTemplate(engine::GameObject* parent) {
     w->_groupAvatar = avatar->gameObject();
     w->_basemoveAvatar = avatar->gameObject()->AddComponent<BaseMove>();
 
-    engine::Image* bubble = UIFactory::CreateImage("GroupDialog", bottom, {130, 420}, {760, 300},
-                                                   Color(0.97f, 0.97f, 0.92f, 1));
+    engine::Image* bubble = UIFactory::CreateImage("GroupDialog", bottom, {130, 420}, {760, 300}, Color::White(),
+                                                   engine::Resources::LoadSprite("Res/Guide/dialog_bubble"));
     bubble->m_bRaycastTarget = false;
-    w->_txtDialogContent = UIFactory::CreateText("TxtDialogContent", bubble->gameObject(), {0, 0}, {700, 260}, "", 40,
+    w->_txtDialogContent = UIFactory::CreateText("TxtDialogContent", bubble->gameObject(), {0, 18}, {690, 230}, "", 40,
                                                  TextAnchor::MiddleCenter, Color::FromRgb(0x222831));
     BaseScale* sc = bubble->gameObject()->AddComponent<BaseScale>();
     // Scales in from 0.01 to full size and holds until the next tap.

@@ -11,6 +11,7 @@ import bigmap
 import bonus
 import controls
 import features
+import guide
 import puzzle
 import scene
 import shop
@@ -61,4 +62,5 @@ def catalogue(root):
     max_prestige = max([len(r.get("rebuildInfo", {})) for r in track_rows.values()] + [1])
     out.update(bigmap.catalogue(planet_ids, max_prestige))
     out.update(shop.catalogue(load(root, "config_shopAll.json"), load(root, "config_item.json")))
+    out.update(guide.catalogue())
     return out
