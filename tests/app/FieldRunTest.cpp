@@ -34,6 +34,8 @@ TEST(FieldRunTest, FirstSessionMergesRunsTenMinutesAndKeepsRunningAfterARestart)
     ASSERT_NE(row, nullptr);
 
     testing_support::GameRun game;
+    // A player past the first-play tutorial, so the field plays by its own rules.
+    ASSERT_TRUE(game.WriteReturningPlayerSave());
     // Lots 0 and 1 (top row) sit at canvas (390, 1090) and (690, 1090); the
     // start band's left straight passes (100, 890). The first box lands on
     // lot 0 at once, the second on lot 1 eight seconds later. The merge

@@ -3,6 +3,8 @@
 // vehicles and send the result round the loop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "engine/Files.h"
@@ -15,7 +17,10 @@ namespace {
 using testing_support::GameRun;
 using testing_support::GameRunResult;
 
+// Runs on a returning player's save (every tutorial done): the shop's rules
+// without the first-play tutorial.
 GameRunResult RunGame(GameRun& game, const std::string& input, double seconds, const std::string& screenshot = "") {
+    if (!std::filesystem::exists(game.DataFile("vy.d0"))) game.WriteReturningPlayerSave();
     return game.Run({.seconds = seconds, .startTime = 1767225600, .seed = 1, .input = game.WriteInput(input),
                      .screenshot = screenshot});
 }

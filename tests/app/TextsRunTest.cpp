@@ -42,8 +42,10 @@ void CopyFolder(const std::string& from, const std::string& to) {
 
 TEST(TextsRunTest, CashBalanceIsReadOnScreenAndFollowsEveryChange) {
     GameRun game;
-    // A new player: the cash of the default save, on the counter at the top
-    // right, with its place.
+    // The cash of the default save (a player past the first-play tutorial,
+    // whose mask would cover the counter), on the counter at the top right,
+    // with its place.
+    ASSERT_TRUE(game.WriteReturningPlayerSave());
     GameRunResult fresh = game.Run({.seconds = 2, .startTime = kT, .seed = 1});
     ASSERT_EQ(fresh.status, 0) << fresh.err;
     ASSERT_TRUE(fresh.report["texts"].is_array());

@@ -40,6 +40,7 @@ protected:
         engine::Resources::ClearCache();
         testing_support::HarnessOptions opt;
         opt.m_bOffscreen = true;
+        opt.m_bReturningPlayer = true;
         h = std::make_unique<testing_support::Harness>(opt);
         ASSERT_TRUE(h->Boot("MainScene"));
         h->Step(3);

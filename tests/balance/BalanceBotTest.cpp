@@ -6,7 +6,10 @@
 #include "tools/balance_bot/BalanceBot.h"
 
 TEST(BalanceBotTest, FirstFifteenMinutesReachTheEarlyMilestones) {
-    testing_support::Harness h;
+    // A player past the first-play tutorial (the bot plays the field itself).
+    testing_support::HarnessOptions opt;
+    opt.m_bReturningPlayer = true;
+    testing_support::Harness h(opt);
     ASSERT_TRUE(h.Boot("MainScene"));
     h.Step(3);
     balance_bot::Bot bot(h);

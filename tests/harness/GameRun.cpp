@@ -174,6 +174,8 @@ GameRun::~GameRun() = default;
 
 std::string GameRun::DataFile(const std::string& rel) const { return engine::Files::Join(m_strDataDir, rel); }
 
+bool GameRun::WriteReturningPlayerSave() const { return testing_support::WriteReturningPlayerSave(m_strDataDir); }
+
 std::string GameRun::WriteInput(const std::string& text, const std::string& name) const {
     std::string path = File(name);
     EXPECT_TRUE(engine::Files::WriteAllAtomic(path, text)) << "the input script " << path;

@@ -98,6 +98,10 @@ public:
     const std::string& DataDir() const { return m_strDataDir; }
     std::string DataFile(const std::string& rel) const;
 
+    // Puts a returning player's save (every tutorial done) into the data
+    // folder; see WriteReturningPlayerSave.
+    bool WriteReturningPlayerSave() const;
+
     // Writes an input script into the folder; returns its path.
     std::string WriteInput(const std::string& text, const std::string& name = "input.txt") const;
 

@@ -21,6 +21,8 @@
 #endif
 #if LOOPLINE_HARNESS_GAME
 #include "game/GameScenes.h"
+#include "core/model/VyUtils.h"
+#include "tutorial/TutorialScene.h"
 #endif
 
 namespace testing_support {
@@ -86,6 +88,10 @@ Harness::Harness(HarnessOptions opt) : m_opt(std::move(opt)) {
     }
     engine::Files::SetPersistentDataPath(m_strDataDir);
     engine::Files::SetAssetPath(m_opt.m_strAssets);
+#if LOOPLINE_HARNESS_GAME
+    if (m_opt.m_bReturningPlayer && !fs::exists(engine::Files::Join(m_strDataDir, "vy.d0")))
+        WriteReturningPlayerSave(m_strDataDir, m_opt.m_strAssets);
+#endif
     engine::Preferences::Reload();
 #if LOOPLINE_HARNESS_CORE
     // The process-wide settings belong to the previous data folder.
@@ -157,5 +163,26 @@ engine::FakeWallClock& Harness::Clock() { return *engine::Engine::Get().FakeCloc
 std::string Harness::DataFile(const std::string& rel) const { return engine::Files::Join(m_strDataDir, rel); }
 
 std::string Harness::SceneName() const { return engine::SceneManager::ActiveScene()->Name(); }
+
+#if LOOPLINE_HARNESS_GAME
+void MarkTutorialsDone(engine::Json& saveDoc) {
+    if (!saveDoc.is_object()) return;
+    engine::Json& user = saveDoc["user"];
+    if (!user.is_object()) user = engine::Json::object();
+    engine::Json& guide = user["guide"];
+    if (!guide.is_object()) guide = engine::Json::object();
+    const engine::Json done = tutorial::FinishedGuideRecord();
+    for (auto it = done.begin(); it != done.end(); ++it) guide[it.key()] = it.value();
+}
+
+bool WriteReturningPlayerSave(const std::string& dataDir, const std::string& assets) {
+    auto text = engine::Files::ReadAll(engine::Files::Join(assets, "Config/config_default.json"));
+    if (!text) return false;
+    std::optional<engine::Json> doc = engine::json::Parse(*text);
+    if (!doc) return false;
+    MarkTutorialsDone(*doc);
+    return core::VyUtils::SaveJsonToFile(*doc, engine::Files::Join(dataDir, "vy.d0"), true);
+}
+#endif
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Clock.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 
@@ -20,7 +21,20 @@ struct HarnessOptions {
     bool m_bOffscreen = false;
     std::string m_strDataDir;  // empty: a new temporary folder
     double m_dStallPauseSeconds = 0;  // see EngineConfig (0 = off)
+    // Start as a returning player who has been through the tutorials: the
+    // data folder gets the default save with every guide done (see
+    // WriteReturningPlayerSave), unless it holds a save already. A fresh
+    // save (the default) meets the first-play tutorial.
+    bool m_bReturningPlayer = false;
 };
+
+// The default save of a new game whose guide record says every tutorial is
+// done, written as the game writes its save ("vy.d0" in dataDir). A run on it
+// plays like a returning player's: no tutorial takes the screen. `assets` is
+// the asset folder holding Config/config_default.json.
+bool WriteReturningPlayerSave(const std::string& dataDir, const std::string& assets = LOOPLINE_ASSET_DIR);
+// The same record on an existing save document (its "user" object).
+void MarkTutorialsDone(engine::Json& saveDoc);
 
 class Harness {
 public:

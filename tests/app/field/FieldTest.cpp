@@ -53,6 +53,8 @@ protected:
     void Boot(const std::string& dataDir = "") {
         testing_support::HarnessOptions opt;
         opt.m_strDataDir = dataDir;
+        // The field's rules, not the first-play tutorial that leads a new player.
+        opt.m_bReturningPlayer = true;
         h = std::make_unique<testing_support::Harness>(opt);
         ASSERT_TRUE(h->Boot("MainScene"));
         h->Step(3);
@@ -145,6 +147,7 @@ TEST_F(FieldTest, EveryLotIsClearOfTheButtonsAndTheClusterStaysReachable) {
         auto text = engine::Files::ReadAll(std::string(LOOPLINE_ASSET_DIR) + "/Config/config_default.json");
         engine::Json doc = engine::json::Parse(*text).value();
         doc["user"]["planets"][0]["track"][0]["lv"] = level;
+        testing_support::MarkTutorialsDone(doc);
         ASSERT_TRUE(core::VyUtils::SaveJsonToFile(doc, engine::Files::Join(dir.Path(), "vy.d0"), true));
         h.reset();
         Boot(dir.Path());
