@@ -356,6 +356,11 @@ bool TriggerTipsController::TipHolds(int id, std::set<int>& path) {
     const core::TriggerTipsCfg* row = core::Configures::triggerTips.Find(id);
     if (!row) return false;  // a reference to no tip does not hold
     if (path.count(id)) {
+        // Once per loaded table (a reloaded table may hold other data).
+        if (m_nLoggedGeneration != core::Configures::LoadGeneration()) {
+            m_nLoggedGeneration = core::Configures::LoadGeneration();
+            m_setCycleLogged.clear();
+        }
         if (m_setCycleLogged.insert(id).second)
             engine::Log::Warning("trigger tip " + std::to_string(id) + " depends on itself; taken as not holding");
         return false;

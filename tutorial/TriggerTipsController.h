@@ -71,6 +71,7 @@ private:
     bool CheckListOnPath(const std::vector<int>& ids, std::set<int>& path, int mode);
     bool TipHolds(int id, std::set<int>& path);
     std::set<int> m_setCycleLogged;
+    int m_nLoggedGeneration = -1;
 };
 
 }  // namespace tutorial
