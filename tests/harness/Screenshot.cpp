@@ -42,6 +42,33 @@ Span Clip(engine::Rect r, const SDL_Surface* s) {
 }
 }  // namespace
 
+double Screenshot::Brightness(engine::Rect r) const {
+    if (!Ok()) return 0;
+    Span sp = Clip(r, m_pSurface);
+    double sum = 0;
+    long n = 0;
+    for (int y = sp.y0; y < sp.y1; ++y)
+        for (int x = sp.x0; x < sp.x1; ++x) {
+            unsigned c = Pixel(x, y);
+            sum += ((c >> 16 & 255) + (c >> 8 & 255) + (c & 255)) / 3.0;
+            ++n;
+        }
+    return n ? sum / (double)n : 0;
+}
+
+int Screenshot::CountNear(engine::Rect r, unsigned rgb, int tolerance) const {
+    if (!Ok()) return 0;
+    Span sp = Clip(r, m_pSurface);
+    int n = 0;
+    auto near = [&](unsigned a, unsigned b) { return std::abs((int)a - (int)b) <= tolerance; };
+    for (int y = sp.y0; y < sp.y1; ++y)
+        for (int x = sp.x0; x < sp.x1; ++x) {
+            unsigned c = Pixel(x, y);
+            if (near(c >> 16 & 255, rgb >> 16 & 255) && near(c >> 8 & 255, rgb >> 8 & 255) && near(c & 255, rgb & 255)) ++n;
+        }
+    return n;
+}
+
 int Screenshot::Colours(engine::Rect r, double minShare) const {
     if (!Ok()) return 0;
     Span sp = Clip(r, m_pSurface);

@@ -22,6 +22,10 @@ public:
     // Distinct colours (4 bits a channel) that each cover at least `minShare`
     // of the rect: 1 for a flat area, 2 or more where text or a picture is.
     int Colours(engine::Rect r, double minShare = 0.005) const;
+    // Mean brightness (0 to 255, the mean of the three channels) of the rect.
+    double Brightness(engine::Rect r) const;
+    // Pixels of the rect within `tolerance` (per channel) of a colour 0xRRGGBB.
+    int CountNear(engine::Rect r, unsigned rgb, int tolerance) const;
     // Share of the rect's pixels that differ from the other picture.
     double ChangedShare(const Screenshot& other, engine::Rect r) const;
 
