@@ -6,15 +6,12 @@
 #include "core/model/Models.h"
 #include "core/model/TriggerTipsInfo.h"
 #include "core/model/UserInfo.h"
-#include "engine/Engine.h"
 #include "engine/Report.h"
 #include "engine/Resources.h"
-#include "engine/Seam.h"
 #include "engine/UI.h"
 #include "tutorial/EnergyGuides.h"
 #include "tutorial/FeatureGuides.h"
 #include "tutorial/IdleHints.h"
-#include "tutorial/Seams.h"
 #include "tutorial/TriggerTipsController.h"
 #include "tutorial/UIFreshGuideMain.h"
 #include "tutorial/UIGuideFirstIn.h"
@@ -67,12 +64,6 @@ engine::GameObject* BuildLocalFinger(engine::GameObject* parent) {
     return g;
 }
 
-GuideForCore& Seam() {
-    static GuideForCore s_seam;
-    return s_seam;
-}
-
-bool s_bConnected = false;
 
 engine::Json Point(engine::Vec2 p) { return engine::Json::object({{"x", std::round(p.x)}, {"y", std::round(p.y)}}); }
 
@@ -162,23 +153,9 @@ engine::Json FinishedGuideRecord() {
     return r;
 }
 
-void Connect() {
-    static bool s_bHook = false;
-    if (!s_bHook) {
-        s_bHook = true;
-        engine::Engine::AddShutdownHook([] { Disconnect(); });
-    }
-    if (s_bConnected) return;
-    s_bConnected = true;
-    engine::Seam<core::GuideSeam>::Install(&Seam());
+void RegisterReport() {
     engine::Report::Add("guide", [](engine::Json& report) { report["guide"] = GuideReport(); });
     engine::Report::Add("tips", [](engine::Json& report) { report["tips"] = TipsReport(); });
-}
-
-void Disconnect() {
-    if (!s_bConnected) return;
-    s_bConnected = false;
-    engine::Seam<core::GuideSeam>::Remove(&Seam());
 }
 
 }  // namespace tutorial

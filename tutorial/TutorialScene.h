@@ -1,7 +1,8 @@
 #pragma once
 // The tutorials in the main scene: the overlay's template with its guides,
-// the local finger's and the unlock window's templates, the view guide, the
-// run report's "guide" and "tips", and the seam the lower layers call.
+// the local finger's and the unlock window's templates, the view guide and
+// the run report's "guide" and "tips" (the seam the lower layers call is
+// installed by the executable's wiring, see tutorial/Seams.h).
 #include <string>
 
 #include "engine/Json.h"
@@ -12,10 +13,8 @@ namespace tutorial {
 void RegisterTemplates();
 // The view guide: made with the scene, before any guided button starts.
 void BuildTutorialObjects();
-// Installs the guide seam for the life of the process (removed at engine
-// shutdown) and the report contributors.
-void Connect();
-void Disconnect();
+// The run report's "guide" and "tips" contributors.
+void RegisterReport();
 
 // The report's two keys (also used by tests).
 engine::Json GuideReport();

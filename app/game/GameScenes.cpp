@@ -151,7 +151,7 @@ void BuildMainScene(engine::Scene&) {
 
 void RegisterScenes() {
     ConnectLayers();
-    tutorial::Connect();
+    tutorial::RegisterReport();
     engine::SceneManager::Register("SceneManager", BuildBootScene);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     engine::SceneManager::Register("Game", puzzle::BuildPuzzleScene);

@@ -17,6 +17,7 @@
 #include "monetization/ZelAnalyticsManager.h"
 #include "progression/Seams.h"
 #include "progression/TaskManager.h"
+#include "tutorial/Seams.h"
 #include "world/MapManager.h"
 #include "world/Seams.h"
 #include "world/seams/ViewSeam.h"
@@ -34,6 +35,7 @@ struct Implementations {
     field::ViewsForWorld views;
     monetization::AdsForCore ads;
     monetization::ShopForCore shop;
+    tutorial::GuideForCore guide;
 #if LOOPLINE_DEV_TOOLS
     devtools::PanelForCore devPanel;
 #endif
@@ -60,12 +62,13 @@ void ConnectLayers() {
     if (s_bConnected) return;
     s_bConnected = true;
     Implementations& i = Impl();
-    // core <- world, progression, field, monetization, devtools
+    // core <- world, progression, field, monetization, tutorial, devtools
     engine::Seam<core::MapSeam>::Install(&i.map);
     engine::Seam<core::ProgressionSeam>::Install(&i.progression);
     engine::Seam<core::FieldSeam>::Install(&i.scene);
     engine::Seam<core::AdsSeam>::Install(&i.ads);
     engine::Seam<core::ShopSeam>::Install(&i.shop);
+    engine::Seam<core::GuideSeam>::Install(&i.guide);
 #if LOOPLINE_DEV_TOOLS
     engine::Seam<core::DevPanelSeam>::Install(&i.devPanel);
 #endif
@@ -98,6 +101,7 @@ void DisconnectLayers() {
     engine::Seam<core::FieldSeam>::Remove(&i.scene);
     engine::Seam<core::AdsSeam>::Remove(&i.ads);
     engine::Seam<core::ShopSeam>::Remove(&i.shop);
+    engine::Seam<core::GuideSeam>::Remove(&i.guide);
 #if LOOPLINE_DEV_TOOLS
     engine::Seam<core::DevPanelSeam>::Remove(&i.devPanel);
 #endif

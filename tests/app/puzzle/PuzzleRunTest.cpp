@@ -57,13 +57,16 @@ engine::Json LotVehicles(const engine::Json& report) {
 }
 
 TEST(PuzzleRun, TheTopBarOpensThePuzzleWhereLevelOneIsWonWithThreeStarsAndTheIdleGameComesBackAsItWas) {
-    // The idle game when the player leaves it.
+    // The idle game when the player leaves it (a player past the first-play
+    // tutorial, whose mask would cover the top bar).
     GameRun idle;
+    ASSERT_TRUE(idle.WriteReturningPlayerSave());
     GameRunResult before = idle.Run({.seconds = 4, .startTime = kT, .seed = kSeed});
     ASSERT_EQ(before.status, 0) << before.err;
 
     // A first run reads the board.
     GameRun look;
+    ASSERT_TRUE(look.WriteReturningPlayerSave());
     GameRunResult board = look.Run({.seconds = 12.5, .startTime = kT, .seed = kSeed, .script = kOpenLevelOne});
     ASSERT_EQ(board.status, 0) << board.err;
     const engine::Json& puzzle = board.report["puzzle"];
@@ -81,6 +84,7 @@ TEST(PuzzleRun, TheTopBarOpensThePuzzleWhereLevelOneIsWonWithThreeStarsAndTheIdl
          << end + 4.5 << " press PuzzleCanvas/Screens/Pack/TopBar/BtnBack\n"
          << end + 5.5 << " press PuzzleCanvas/Screens/Main/BtnReturn\n";
     GameRun play;
+    ASSERT_TRUE(play.WriteReturningPlayerSave());
     GameRunResult won = play.Run({.seconds = end + 9, .startTime = kT, .seed = kSeed,
                                   .script = std::string(kOpenLevelOne) + drags + back.str()});
     ASSERT_EQ(won.status, 0) << won.err;

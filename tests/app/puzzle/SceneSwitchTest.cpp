@@ -68,7 +68,9 @@ bool TapButton(Harness& h, const std::string& suffix) {
 }
 
 TEST(PuzzleSceneSwitch, ThereAndBackLeavesOneSetOfTimersAndHandlersAndTheIdleGameAsItWas) {
-    Harness h;
+    testing_support::HarnessOptions opt;
+    opt.m_bReturningPlayer = true;  // past the first-play tutorial, whose mask covers the top bar
+    Harness h(opt);
     ASSERT_TRUE(h.Boot("SceneManager"));
     ASSERT_TRUE(h.StepUntil([&] { return h.SceneName() == "MainScene"; }, 600));
     h.StepSeconds(8);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/boot/GameHooks.h"
+#include "core/ui/UIManager.h"
 #include "core/model/GuideInfo.h"
 #include "core/model/Models.h"
 #include "core/model/TrackInfo.h"
@@ -48,7 +48,7 @@ protected:
         return field::Main::WorldToCanvas({c.x, c.y, 0});
     }
     void ClosePopups() {
-        if (auto& close = core::GameHooks::UI().CloseAllPopupWindows) close({});
+        if (auto* ui = core::UIManager::GetInstance()) ui->CloseAllPopupWindows(nullptr);
     }
     // No drops, nothing on the field.
     void ClearField() {
@@ -64,7 +64,7 @@ protected:
         EXPECT_NE(rec, nullptr);
         ClosePopups();
         h->Step(1);
-        return Track()->GetAutomobileViewByInfo(rec);
+        return dynamic_cast<field::Plane*>(Track()->GetAutomobileViewByInfo(rec));
     }
     // The guide of that class under the overlay's group.
     template <class G>

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "field/StartBelt.h"
-#include "tests/tutorial/GuideFixture.h"
+#include "tests/app/tutorial/GuideFixture.h"
 #include "tutorial/IdleHints.h"
 #include "tutorial/UIGuideFirstIn.h"
 #include "tutorial/UIUnlockMain.h"

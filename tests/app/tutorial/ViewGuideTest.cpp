@@ -6,7 +6,7 @@
 #include "core/ui/ViewGuideScript.h"
 #include "engine/UI.h"
 #include "field/UIUnlockNewLevel.h"
-#include "tests/tutorial/GuideFixture.h"
+#include "tests/app/tutorial/GuideFixture.h"
 #include "tutorial/IdleHints.h"
 #include "tutorial/UIUnlockMain.h"
 #include "tutorial/UIViewGuide.h"
