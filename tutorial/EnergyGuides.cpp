@@ -90,10 +90,25 @@ int ReadStep(int id) {
     return user ? user->GetGuide().GetGuideCount(id) : 0;
 }
 
-void OpenShop(int row) {
+// Brings a lock's row into view: the shop's list holds the vehicle rows
+// with the lock rows between them, so the row is found by its place in the
+// list (a fixed row number would not hold the lock in every list).
+void ScrollToLockRow(field::UIVuvArIruMain* shop, const EnergyLockInfo* lock) {
+    if (!shop) return;
+    field::ResearchCounter* row = lock ? shop->GetEnergyLockCounter(lock) : shop->GetEnergyCounter(0);
+    if (!row) return;
+    std::vector<engine::GameObject*> rows = shop->Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] == row->gameObject()) {
+            shop->SetScrollPosition((int)i + 1);
+            return;
+        }
+}
+
+void OpenShop(const EnergyLockInfo* lock) {
     if (field::UIVuvArIruMain* shop = Shop()) {
         shop->OpenVuvArIruMain(-1);
-        shop->SetScrollPosition(row);
+        ScrollToLockRow(shop, lock);
     }
 }
 
@@ -235,7 +250,7 @@ void UIGuideEnergyUnlock::StageShopClosed(const LockPtr& lock) {
     field::UICPosButtonsContainer* cpos = m_cpos.Get();
     if (!FocusOnObj(ObjOf(cpos->GetOpenVuvArIruButton()), false)) return;
     if (ReleaseInLegalArea()) {
-        OpenShop(lock->GetLv() + 2);
+        OpenShop(lock.get());
         MarkLocated(*lock);
     }
 }
@@ -257,7 +272,7 @@ void UIGuideEnergyUnlock::StageBegin(const LockPtr& lock) {
     bool located = Located(*lock);
     if (!located) {
         shop->SetScrollEnabled(false);
-        shop->SetScrollPosition(lock->GetLv() + 2);
+        ScrollToLockRow(shop, lock.get());
     }
     FocusOnObj(ObjOf(row->GetButtonBeginUnlocking()), true);
     if (located) ShowDialog(*lock, begin_unlock);
@@ -302,7 +317,7 @@ void UIGuideEnergyUnlock::StageComplete(const LockPtr& lock) {
     bool located = Located(*lock);
     if (!located) {
         shop->SetScrollEnabled(false);
-        shop->SetScrollPosition(lock->GetLv() + 2);
+        ScrollToLockRow(shop, lock.get());
     }
     FocusOnObj(ObjOf(row->GetButtonFinallyCompleted()), true);
     if (located) ShowDialog(*lock, complete_unlock);
@@ -337,6 +352,16 @@ void UIGuideEnergyBeginUnlock::FrameStep() {
     int key = 0;
     LockPtr lock = FirstLock(key);
     if (!lock || t->GetLevel() < key + 1) return;
+    // The confirmation's Yes is drawn above the mask and takes the tap itself:
+    // once the box has closed on a begun lock, the guide is done.
+    core::UIMsgBox* confirm = core::UIMsgBox::GetInstance();
+    if (m_bConfirmShown && !(confirm && confirm->IsYesNoShowing())) {
+        m_bConfirmShown = false;
+        if (lock->GetStaus() == EnergyLockStatus::unlocking || lock->GetStaus() == EnergyLockStatus::can_complete) {
+            EndGuide();
+            return;
+        }
+    }
     if (lock->GetStaus() != EnergyLockStatus::can_not_operate && lock->GetStaus() != EnergyLockStatus::can_operate) return;
     SetIsDoing();
     if (UIFreshGuideMain* o = Overlay()) o->SetBgMaskEnable(true);
@@ -348,17 +373,15 @@ void UIGuideEnergyBeginUnlock::FrameStep() {
         return;
     }
     if (!shop->IsVisible()) {
-        if (FocusOnObj(ObjOf(cpos->GetOpenVuvArIruButton()), false) && ReleaseInLegalArea()) OpenShop(6);
+        if (FocusOnObj(ObjOf(cpos->GetOpenVuvArIruButton()), false) && ReleaseInLegalArea()) OpenShop(lock.get());
         return;
     }
     if (core::UIMsgBox* box = core::UIMsgBox::GetInstance(); box && box->IsYesNoShowing()) {
         // Yes is drawn above the mask and takes the tap itself; the guide is
         // done once the confirmation was given.
+        m_bConfirmShown = true;
         FocusOnObj(ObjOf(box->GetButtonYes()), true, 0.6f);
-        if (PointerReleased() && Overlay()->CheckIfMouseInLegalUIClickArea()) {
-            if (Overlay()->MaskTookPointer()) box->OnClickButton_Ok();
-            EndGuide();
-        }
+        if (ReleaseInLegalArea()) box->OnClickButton_Ok();
         return;
     }
     field::ResearchCounter* row = shop->GetEnergyCounter(0);
@@ -405,7 +428,7 @@ void UIGuideEnergyCompleteUnlock::FrameStep() {
     }
     if (shop->IsVisible()) {
         if (m_nCurLocateIndex != key + 1) {
-            shop->SetScrollPosition(key + 1);
+            ScrollToLockRow(shop, lock.get());
             m_nCurLocateIndex = key + 1;
         }
         field::ResearchCounter* row = shop->GetEnergyCounter(0);
@@ -419,7 +442,7 @@ void UIGuideEnergyCompleteUnlock::FrameStep() {
         }
         return;
     }
-    if (FocusOnObj(ObjOf(cpos->GetOpenVuvArIruButton()), false) && ReleaseInLegalArea()) OpenShop(6);
+    if (FocusOnObj(ObjOf(cpos->GetOpenVuvArIruButton()), false) && ReleaseInLegalArea()) OpenShop(lock.get());
 }
 
 }  // namespace tutorial

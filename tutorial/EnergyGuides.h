@@ -75,6 +75,9 @@ public:
     const char* GuideName() const override { return "UIGuideEnergyBeginUnlock"; }
     void StartStep() override;
     void FrameStep() override;
+
+private:
+    bool m_bConfirmShown = false;  // the confirmation it lit is (or was) up
 };
 
 class UIGuideEnergyCompleteUnlock : public UIGuideBase {

@@ -12,6 +12,10 @@
 #include "engine/UI.h"
 #include "field/StartBelt.h"
 #include "tests/app/tutorial/GuideFixture.h"
+#include "core/model/EnergyLockInfo.h"
+#include "core/ui/UIMsgBox.h"
+#include "field/UIVuvArIruMain.h"
+#include "tutorial/EnergyGuides.h"
 #include "tutorial/IdleHints.h"
 #include "tutorial/UIGuideFirstIn.h"
 #include "tutorial/UIUnlockMain.h"
@@ -291,3 +295,48 @@ TEST_F(FirstPlayTest, AtTheMergeStepOnlyTheGuidedDragIsPassedOn) {
 }
 
 }  // namespace
+
+// ---- energy locks ---------------------------------------------------------------------
+
+TEST_F(GuideTest, TheFirstLockIsBegunThroughItsOneShotGuide) {
+    testing_support::TempDir dir;
+    auto text = engine::Files::ReadAll(std::string(LOOPLINE_ASSET_DIR) + "/Config/config_default.json");
+    engine::Json doc = engine::json::Parse(*text).value();
+    doc["user"]["planets"][0]["track"][0]["lv"] = 9;
+    doc["user"]["planets"][0]["gold"] = 1e12;
+    testing_support::MarkTutorialsDone(doc);
+    doc["user"]["guide"][std::to_string(tutorial::eGuideId::energy_begin_unlock)] = 0;
+    ASSERT_TRUE(core::VyUtils::SaveJsonToFile(doc, engine::Files::Join(dir.Path(), "vy.d0"), true));
+    Boot(false, dir.Path());
+    ClosePopups();
+    auto* guide = Guide<tutorial::UIGuideEnergyBeginUnlock>();
+    ASSERT_NE(guide, nullptr);
+    auto legalCentre = [&] {
+        UIFreshGuideMain* o = Overlay();
+        return engine::Vec2{(o->m_vecLegalUIClickAreaLeftTop.x + o->m_vecLegalUIClickAreaRightBottom.x) * 0.5f,
+                            (o->m_vecLegalUIClickAreaLeftTop.y + o->m_vecLegalUIClickAreaRightBottom.y) * 0.5f};
+    };
+    ASSERT_TRUE(h->StepUntil([&] { return guide->IsDoing(); }, 180));
+    EXPECT_TRUE(Overlay()->IsBgMaskEnabled());
+    // The open-shop button first; the tap in the hole opens the shop.
+    h->Step(40);
+    h->Tap(legalCentre());
+    h->Step(10);
+    auto* shop = field::UIVuvArIruMain::GetInstance();
+    ASSERT_TRUE(shop->IsVisible());
+    // Then the first lock row's begin button: it asks for the confirmation.
+    h->Step(40);
+    h->Tap(legalCentre());
+    h->Step(5);
+    core::UIMsgBox* box = core::UIMsgBox::GetInstance();
+    ASSERT_TRUE(box->IsYesNoShowing()) << "the begin button lay in the hole";
+    // Yes is drawn above the mask and takes the tap itself, once.
+    h->Step(40);
+    engine::Rect yes = box->GetButtonYes()->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+    h->Tap({yes.x + yes.w * 0.5f, yes.y + yes.h * 0.5f});
+    h->Step(5);
+    EXPECT_FALSE(box->IsYesNoShowing());
+    EXPECT_EQ(Record().GetGuideCount(tutorial::eGuideId::energy_begin_unlock), -1);
+    auto lock = Info().GetEnergyLockInfos().begin()->second;
+    EXPECT_EQ(lock->GetStaus(), core::EnergyLockStatus::unlocking) << "begun once";
+}
