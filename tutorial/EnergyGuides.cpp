@@ -58,11 +58,6 @@ bool DialogVisible() {
     return d && d->IsVisible();
 }
 
-bool MsgBoxVisible() {
-    core::UIMsgBox* box = core::UIMsgBox::GetInstance();
-    return box && box->IsYesNoShowing();
-}
-
 field::UIVuvArIruMain* Shop() {
     auto* mgr = core::UIManager::GetInstance();
     return mgr ? dynamic_cast<field::UIVuvArIruMain*>(mgr->GetUI(core::eUIId::vuvariru_main)) : nullptr;
@@ -83,6 +78,31 @@ LockPtr FirstLock(int& key) {
     auto it = info->GetEnergyLockInfos().begin();
     key = it->first;
     return it->second;
+}
+
+// The first lock of the current track when that track is the game's first
+// (the one-shot guides' subject), with its key; null otherwise.
+LockPtr FirstTrackFirstLock(world::District*& track, int& key) {
+    track = CurTrack();
+    const auto* first = core::Configures::track.First();
+    if (!track || !first || track->GetId() != first->first) return nullptr;
+    return FirstLock(key);
+}
+
+// The one-shot guides' common start: the guide doing with its mask, and
+// the shop and its button container (null pointers and a missing-target
+// wait when either does not exist). False when nothing more is to be done.
+bool OneShotReady(UIGuideBase& g, field::UICPosButtonsContainer*& cpos, field::UIVuvArIruMain*& shop) {
+    g.SetIsDoing();
+    if (UIFreshGuideMain* o = g.Overlay()) o->SetBgMaskEnable(true);
+    if (g.m_nBigStep != 0) return false;
+    cpos = Cpos();
+    shop = Shop();
+    if (!cpos || !shop) {
+        g.TargetMissing("the vehicle shop");
+        return false;
+    }
+    return true;
 }
 
 int ReadStep(int id) {
@@ -346,11 +366,9 @@ void UIGuideEnergyBeginUnlock::StartStep() {
 void UIGuideEnergyBeginUnlock::FrameStep() {
     UIGuideBase::FrameStep();
     if (DoNotShowThisGuide(&m_lstExclusive)) return;
-    world::District* t = CurTrack();
-    const auto* first = core::Configures::track.First();
-    if (!t || !first || t->GetId() != first->first) return;
+    world::District* t = nullptr;
     int key = 0;
-    LockPtr lock = FirstLock(key);
+    LockPtr lock = FirstTrackFirstLock(t, key);
     if (!lock || t->GetLevel() < key + 1) return;
     // The confirmation's Yes is drawn above the mask and takes the tap itself:
     // once the box has closed on a begun lock, the guide is done.
@@ -363,15 +381,9 @@ void UIGuideEnergyBeginUnlock::FrameStep() {
         }
     }
     if (lock->GetStaus() != EnergyLockStatus::can_not_operate && lock->GetStaus() != EnergyLockStatus::can_operate) return;
-    SetIsDoing();
-    if (UIFreshGuideMain* o = Overlay()) o->SetBgMaskEnable(true);
-    if (m_nBigStep != 0) return;
-    field::UICPosButtonsContainer* cpos = Cpos();
-    field::UIVuvArIruMain* shop = Shop();
-    if (!cpos || !shop) {
-        TargetMissing("the vehicle shop");
-        return;
-    }
+    field::UICPosButtonsContainer* cpos = nullptr;
+    field::UIVuvArIruMain* shop = nullptr;
+    if (!OneShotReady(*this, cpos, shop)) return;
     if (!shop->IsVisible()) {
         if (FocusOnObj(ObjOf(cpos->GetOpenVuvArIruButton()), false) && ReleaseInLegalArea()) OpenShop(lock.get());
         return;
@@ -408,24 +420,16 @@ void UIGuideEnergyCompleteUnlock::StartStep() {
 void UIGuideEnergyCompleteUnlock::FrameStep() {
     UIGuideBase::FrameStep();
     if (DoNotShowThisGuide(&m_lstExclusive)) return;
-    world::District* t = CurTrack();
-    const auto* first = core::Configures::track.First();
-    if (!t || !first || t->GetId() != first->first) return;
+    world::District* t = nullptr;
     int key = 0;
-    LockPtr lock = FirstLock(key);
+    LockPtr lock = FirstTrackFirstLock(t, key);
     if (!lock) return;
     bool ready = lock->GetStaus() == EnergyLockStatus::can_complete ||
                  (lock->GetStaus() == EnergyLockStatus::unlocking && !(lock->GetUnlockEndTime() > field::Main::GetSystemTime()));
     if (!ready) return;
-    SetIsDoing();
-    if (UIFreshGuideMain* o = Overlay()) o->SetBgMaskEnable(true);
-    if (m_nBigStep != 0) return;
-    field::UICPosButtonsContainer* cpos = Cpos();
-    field::UIVuvArIruMain* shop = Shop();
-    if (!cpos || !shop) {
-        TargetMissing("the vehicle shop");
-        return;
-    }
+    field::UICPosButtonsContainer* cpos = nullptr;
+    field::UIVuvArIruMain* shop = nullptr;
+    if (!OneShotReady(*this, cpos, shop)) return;
     if (shop->IsVisible()) {
         if (m_nCurLocateIndex != key + 1) {
             ScrollToLockRow(shop, lock.get());

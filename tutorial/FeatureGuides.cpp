@@ -38,11 +38,6 @@ core::UIBase* Window(eUIId id) {
     return w && !dynamic_cast<core::UIEmptyWindow*>(w) ? w : nullptr;
 }
 
-bool Visible(eUIId id) {
-    core::UIBase* w = Window(id);
-    return w && w->IsVisible();
-}
-
 engine::GameObject* ObjOf(engine::Button* b) { return b ? b->gameObject() : nullptr; }
 
 double Coins(int planet) {

@@ -301,25 +301,7 @@ void UIFreshGuideMain::BeginSpotlightCircle(bool isUI) {
     m_bSpotLightAnimating = true;
 }
 
-void UIFreshGuideMain::ShowSpotLightOnLot(field::Lot* lot) {
-    if (!lot) return;
-    Vec2 bc = lot->GetBoundCenter(), bs = lot->GetBoundSize();
-    Vec2 c = ScreenOf({bc.x, bc.y, 0});
-    float r1 = c.x - ScreenOf({bc.x - bs.x, bc.y, 0}).x;
-    m_vecThingPos = c;
-    m_fSpotLightEndRadius = r1;
-    m_fSpotLightStartRadius = 4 * r1;
-    UpdateSpotlightCircle(0, 0, 0);
-    m_bIsUI = true;
-    m_fRadius = m_fSpotLightStartRadius;
-    float t = m_fSpotLightRadiusChangeTime > 0 ? m_fSpotLightRadiusChangeTime : 0.5f;
-    m_fSpotLightRadiusChangeSpeed = (r1 - m_fSpotLightStartRadius) / t;
-    m_bSpotLightAnimating = true;
-}
-
-void UIFreshGuideMain::ShowSpotLightBetweenTwoThings(Vec3 p1, Vec3 p2, bool isUI) {
-    Vec2 c = ScreenOf({(p1.x + p2.x) * 0.5f, (p1.y + p2.y) * 0.5f, 0});
-    float r1 = 0.7f * Vec2::Distance(ScreenOf(p1), ScreenOf(p2));
+void UIFreshGuideMain::StartShrinkingHole(Vec2 c, float r1, bool isUI) {
     m_vecThingPos = c;
     m_fSpotLightEndRadius = r1;
     m_fSpotLightStartRadius = 4 * r1;
@@ -329,6 +311,18 @@ void UIFreshGuideMain::ShowSpotLightBetweenTwoThings(Vec3 p1, Vec3 p2, bool isUI
     float t = m_fSpotLightRadiusChangeTime > 0 ? m_fSpotLightRadiusChangeTime : 0.5f;
     m_fSpotLightRadiusChangeSpeed = (r1 - m_fSpotLightStartRadius) / t;
     m_bSpotLightAnimating = true;
+}
+
+void UIFreshGuideMain::ShowSpotLightOnLot(field::Lot* lot) {
+    if (!lot) return;
+    Vec2 bc = lot->GetBoundCenter(), bs = lot->GetBoundSize();
+    Vec2 c = ScreenOf({bc.x, bc.y, 0});
+    StartShrinkingHole(c, c.x - ScreenOf({bc.x - bs.x, bc.y, 0}).x, true);
+}
+
+void UIFreshGuideMain::ShowSpotLightBetweenTwoThings(Vec3 p1, Vec3 p2, bool isUI) {
+    Vec2 c = ScreenOf({(p1.x + p2.x) * 0.5f, (p1.y + p2.y) * 0.5f, 0});
+    StartShrinkingHole(c, 0.7f * Vec2::Distance(ScreenOf(p1), ScreenOf(p2)), isUI);
 }
 
 bool UIFreshGuideMain::IfPauseSpotlightCircleLoop() const {

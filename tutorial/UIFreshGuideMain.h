@@ -166,6 +166,8 @@ public:
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
+    // The hole closes from 4 x r1 to r1 round c.
+    void StartShrinkingHole(engine::Vec2 c, float r1, bool isUI);
     engine::ObjectRef<engine::GameObject> _groupLocalFinger;
     engine::ObjectRef<engine::GameObject> m_localFingerOn;
     bool m_bStarted = false;
