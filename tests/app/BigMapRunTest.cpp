@@ -9,6 +9,7 @@
 #include "core/config/Configures.h"
 #include "engine/Json.h"
 #include "harness/GameRun.h"
+#include "harness/Harness.h"
 #include "world/WorldFixtures.h"
 
 namespace {
@@ -34,6 +35,7 @@ TEST(BigMapRunTest, UnlockEnterAndPrestigeThroughVisibleButtons) {
     auto& t12 = save["user"]["planets"][0]["track"][1];
     t12["lock"] = true;
     t12["automobile"] = engine::Json::array();
+    testing_support::MarkTutorialsDone(save);  // a returning player: no tutorial on the way
     testing_support::GameRun game;
     ASSERT_TRUE(world_test::WriteSave(game.DataDir(), save));
 

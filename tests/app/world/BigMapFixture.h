@@ -36,11 +36,13 @@ inline engine::Json& TrackRow(engine::Json& save, int trackId) {
 }
 // The map fixture (track 11 current with three vehicles, 12 unlocked) with
 // the given coins on planet 1, everything online at kT; track 11 at level 10,
-// so the bars show the big-map and prestige buttons.
+// so the bars show the big-map and prestige buttons. A returning player's
+// guide record: no tutorial takes the screen.
 inline engine::Json Save(double coins1) {
     world_test::LoadTables();  // the callers read the tables next
     engine::Json save = world_test::FixtureSave(coins1, kT);
     TrackRow(save, 11)["lv"] = 10;
+    testing_support::MarkTutorialsDone(save);
     return save;
 }
 inline engine::Json& PlanetRow(engine::Json& save, int planetId) { return save["user"]["planets"][planetId - 1]; }
