@@ -1,10 +1,11 @@
 #pragma once
-// What the tutorials and the view guide use of the feature windows that are
-// built beside them (administrators, the big map and prestige, the UFO, the
-// adventure, the shop's talent-point row). Each link is filled by the library
-// that owns the feature (see TutorialScene.cpp for the ones wired here) and
-// stays empty while the feature does not exist: a guide whose link is empty
-// shows nothing, a predicate reading one does not hold.
+// What the tutorials and the view guide use of the feature windows
+// (administrators, the big map and prestige, the UFO, the adventure, the
+// shop's talent-point row). The features all live in libraries below the
+// tutorials, so the tutorial library fills each link itself (FeatureLinks.cpp)
+// once the feature exists; a link stays empty while its feature does not: a
+// guide whose link is empty shows nothing, a predicate reading one does not
+// hold.
 #include <functional>
 
 #include "engine/Math.h"
@@ -58,6 +59,10 @@ struct FeatureLinks {
     // ---- adventure and shop rows
     std::function<bool(engine::Behaviour* card)> AdventureCardIsBest;
     std::function<int(engine::Behaviour* row)> SkillRowMallId;
+
+    // Fills the links of the features below the tutorials (the big map and
+    // prestige windows of the world); done when the main scene is built.
+    static void LinkWorld();
 
     static FeatureLinks& Get() {
         static FeatureLinks s_links;

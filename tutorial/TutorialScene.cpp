@@ -11,6 +11,7 @@
 #include "engine/UI.h"
 #include "tutorial/EnergyGuides.h"
 #include "tutorial/FeatureGuides.h"
+#include "tutorial/FeatureLinks.h"
 #include "tutorial/IdleHints.h"
 #include "tutorial/TriggerTipsController.h"
 #include "tutorial/UIFreshGuideMain.h"
@@ -75,7 +76,10 @@ void RegisterTemplates() {
     engine::Resources::RegisterTemplate("Prefabs/UIPrefab/UI_Unlock_Main", UIUnlockMain::BuildTemplate);
 }
 
-void BuildTutorialObjects() { engine::GameObject::Create("UIViewGuide")->AddComponent<UIViewGuide>(); }
+void BuildTutorialObjects() {
+    FeatureLinks::LinkWorld();
+    engine::GameObject::Create("UIViewGuide")->AddComponent<UIViewGuide>();
+}
 
 engine::Json GuideReport() {
     engine::Json r = engine::Json::object();

@@ -11,6 +11,7 @@
 #include "core/ui/UILoading.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIWidgets.h"
+#include "core/ui/ViewGuideScript.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -261,6 +262,8 @@ UIBigMapTrackInfo* BuildTile(engine::GameObject* parent, int trackId, engine::Ve
     // The tile's own button is its background: a tap anywhere on the tile.
     engine::Button* lock = PictureButton("BtnLock", main, {0, 0}, {kTileWidth, kTileHeight}, "Res/BigMap/foundation_locked");
     tile->_btnLock = lock;
+    // The hint tips know the tiles' buttons by this name.
+    core::ViewGuideScript::Attach(lock, core::ViewGuideScript::LinkType::BigMapTrackInfo, tile);
     tile->_imgBlock_bg = lock->gameObject()->GetComponent<engine::Image>();
     engine::GameObject* blockGo = UIFactory::CreateRect("Block", main, {0, 22}, {160, 210});
     auto* block = blockGo->AddComponent<UIBlock>();
@@ -322,6 +325,7 @@ UIMainLand* BuildPage(engine::GameObject* parent, int planetId, int tiles, float
     // A locked planet: the whole page is its tap area, over the empty tiles.
     engine::Button* click = UIFactory::CreateButton("BtnClickMe", go, {0, 0}, {1080, kPageHeight}, Color(0, 0, 0, 0.25f), "");
     page->_btnClickMe = click;
+    core::ViewGuideScript::Attach(click, core::ViewGuideScript::LinkType::MainLand, page);
     engine::GameObject* price = UIFactory::CreateRect("UnlockPrice", go, {0, 420}, {520, 200});
     page->_containerUnlockPrice = price;
     Picture("Back", price, {0, 0}, {520, 200}, "", Color(0.04f, 0.07f, 0.13f, 0.75f));
@@ -396,6 +400,7 @@ engine::GameObject* UIBigMapMain::BuildTemplate(engine::GameObject* parent) {
     w->_btnZengshou = RoundButton("BtnZengshou", bottom, {-300, -50}, "Res/Main/icon_prestige", w->_txtZengshou);
     w->_btnTalent = RoundButton("BtnTalent", bottom, {0, -50}, "Res/BigMap/icon_science", w->_txtScience);
     w->_btnAdventure = RoundButton("BtnAdventure", bottom, {300, -50}, "Res/BigMap/icon_adventure", w->_txtAdventure);
+    for (engine::Button* b : {w->_btnZengshou.Get(), w->_btnTalent.Get(), w->_btnAdventure.Get()}) core::ViewGuideScript::Attach(b);
 
     int rows = 1;
     for (const auto& [id, row] : core::Configures::planet) rows = std::max(rows, (int)row.trackId.size());

@@ -622,14 +622,14 @@ BTN = {
     "admin_assign": "BtnAdminAssign",       # appoint button of an administrator row (typed link AdminCounter)
     "admin_cast": "BtnAdminCast",           # cast button of the HUD administrator button
     "big_map": "BtnBigMap",                 # main-scene panel: opens the big map
-    "map_tile": "BigMapTrackTile",          # district tile of the big map (typed link BigMapTrackInfo)
-    "map_planet": "BtnUnlockPlanet",        # planet page of the big map (typed link MainLand)
-    "science": "BtnScience",                # big map: opens the science tree
+    "map_tile": "BtnLock",                  # district tile of the big map (typed link BigMapTrackInfo)
+    "map_planet": "BtnClickMe",             # planet page of the big map (typed link MainLand)
+    "science": "BtnTalent",                 # big map: opens the science tree
     "shop_skill": "BtnShopSkillPoint",      # talent-point shop row (typed link SkillPointCounter)
     "ads_boost": "BtnAdsBoost",             # bottom bar: opens the advertising boost window
     "prestige": "BtnPrestige",              # top bar: opens the prestige window
-    "prestige_list": "BtnTracksManager",    # big map: opens the prestige overview
-    "prestige_row": "PrestigeTrackRow",     # prestige overview row (typed link ZengShouCounter)
+    "prestige_list": "BtnZengshou",         # big map: opens the prestige overview
+    "prestige_row": "BtnRebuild",           # prestige overview row (typed link ZengShouCounter)
     "adventure": "BtnAdventure",            # big map: opens the adventure window
     "adventure_card": "AdventureCounterBegin",  # best adventure card (typed link AdventureCounter)
     "adventure_ads": "BtnAdventureAds",     # time-cut button of the adventure window

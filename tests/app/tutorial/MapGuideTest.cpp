@@ -1,0 +1,145 @@
+// The guides and hint arrows of the big map and prestige: the next-track
+// guide leads from the bottom bar to the affordable tile, the prestige guide
+// from the top bar to the do-prestige button, and the tips light the map's
+// tile and the overview's row of the track that can prestige.
+#include <cmath>
+
+#include "core/ui/ViewGuideScript.h"
+#include "engine/UI.h"
+#include "tests/app/tutorial/GuideFixture.h"
+#include "tests/app/world/BigMapFixture.h"
+#include "tutorial/FeatureGuides.h"
+#include "tutorial/UIViewGuide.h"
+
+namespace {
+
+using Status = core::ViewGuideStatusType;
+using tutorial::UIGuideBase;
+using tutorial::UIViewGuide;
+
+class MapGuideTest : public tutorial_test::GuideFixture {
+protected:
+    void SetUp() override {}
+    // Track 11 at level 10 with the given coins on planet 1, the tracks from
+    // 12 on locked; every tutorial done.
+    void BootMap(double coins) {
+        engine::Json save = bigmap_test::Save(coins);
+        for (int t = 12; t <= 16; ++t) bigmap_test::SetLock(save, t, true);
+        ASSERT_TRUE(world_test::WriteSave(dir.Path(), save));
+        Boot(true, dir.Path());
+        if (auto* om = world::OfflineManager::GetInstance()) om->CloseOfflineProfitMain();
+        h->StepSeconds(1.1);
+    }
+    bool Visible(core::eUIId id) const { return core::UIManager::GetInstance()->IsWindowVisible(id); }
+    // The centre of the reachable button whose path ends with `suffix`.
+    bool Spot(const std::string& suffix, engine::Vec2& at) const {
+        for (const engine::ButtonSpot& b : engine::EventSystem::ReachableButtons())
+            if (b.m_strPath.size() >= suffix.size() &&
+                b.m_strPath.compare(b.m_strPath.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                at = b.m_vCentre;
+                return true;
+            }
+        return false;
+    }
+    // The finger shows (not hidden by the spotlight's shrink) at that button.
+    void ExpectFingerOn(const std::string& suffix, int kind) {
+        engine::Vec2 at;
+        ASSERT_TRUE(Spot(suffix, at)) << suffix << " is reachable with the guide doing";
+        tutorial::UIFinger* f = Overlay()->GetFinger();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->IsVisible());
+        EXPECT_EQ(f->m_nType, kind);
+        EXPECT_LT(std::hypot(f->GetPos().x - at.x, f->GetPos().y - at.y), 2.0f) << suffix;
+    }
+    bool Lit(const std::string& button, int tip) const {
+        for (const auto& [name, t] : UIViewGuide::GetInstance()->LitArrows())
+            if (name == button && t == tip) return true;
+        return false;
+    }
+    testing_support::TempDir dir;
+};
+
+TEST_F(MapGuideTest, TheNextTrackGuideLeadsThroughTheMapToTheAffordableTile) {
+    BootMap(1e12);
+    auto* g = Guide<tutorial::UIGuideTrackUnlock>();
+    ASSERT_NE(g, nullptr);
+    Restart(g);
+    h->StepSeconds(1);
+    ASSERT_TRUE(g->IsDoing());
+    EXPECT_FALSE(Overlay()->IsBgMaskEnabled()) << "the player's own tap reaches the button";
+    ExpectFingerOn("BtnBigMap", 3);
+
+    engine::Vec2 at;
+    ASSERT_TRUE(Spot("BtnBigMap", at));
+    h->Tap(at);
+    h->StepSeconds(1);
+    ASSERT_TRUE(Visible(core::eUIId::bigmap_main));
+    ASSERT_TRUE(g->IsDoing()) << "the map's tile of track 12 is found, the guide goes on";
+    ExpectFingerOn("Track12/MainContent/BtnLock", 1);
+
+    ASSERT_TRUE(Spot("Track12/MainContent/BtnLock", at));
+    h->Tap(at);
+    h->Step(2);
+    EXPECT_EQ(Record().GetGuideCount(g->m_eGuidId), UIGuideBase::END_VALUE);
+    EXPECT_FALSE(g->IsDoing());
+}
+
+TEST_F(MapGuideTest, ThePrestigeGuideLeadsFromTheTopBarToTheDoPrestigeButton) {
+    BootMap(1e30);
+    auto* g = Guide<tutorial::UIGuidePrestige>();
+    ASSERT_NE(g, nullptr);
+    Restart(g);
+    h->StepSeconds(1);
+    ASSERT_TRUE(g->IsDoing());
+    ExpectFingerOn("BtnPrestige", 1);
+
+    engine::Vec2 at;
+    ASSERT_TRUE(Spot("BtnPrestige", at));
+    h->Tap(at);
+    h->StepSeconds(1);
+    ASSERT_TRUE(Visible(core::eUIId::prestige_panel));
+    ASSERT_TRUE(g->IsDoing());
+    auto* w = core::UIManager::GetInstance()->GetUI<world::UIPrestige>(core::eUIId::prestige_panel);
+    ASSERT_NE(w->GetButtonDoPrestige(), nullptr);
+    ExpectFingerOn(w->GetButtonDoPrestige()->gameObject()->Name(), 1);
+    h->Tap({540, 300});  // any press while the window shows ends it
+    h->Step(2);
+    EXPECT_EQ(Record().GetGuideCount(g->m_eGuidId), UIGuideBase::END_VALUE);
+}
+
+TEST_F(MapGuideTest, TipsLightTheAffordableTileAndTheRowThatCanPrestige) {
+    BootMap(1e30);
+    h->Step(UIViewGuide::kUpdateInterval);
+    EXPECT_TRUE(Lit("BtnBigMap", 301));
+    engine::Vec2 at;
+    ASSERT_TRUE(Spot("BtnBigMap", at));
+    h->Tap(at);
+    h->StepSeconds(1);
+    ASSERT_TRUE(Visible(core::eUIId::bigmap_main));
+    // Only the tile of the first locked track that can be bought.
+    auto* map = core::UIManager::GetInstance()->GetUI<world::UIBigMapMain>(core::eUIId::bigmap_main);
+    for (int t = 11; t <= 13; ++t) {
+        auto* tile = map->GetUITrack(1, t);
+        ASSERT_NE(tile, nullptr);
+        auto* v = tile->_btnLock.Get()->gameObject()->GetComponent<core::ViewGuideScript>();
+        ASSERT_NE(v, nullptr) << t;
+        EXPECT_EQ(v->GetArrowStatus(), t == 12 ? Status::Show : Status::Hidden) << t;
+    }
+    EXPECT_TRUE(Lit("BtnLock", 302));
+
+    // The overview from the map: the row of track 11 (it can prestige) is lit.
+    ASSERT_TRUE(Spot("BtnZengshou", at));
+    h->Tap(at);
+    h->StepSeconds(1);
+    ASSERT_TRUE(Visible(core::eUIId::tracks_manager));
+    EXPECT_TRUE(Lit("BtnRebuild", 604));
+    core::ViewGuideScript* row = nullptr;
+    for (const auto& [name, ref] : UIViewGuide::GetInstance()->_guideViews)
+        if (name == "BtnRebuild") row = ref.Get();
+    ASSERT_NE(row, nullptr);
+    auto* counter = dynamic_cast<world::UIZengShouCounter*>(row->m_link.Get());
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetTrackId(), 11);
+}
+
+}  // namespace
