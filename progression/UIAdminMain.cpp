@@ -14,6 +14,7 @@
 #include "core/ui/UICommonConfirm.h"
 #include "core/ui/UIHud.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/ViewGuideScript.h"
 #include "core/ui/UIRoot.h"
 #include "core/ui/UIWidgets.h"
 #include "engine/Log.h"
@@ -120,6 +121,8 @@ engine::GameObject* UIAdministratorCounter::BuildTemplate(engine::GameObject* pa
                                  Color::White(), true);
     row->_btnAssign = SkinnedButton("BtnAdminAssign", all, {288, -82}, {180, 76}, Color::FromRgb(0x3DBE4A),
                                     "Res/Common/green_button_bg", 34);
+    // The hint tips point at the assign button of the best idle row.
+    core::ViewGuideScript::Attach(row->_btnAssign.Get(), core::ViewGuideScript::LinkType::AdminCounter, row);
     row->_btnCancel = SkinnedButton("BtnCancel", all, {288, -82}, {180, 76}, Color::FromRgb(0x9AA3B0),
                                     "Res/Common/btn_gray", 34);
     row->_btnSell = SkinnedButton("BtnSell", all, {445, -82}, {100, 76}, Color::FromRgb(0xE8484A),
@@ -338,6 +341,9 @@ UIAdminButton* UIAdminButton::Build(engine::GameObject* parent, engine::Vec2 pos
     // The cast button rides above the open button, clear of the lots.
     engine::Button* cast = UIFactory::CreateButton("BtnAdminCast", go, {0, 66}, {84, 84}, Color::FromRgb(0x2F8CEB), "", 24);
     w->_btnCastSkill = cast;
+    // Gated until the feature opens (and announced), and lit by the hint tips.
+    core::ViewGuideScript::Attach(open);
+    core::ViewGuideScript::Attach(cast);
     w->_imgCastFace = cast->gameObject()->GetComponent<engine::Image>();
     w->_imgSkillIcon = w->_imgCastFace;
     w->_goLeft = UIFactory::CreateRect("Left", go, {-220, 180}, {10, 10});
@@ -505,6 +511,7 @@ engine::GameObject* UIAdminMain::BuildTemplate(engine::GameObject* parent) {
     engine::Button* buy = SkinnedButton("BtnHireAdmin", top, {300, -70}, {330, 120}, Color::FromRgb(0x3DBE4A),
                                         "Res/Common/green_button_bg", 48);
     w->_btnBuy = buy;
+    core::ViewGuideScript::Attach(buy);
     w->_txtBuyButton = CaptionOf(buy);
 
     // The appointed administrator's slot.

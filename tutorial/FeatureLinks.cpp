@@ -2,6 +2,10 @@
 
 #include "core/ui/UIManager.h"
 #include "engine/UI.h"
+#include "core/model/MallInfo.h"
+#include "progression/AdministratorManager.h"
+#include "progression/PreItemCounter.h"
+#include "progression/UIAdminMain.h"
 #include "world/District.h"
 #include "world/UIBigMapMain.h"
 #include "world/UIPrestige.h"
@@ -54,6 +58,66 @@ void FeatureLinks::LinkWorld() {
     };
     f.TracksManagerScrollTo = [](int planet) {
         if (auto* w = Window<world::UITracksManager>(core::eUIId::tracks_manager)) w->SetScrollPosition(planet);
+    };
+}
+
+void FeatureLinks::LinkProgression() {
+    using progression::AdministratorManager;
+    using progression::UIAdminMain;
+    FeatureLinks& f = Get();
+    // Administrators: the manager's checks on the current track, the panel's
+    // hire button and best idle row, the HUD button's cast and open buttons.
+    f.AdminCanBuy = [] {
+        AdministratorManager* m = AdministratorManager::GetInstance();
+        return m && m->CheckIfCanBuy();
+    };
+    f.AdminCanAppoint = [] {
+        AdministratorManager* m = AdministratorManager::GetInstance();
+        return m && m->CheckIfCanAppoint();
+    };
+    f.AdminCanCast = [] {
+        AdministratorManager* m = AdministratorManager::GetInstance();
+        AdministratorManager::WorkerPtr appointed;
+        return m && m->CheckIfCanCast(appointed);
+    };
+    f.AdminHirePrice = [] {
+        AdministratorManager* m = AdministratorManager::GetInstance();
+        return m ? m->GetRealtimePrice() : 0.0;
+    };
+    f.AdminAppointedStatus = [](int& status) {
+        AdministratorManager* m = AdministratorManager::GetInstance();
+        AdministratorManager::WorkerPtr w = m ? m->GetCurUsingWorker() : nullptr;
+        if (!w) return false;
+        status = (int)w->GetStatus();
+        return true;
+    };
+    f.AdminHireButton = []() -> engine::Button* {
+        UIAdminMain* p = UIAdminMain::GetInstance();
+        return p ? p->GetButtonBuy() : nullptr;
+    };
+    f.AdminCastButton = []() -> engine::Button* {
+        UIAdminMain* p = UIAdminMain::GetInstance();
+        progression::UIAdminButton* b = p ? p->GetAdminButton() : nullptr;
+        return b ? b->GetButtonCastSkill() : nullptr;
+    };
+    f.AdminOpenButton = []() -> engine::Button* {
+        UIAdminMain* p = UIAdminMain::GetInstance();
+        progression::UIAdminButton* b = p ? p->GetAdminButton() : nullptr;
+        return b ? b->GetButtonOpenAdminMain() : nullptr;
+    };
+    f.AdminBestIdleRow = [](int& index, engine::Behaviour*& row) -> engine::Button* {
+        UIAdminMain* p = UIAdminMain::GetInstance();
+        progression::UIAdministratorCounter* best = p ? p->GetHighestAndAvailableAdmin(index) : nullptr;
+        row = best;
+        return best ? best->GetButtonAssign() : nullptr;
+    };
+    f.AdminScrollTo = [](int index) {
+        if (UIAdminMain* p = UIAdminMain::GetInstance()) p->SetScrollPosition(index);
+    };
+    // A shop row's catalogue record (the talent-point pack is 50104).
+    f.SkillRowMallId = [](engine::Behaviour* b) {
+        auto* row = dynamic_cast<progression::PreItemCounterBase*>(b);
+        return row && row->GetMallItemInfo() ? row->GetMallItemInfo()->GetId() : 0;
     };
 }
 

@@ -63,6 +63,8 @@ struct FeatureLinks {
     // Fills the links of the features below the tutorials (the big map and
     // prestige windows of the world); done when the main scene is built.
     static void LinkWorld();
+    // The administrators and the item rows of the progression library.
+    static void LinkProgression();
 
     static FeatureLinks& Get() {
         static FeatureLinks s_links;

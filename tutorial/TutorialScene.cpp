@@ -78,6 +78,7 @@ void RegisterTemplates() {
 
 void BuildTutorialObjects() {
     FeatureLinks::LinkWorld();
+    FeatureLinks::LinkProgression();
     engine::GameObject::Create("UIViewGuide")->AddComponent<UIViewGuide>();
 }
 

@@ -334,11 +334,10 @@ TEST_F(AdministratorTest, TheAdSaleRefundsTheAdministratorChosenWhenTheAdWasAske
 }
 
 TEST_F(AdministratorTest, ThePanelStaysClosedBelowItsLevelOnEveryPathThatOpensIt) {
-    Boot({.level = 5, .coins = 1000});
+    // The HUD button shows from level 10 (and, once shown, stays) ...
+    Boot({.level = 10, .coins = 1000});
     auto* panel = progression::UIAdminMain::GetInstance();
     const std::string refusal = core::Configures::GetInfo(20001, core::Configures::sys.adminCommon_unlockLevel);
-    Row().SetLv(10);  // the HUD button shows from level 10 ...
-    H().StepSeconds(1.1);
     Row().SetLv(5);  // ... and the level gate is asked again at each opening
     std::vector<std::function<void()>> paths = {[&] { ASSERT_TRUE(Tap("Cluster/BtnAdmin")); },
                                                 [&] { panel->OpenByPlayer(); },

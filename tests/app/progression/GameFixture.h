@@ -69,6 +69,7 @@ inline engine::Json MakeSave(const SaveSpec& spec) {
         items.push_back(i);
     }
     doc["user"]["item"] = items;
+    testing_support::MarkTutorialsDone(doc);  // a returning player: no tutorial takes the screen
     return doc;
 }
 

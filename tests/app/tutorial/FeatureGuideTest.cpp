@@ -1,13 +1,18 @@
-// The guides and hint arrows of the big map and prestige: the next-track
-// guide leads from the bottom bar to the affordable tile, the prestige guide
-// from the top bar to the do-prestige button, and the tips light the map's
-// tile and the overview's row of the track that can prestige.
+// The feature guides and hint arrows on the real feature windows: the
+// next-track guide leads from the bottom bar to the affordable tile, the
+// prestige guide from the top bar to the do-prestige button, the tips light
+// the map's tile and the overview's row of the track that can prestige, and
+// the administrator guide leads from the HUD button to the hire button and
+// then to the new administrator's assign button.
 #include <cmath>
 
 #include "core/ui/ViewGuideScript.h"
 #include "engine/UI.h"
 #include "tests/app/tutorial/GuideFixture.h"
+#include "tests/app/progression/GameFixture.h"
 #include "tests/app/world/BigMapFixture.h"
+#include "progression/AdministratorManager.h"
+#include "progression/UIAdminMain.h"
 #include "tutorial/FeatureGuides.h"
 #include "tutorial/UIViewGuide.h"
 
@@ -17,7 +22,7 @@ using Status = core::ViewGuideStatusType;
 using tutorial::UIGuideBase;
 using tutorial::UIViewGuide;
 
-class MapGuideTest : public tutorial_test::GuideFixture {
+class FeatureGuideTest : public tutorial_test::GuideFixture {
 protected:
     void SetUp() override {}
     // Track 11 at level 10 with the given coins on planet 1, the tracks from
@@ -28,6 +33,11 @@ protected:
         ASSERT_TRUE(world_test::WriteSave(dir.Path(), save));
         Boot(true, dir.Path());
         if (auto* om = world::OfflineManager::GetInstance()) om->CloseOfflineProfitMain();
+        h->StepSeconds(1.1);
+    }
+    void BootAdmins(double coins) {
+        ASSERT_TRUE(progression_test::WriteSave(dir.Path(), progression_test::MakeSave({.level = 10, .coins = coins})));
+        Boot(true, dir.Path());
         h->StepSeconds(1.1);
     }
     bool Visible(core::eUIId id) const { return core::UIManager::GetInstance()->IsWindowVisible(id); }
@@ -59,7 +69,7 @@ protected:
     testing_support::TempDir dir;
 };
 
-TEST_F(MapGuideTest, TheNextTrackGuideLeadsThroughTheMapToTheAffordableTile) {
+TEST_F(FeatureGuideTest, TheNextTrackGuideLeadsThroughTheMapToTheAffordableTile) {
     BootMap(1e12);
     auto* g = Guide<tutorial::UIGuideTrackUnlock>();
     ASSERT_NE(g, nullptr);
@@ -84,7 +94,7 @@ TEST_F(MapGuideTest, TheNextTrackGuideLeadsThroughTheMapToTheAffordableTile) {
     EXPECT_FALSE(g->IsDoing());
 }
 
-TEST_F(MapGuideTest, ThePrestigeGuideLeadsFromTheTopBarToTheDoPrestigeButton) {
+TEST_F(FeatureGuideTest, ThePrestigeGuideLeadsFromTheTopBarToTheDoPrestigeButton) {
     BootMap(1e30);
     auto* g = Guide<tutorial::UIGuidePrestige>();
     ASSERT_NE(g, nullptr);
@@ -107,7 +117,7 @@ TEST_F(MapGuideTest, ThePrestigeGuideLeadsFromTheTopBarToTheDoPrestigeButton) {
     EXPECT_EQ(Record().GetGuideCount(g->m_eGuidId), UIGuideBase::END_VALUE);
 }
 
-TEST_F(MapGuideTest, TipsLightTheAffordableTileAndTheRowThatCanPrestige) {
+TEST_F(FeatureGuideTest, TipsLightTheAffordableTileAndTheRowThatCanPrestige) {
     BootMap(1e30);
     h->Step(UIViewGuide::kUpdateInterval);
     EXPECT_TRUE(Lit("BtnBigMap", 301));
@@ -140,6 +150,47 @@ TEST_F(MapGuideTest, TipsLightTheAffordableTileAndTheRowThatCanPrestige) {
     auto* counter = dynamic_cast<world::UIZengShouCounter*>(row->m_link.Get());
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->GetTrackId(), 11);
+}
+
+TEST_F(FeatureGuideTest, TheAdministratorGuideLeadsToTheHireAndThenTheAssignButton) {
+    BootAdmins(1e9);
+    // Every guide done: the hint tip lights the HUD button instead.
+    h->Step(UIViewGuide::kUpdateInterval);
+    EXPECT_TRUE(Lit("BtnAdmin", 201));
+
+    auto* g = Guide<tutorial::UIGuideAdmin>();
+    ASSERT_NE(g, nullptr);
+    Restart(g);
+    h->StepSeconds(1);
+    ASSERT_TRUE(g->IsDoing());
+    EXPECT_TRUE(UIViewGuide::GetInstance()->LitArrows().empty()) << "no tip arrow while a guide is doing";
+    ExpectFingerOn("Cluster/BtnAdmin", 1);
+
+    engine::Vec2 at;
+    ASSERT_TRUE(Spot("Cluster/BtnAdmin", at));
+    h->Tap(at);
+    h->StepSeconds(1);
+    ASSERT_TRUE(Visible(core::eUIId::admin_main));
+    ASSERT_TRUE(g->IsDoing()) << "the panel it opens does not hide it";
+    ExpectFingerOn("BtnHireAdmin", 1);
+
+    ASSERT_TRUE(Spot("BtnHireAdmin", at));
+    h->Tap(at);
+    h->StepSeconds(1);
+    auto* admins = progression::AdministratorManager::GetInstance();
+    ASSERT_EQ(admins->GetCurNum(), 1);
+    ASSERT_TRUE(admins->CheckIfCanAppoint());
+    // The new administrator's row: the local finger sits on its assign button.
+    int index = -1;
+    progression::UIAdministratorCounter* best = progression::UIAdminMain::GetInstance()->GetHighestAndAvailableAdmin(index);
+    ASSERT_NE(best, nullptr);
+    ASSERT_TRUE(g->IsDoing());
+    EXPECT_EQ(Overlay()->LocalFingerTarget(), best->GetButtonAssign()->gameObject());
+    // A press anywhere takes the finger back; the guide comes back while it can help.
+    h->Tap({540, 1700});
+    h->Step(1);
+    EXPECT_EQ(Overlay()->LocalFingerTarget(), nullptr);
+    EXPECT_NE(Record().GetGuideCount(g->m_eGuidId), UIGuideBase::END_VALUE) << "it never finishes";
 }
 
 }  // namespace
