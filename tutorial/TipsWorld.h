@@ -83,7 +83,7 @@ public:
     virtual bool AppointedStatus(int& status) const = 0;
 
     // ---- adventure ----------------------------------------------------------
-    virtual int AdventureState() const = 0;  // 0 none, 1 running, 2 ended
+    virtual int AdventureState() const = 0;  // 0 none, 1 running, 2 ended; -1 no adventures
     virtual bool AdventureAdsCanClick() const = 0;
 
     // ---- science tree and shop ----------------------------------------------

@@ -6,6 +6,7 @@
 // then to the new administrator's assign button.
 #include <cmath>
 
+#include "core/ui/UIHud.h"
 #include "core/ui/ViewGuideScript.h"
 #include "engine/UI.h"
 #include "tests/app/tutorial/GuideFixture.h"
@@ -136,6 +137,8 @@ TEST_F(FeatureGuideTest, TipsLightTheAffordableTileAndTheRowThatCanPrestige) {
         EXPECT_EQ(v->GetArrowStatus(), t == 12 ? Status::Show : Status::Hidden) << t;
     }
     EXPECT_TRUE(Lit("BtnLock", 302));
+    // No arrow invites the player to a feature that is not built yet.
+    if (core::HudButtons::IsStandIn(core::eUIId::adventure_main)) EXPECT_FALSE(Lit("BtnAdventure", 701));
 
     // The overview from the map: the row of track 11 (it can prestige) is lit.
     ASSERT_TRUE(Spot("BtnZengshou", at));
