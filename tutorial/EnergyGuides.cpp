@@ -351,17 +351,19 @@ void UIGuideEnergyUnlock::StageComplete(const LockPtr& lock) {
 
 // ================================================================ one-shot guides
 
-UIGuideEnergyBeginUnlock::UIGuideEnergyBeginUnlock() {
-    m_eGuidId = eGuideId::energy_begin_unlock;
+UIGuideEnergyOneShot::UIGuideEnergyOneShot(int guideId) {
+    m_eGuidId = guideId;
     m_bForce = true;
     m_bBlackMask = true;
     m_nEndStep = 0;
 }
 
-void UIGuideEnergyBeginUnlock::StartStep() {
+void UIGuideEnergyOneShot::StartStep() {
     m_nBigStep = ReadStep(m_eGuidId);
     m_lstExclusive = {core::eUIId::vuvariru_main};
 }
+
+UIGuideEnergyBeginUnlock::UIGuideEnergyBeginUnlock() : UIGuideEnergyOneShot(eGuideId::energy_begin_unlock) {}
 
 void UIGuideEnergyBeginUnlock::FrameStep() {
     UIGuideBase::FrameStep();
@@ -405,17 +407,7 @@ void UIGuideEnergyBeginUnlock::FrameStep() {
         row->OnClickButton_BeginUnlock();
 }
 
-UIGuideEnergyCompleteUnlock::UIGuideEnergyCompleteUnlock() {
-    m_eGuidId = eGuideId::energy_complete_unlock;
-    m_bForce = true;
-    m_bBlackMask = true;
-    m_nEndStep = 0;
-}
-
-void UIGuideEnergyCompleteUnlock::StartStep() {
-    m_nBigStep = ReadStep(m_eGuidId);
-    m_lstExclusive = {core::eUIId::vuvariru_main};
-}
+UIGuideEnergyCompleteUnlock::UIGuideEnergyCompleteUnlock() : UIGuideEnergyOneShot(eGuideId::energy_complete_unlock) {}
 
 void UIGuideEnergyCompleteUnlock::FrameStep() {
     UIGuideBase::FrameStep();

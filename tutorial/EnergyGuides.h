@@ -69,23 +69,29 @@ private:
     engine::ObjectRef<field::UICPosButtonsContainer> m_cpos;
 };
 
-class UIGuideEnergyBeginUnlock : public UIGuideBase {
+// The one-shot guides of the first track's first lock: forced, dimming, one
+// step, hidden by every window but the vehicle shop.
+class UIGuideEnergyOneShot : public UIGuideBase {
+public:
+    explicit UIGuideEnergyOneShot(int guideId);
+    void StartStep() override;
+};
+
+class UIGuideEnergyBeginUnlock : public UIGuideEnergyOneShot {
 public:
     UIGuideEnergyBeginUnlock();
     const char* GuideName() const override { return "UIGuideEnergyBeginUnlock"; }
-    void StartStep() override;
     void FrameStep() override;
 
 private:
     bool m_bConfirmShown = false;  // the confirmation it lit is (or was) up
 };
 
-class UIGuideEnergyCompleteUnlock : public UIGuideBase {
+class UIGuideEnergyCompleteUnlock : public UIGuideEnergyOneShot {
 public:
     int m_nCurLocateIndex = -1;
     UIGuideEnergyCompleteUnlock();
     const char* GuideName() const override { return "UIGuideEnergyCompleteUnlock"; }
-    void StartStep() override;
     void FrameStep() override;
 };
 
