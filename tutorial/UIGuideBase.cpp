@@ -163,8 +163,9 @@ void UIGuideBase::TargetMissing(const std::string& what) {
     }
     if (!m_bMissingLogged) {
         m_bMissingLogged = true;
-        engine::Log::Warning(std::string(GuideName()) + ": step " + std::to_string(m_nBigStep) + " cannot reach " + what +
-                             "; waiting");
+        // Only the giving up is a warning: one line for a target that never comes.
+        engine::Log::Info(std::string(GuideName()) + ": step " + std::to_string(m_nBigStep) + " cannot reach " + what +
+                          "; waiting");
     }
     m_fMissingSeconds += engine::Time::DeltaTime();
     if (m_fMissingSeconds >= kTargetWaitSeconds) GiveUp();

@@ -162,7 +162,7 @@ TEST_F(GuideTest, ATargetThatCannotBeFoundIsGivenUpWithOneWarning) {
     int warnings = 0;
     for (const std::string& t : log.Texts(engine::LogLevel::Warning))
         if (t.find("TestGuide") != std::string::npos) ++warnings;
-    EXPECT_EQ(warnings, 2) << "one line when it starts waiting, one when it gives up";
+    EXPECT_EQ(warnings, 1) << "one warning, when it gives up";
     std::vector<core::eUIId> none;
     EXPECT_TRUE(g->DoNotShowThisGuide(&none)) << "it stays away for the rest of the scene";
 }
