@@ -127,6 +127,16 @@ void UIGuideWatchMainAds::StartStep() { StartWith(*this, eUIId::ads_main); }
 
 void UIGuideWatchMainAds::FrameStep() {
     UIGuideBase::FrameStep();
+    // The release on the watch-ad button ends the guide whether or not the ad
+    // shows. The button's own tap runs first and opens the ad's waiting
+    // spinner, a pop window that would hide this guide before it saw the
+    // release: so the release is taken before the hiding test.
+    bool wasOnButton = m_bOnWatchButton;
+    m_bOnWatchButton = false;
+    if (wasOnButton && IsDoing() && PointerReleased() && Overlay() && Overlay()->CheckIfMouseInLegalUIClickArea()) {
+        EndGuide();
+        return;
+    }
     world::District* t = CurTrack();
     if (DoNotShowThisGuide(&m_lstExclusive) || !t || t->GetLevel() < core::Configures::sys.guide_adsBonusGuideLevel ||
         !core::HudButtons::IsOpen("BtnAdsBoost")) {
@@ -143,7 +153,7 @@ void UIGuideWatchMainAds::FrameStep() {
     }
     UIFreshGuideMain* o = Overlay();
     if (ads->IsVisible()) {
-        PointAtObj(ObjOf(ads->GetButtonWatchAds()), 1, false);
+        m_bOnWatchButton = PointAtObj(ObjOf(ads->GetButtonWatchAds()), 1, false);
         if (PointerReleased() && o && o->CheckIfMouseInLegalUIClickArea()) EndGuide();
         return;
     }

@@ -33,6 +33,9 @@ public:
     const char* GuideName() const override { return "UIGuideWatchMainAds"; }
     void StartStep() override;
     void FrameStep() override;
+
+private:
+    bool m_bOnWatchButton = false;  // last frame lit the boost window's watch-ad button
 };
 
 class UIGuideUFO : public UIGuideBase {

@@ -12,6 +12,7 @@
 #include "tests/app/tutorial/GuideFixture.h"
 #include "tests/app/progression/GameFixture.h"
 #include "tests/app/world/BigMapFixture.h"
+#include "monetization/UIAds.h"
 #include "progression/AdministratorManager.h"
 #include "progression/UIAdminMain.h"
 #include "tutorial/FeatureGuides.h"
@@ -194,6 +195,33 @@ TEST_F(FeatureGuideTest, TheAdministratorGuideLeadsToTheHireAndThenTheAssignButt
     h->Step(1);
     EXPECT_EQ(Overlay()->LocalFingerTarget(), nullptr);
     EXPECT_NE(Record().GetGuideCount(g->m_eGuidId), UIGuideBase::END_VALUE) << "it never finishes";
+}
+
+TEST_F(FeatureGuideTest, TheBoostGuideLeadsToTheWatchAdButtonAndEndsOnItsRelease) {
+    BootMap(0);
+    auto* g = Guide<tutorial::UIGuideWatchMainAds>();
+    ASSERT_NE(g, nullptr);
+    Restart(g);
+    h->StepSeconds(1);
+    ASSERT_TRUE(g->IsDoing());
+    ExpectFingerOn("BtnAdsBoost", 3);  // the arrow, above the bottom bar's button
+    engine::Vec2 at;
+    ASSERT_TRUE(Spot("BtnAdsBoost", at));
+    h->Tap(at);
+    h->StepSeconds(1);
+    ASSERT_TRUE(Visible(core::eUIId::ads_main));
+    auto* ads = core::UIManager::GetInstance()->GetUI<monetization::UIAds>(core::eUIId::ads_main);
+    ASSERT_NE(ads->GetButtonWatchAds(), nullptr);
+    ExpectFingerOn(ads->GetButtonWatchAds()->gameObject()->Name(), 1);
+    // A release elsewhere does not end it; one on the watch button does.
+    h->Tap({540, 200});
+    h->Step(2);
+    EXPECT_NE(Record().GetGuideCount(g->m_eGuidId), UIGuideBase::END_VALUE);
+    if (!Visible(core::eUIId::ads_main)) return;  // that tap closed the window: nothing more to show
+    ASSERT_TRUE(Spot(ads->GetButtonWatchAds()->gameObject()->Name(), at));
+    h->Tap(at);
+    h->Step(2);
+    EXPECT_EQ(Record().GetGuideCount(g->m_eGuidId), UIGuideBase::END_VALUE);
 }
 
 }  // namespace
