@@ -347,7 +347,10 @@ void UIGuideAdmin::FrameStep() {
     FeatureLinks& f = FeatureLinks::Get();
     core::UIBase* panel = Window(eUIId::admin_main);
     world::District* t = CurTrack();
-    bool active = panel && Window(eUIId::admin_button) && !DoNotShowThisGuide(&m_lstExclusive) && t &&
+    // Its HUD button gated (below the feature's level) counts as the
+    // conditions failing, not as a target gone missing.
+    bool active = panel && Window(eUIId::admin_button) && core::HudButtons::IsOpen("BtnAdmin") &&
+                  !DoNotShowThisGuide(&m_lstExclusive) && t &&
                   t->GetLevel() >= m_nMinLevel && t->GetLevel() <= m_nMaxLevel && t->GetPrestigeTimes() <= 0 &&
                   f.AdminCanBuy && f.AdminCanAppoint && f.AdminCanCast;
     bool canBuy = active && f.AdminCanBuy();

@@ -37,8 +37,8 @@ protected:
         if (auto* om = world::OfflineManager::GetInstance()) om->CloseOfflineProfitMain();
         h->StepSeconds(1.1);
     }
-    void BootAdmins(double coins) {
-        ASSERT_TRUE(progression_test::WriteSave(dir.Path(), progression_test::MakeSave({.level = 10, .coins = coins})));
+    void BootAdmins(double coins, int level = 10) {
+        ASSERT_TRUE(progression_test::WriteSave(dir.Path(), progression_test::MakeSave({.level = level, .coins = coins})));
         Boot(true, dir.Path());
         h->StepSeconds(1.1);
     }
@@ -195,6 +195,19 @@ TEST_F(FeatureGuideTest, TheAdministratorGuideLeadsToTheHireAndThenTheAssignButt
     h->Step(1);
     EXPECT_EQ(Overlay()->LocalFingerTarget(), nullptr);
     EXPECT_NE(Record().GetGuideCount(g->m_eGuidId), UIGuideBase::END_VALUE) << "it never finishes";
+}
+
+TEST_F(FeatureGuideTest, TheAdministratorGuideWaitsQuietlyWhileItsButtonIsNotOpen) {
+    // Level 8: within the guide's levels, but the HUD button opens at 10.
+    BootAdmins(1e9, 8);
+    auto* g = Guide<tutorial::UIGuideAdmin>();
+    ASSERT_NE(g, nullptr);
+    Restart(g);
+    engine::LogCapture log;
+    h->StepSeconds(4);
+    EXPECT_FALSE(g->IsDoing());
+    EXPECT_FALSE(g->GaveUp()) << "a hidden button is no missing target";
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
 }
 
 TEST_F(FeatureGuideTest, TheBoostGuideLeadsToTheWatchAdButtonAndEndsOnItsRelease) {
