@@ -7,6 +7,7 @@
 #include "core/services/ResourceManager.h"
 #include "core/ui/UIBase.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/ViewGuideScript.h"
 #include "core/ui/UIWidgets.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -261,6 +262,8 @@ engine::GameObject* PreSkillPointCounter::BuildTemplate(engine::GameObject* pare
                                    row->_txtCash);
     row->_btnCoinBuy = PriceButton("BtnCoinBuy", go, {0, -190}, {270, 100}, "Res/Common/button_coin_buy",
                                    "Res/Common/coin_1", row->_txtCoin, &row->_imgCoinIcon);
+    // The hint tips point at the coin price of the talent-point pack's row.
+    core::ViewGuideScript::Attach(row->_btnCoinBuy.Get(), core::ViewGuideScript::LinkType::SkillPointCounter, row);
     return go;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/ui/UIManager.h"
 #include "engine/UI.h"
-#include "core/model/MallInfo.h"
 #include "progression/AdministratorManager.h"
 #include "progression/PreItemCounter.h"
 #include "progression/UIAdminMain.h"
@@ -117,7 +116,7 @@ void FeatureLinks::LinkProgression() {
     // A shop row's catalogue record (the talent-point pack is 50104).
     f.SkillRowMallId = [](engine::Behaviour* b) {
         auto* row = dynamic_cast<progression::PreItemCounterBase*>(b);
-        return row && row->GetMallItemInfo() ? row->GetMallItemInfo()->GetId() : 0;
+        return row ? row->GetMallItemId() : 0;
     };
 }
 

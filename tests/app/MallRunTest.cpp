@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "harness/GameRun.h"
+#include "harness/Harness.h"
 #include "world/WorldFixtures.h"
 
 namespace {
@@ -37,6 +38,7 @@ GameRunResult RunShop(GameRun& game, const std::string& input, double seconds, c
     auto text = engine::Files::ReadAll(std::string(LOOPLINE_ASSET_DIR) + "/Config/config_default.json");
     engine::Json save = engine::json::Parse(*text).value();
     save["user"]["cash"] = kCash;
+    testing_support::MarkTutorialsDone(save);  // a returning player: no tutorial takes the screen
     EXPECT_TRUE(world_test::WriteSave(game.DataDir(), save));
     return game.Run({.seconds = seconds, .startTime = kT, .seed = 1, .script = input, .screenshot = shot});
 }

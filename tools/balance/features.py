@@ -625,7 +625,7 @@ BTN = {
     "map_tile": "BtnLock",                  # district tile of the big map (typed link BigMapTrackInfo)
     "map_planet": "BtnClickMe",             # planet page of the big map (typed link MainLand)
     "science": "BtnTalent",                 # big map: opens the science tree
-    "shop_skill": "BtnShopSkillPoint",      # talent-point shop row (typed link SkillPointCounter)
+    "shop_skill": "BtnCoinBuy",             # coin price of a talent-point shop row (typed link SkillPointCounter)
     "ads_boost": "BtnAdsBoost",             # bottom bar: opens the advertising boost window
     "prestige": "BtnPrestige",              # top bar: opens the prestige window
     "prestige_list": "BtnZengshou",         # big map: opens the prestige overview

@@ -3,9 +3,11 @@
 // prestige guide from the top bar to the do-prestige button, the tips light
 // the map's tile and the overview's row of the track that can prestige, and
 // the administrator guide leads from the HUD button to the hire button and
-// then to the new administrator's assign button.
+// then to the new administrator's assign button, the boost guide to the
+// watch-ad button, and the talent-point tip lights the shop's pack row.
 #include <cmath>
 
+#include "core/seams/ShopSeam.h"
 #include "core/ui/UIHud.h"
 #include "core/ui/ViewGuideScript.h"
 #include "engine/UI.h"
@@ -14,6 +16,7 @@
 #include "tests/app/world/BigMapFixture.h"
 #include "monetization/UIAds.h"
 #include "progression/AdministratorManager.h"
+#include "progression/PreItemCounter.h"
 #include "progression/UIAdminMain.h"
 #include "tutorial/FeatureGuides.h"
 #include "tutorial/UIViewGuide.h"
@@ -208,6 +211,22 @@ TEST_F(FeatureGuideTest, TheAdministratorGuideWaitsQuietlyWhileItsButtonIsNotOpe
     EXPECT_FALSE(g->IsDoing());
     EXPECT_FALSE(g->GaveUp()) << "a hidden button is no missing target";
     EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
+}
+
+TEST_F(FeatureGuideTest, TheTalentPointTipLightsThePackRowItsCoinsCanBuy) {
+    BootAdmins(1e30);
+    core::HudButtons::OpenShop(core::ShopSeam::GROUP_SKILL, true);
+    h->StepSeconds(1);
+    ASSERT_TRUE(Visible(core::eUIId::shoppinmall_main));
+    h->Step(UIViewGuide::kUpdateInterval);
+    ASSERT_TRUE(Lit("BtnCoinBuy", 403));
+    core::ViewGuideScript* row = nullptr;
+    for (const auto& [name, ref] : UIViewGuide::GetInstance()->_guideViews)
+        if (name == "BtnCoinBuy") row = ref.Get();
+    ASSERT_NE(row, nullptr);
+    auto* counter = dynamic_cast<progression::PreItemCounterBase*>(row->m_link.Get());
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetMallItemId(), 50104) << "the row of the talent-point pack";
 }
 
 TEST_F(FeatureGuideTest, TheBoostGuideLeadsToTheWatchAdButtonAndEndsOnItsRelease) {
