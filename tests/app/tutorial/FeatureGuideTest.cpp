@@ -142,7 +142,9 @@ TEST_F(FeatureGuideTest, TipsLightTheAffordableTileAndTheRowThatCanPrestige) {
     }
     EXPECT_TRUE(Lit("BtnLock", 302));
     // No arrow invites the player to a feature that is not built yet.
-    if (core::HudButtons::IsStandIn(core::eUIId::adventure_main)) EXPECT_FALSE(Lit("BtnAdventure", 701));
+    if (core::HudButtons::IsStandIn(core::eUIId::adventure_main)) {
+        EXPECT_FALSE(Lit("BtnAdventure", 701));
+    }
 
     // The overview from the map: the row of track 11 (it can prestige) is lit.
     ASSERT_TRUE(Spot("BtnZengshou", at));
