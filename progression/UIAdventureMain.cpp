@@ -10,6 +10,7 @@
 #include "core/services/ResourceManager.h"
 #include "core/ui/UICommonReward.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/ViewGuideScript.h"
 #include "core/ui/UIWidgets.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
@@ -61,10 +62,12 @@ UIAdventureCounter* BuildCard(engine::GameObject* parent, const std::string& nam
         card->m_aryRewardCounters.emplace_back(BuildCell(go, i, {x, cellsY}, cellSize));
     }
     if (!big) {
-        engine::Button* begin = SkinnedButton("BtnBegin", go, {300, -60}, {250, 110}, Color::FromRgb(0x3DBE4A),
+        engine::Button* begin = SkinnedButton("AdventureCounterBegin", go, {300, -60}, {250, 110}, Color::FromRgb(0x3DBE4A),
                                               "Res/Common/green_button_bg", 44);
         card->_btnBeginAdventure = begin;
         card->_txtGoto = CaptionOf(begin);
+        // The hint tip of the best offer lights its begin button.
+        core::ViewGuideScript::Attach(begin, core::ViewGuideScript::LinkType::AdventureCounter, card);
     }
     engine::Button* collect = SkinnedButton("BtnCollect", go, {0, big ? -230.0f : -60.0f}, {360, 130},
                                             Color::FromRgb(0x3DBE4A), "Res/Common/green_button_bg", 48);
@@ -212,10 +215,11 @@ engine::GameObject* UIAdventureMain::BuildTemplate(engine::GameObject* parent) {
     big->m_strBgPrefix = "Res/Adventure/RunningBg";
     w->m_AdventuringCounter = big;
     engine::GameObject* play = big->_containerPlay.Get();
-    engine::Button* ads = SkinnedButton("BtnWatchAds", play, {0, 0}, {420, 130}, Color::FromRgb(0x9B4DE0),
+    engine::Button* ads = SkinnedButton("BtnAdventureAds", play, {0, 0}, {420, 130}, Color::FromRgb(0x9B4DE0),
                                         "Res/Common/button_watch_ads_free", 48);
     w->_btnWatchAds = ads;
     big->_btnWatchAds = ads;
+    core::ViewGuideScript::Attach(ads);  // the time-cut tip
     w->_txtReduceTime = CaptionOf(ads);
     w->_priceReduceTime = core::UIPriceLabel::Attach(w->_txtReduceTime.Get(), 60);
     big->_txtReduceTime = w->_txtReduceTime;

@@ -6,6 +6,7 @@
 #include "core/model/Models.h"
 #include "core/model/UserInfo.h"
 #include "core/seams/AdsSeam.h"
+#include "core/seams/GuideSeam.h"
 #include "core/services/AccountSystem.h"
 #include "core/services/NotificationCenter.h"
 #include "core/services/OrbelMath.h"
@@ -164,6 +165,12 @@ void UIUfoMain::UpdateButtonStatus() {
     } else {
         SetActive(_goGuideArrow, false);
         if (engine::Button* b = _btnWatchAds.Get()) b->SetInteractable(false);
+    }
+    // The UFO tutorial claims through this button without an ad: it looks
+    // ready and the hint arrow leaves the tutorial's finger alone.
+    if (core::Guide().IsGuideDoing((int)core::Def::eGuideId::ufo)) {
+        SetImageSprite(_imgWatchAds, core::ResourceManager::GetPurpleButtonSpr());
+        SetActive(_goGuideArrow, false);
     }
 }
 

@@ -217,7 +217,8 @@ void UIGuideUFO::FrameStep() {
     if (auto* qsm = field::QuorvSceneManager::GetInstance()) fit = qsm->GetAdjustScale();
     float r = fit != 0 ? (p.x - q.x) / fit : p.x - q.x;
     m_vecUfoLeft = q;
-    o->BeginSpotlightCircle(p, 4 * r, r, m_nBigStep, nullptr, 1, {}, {});
+    // On the UFO object, so the shrink runs on across frames.
+    o->BeginSpotlightCircle(p, 4 * r, r, m_nBigStep, f.UfoObject ? f.UfoObject() : nullptr, 1, {}, {});
     o->SetLegalClickArea({q.x, q.y + r}, {p.x + r, p.y - r});
     if (!m_bDialogShowed) {
         m_bDialogShowed = true;

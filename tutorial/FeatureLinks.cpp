@@ -5,6 +5,9 @@
 #include "progression/AdministratorManager.h"
 #include "progression/PreItemCounter.h"
 #include "progression/UIAdminMain.h"
+#include "progression/UIAdventureMain.h"
+#include "progression/UIUfoMain.h"
+#include "progression/UfoAnimaitonController.h"
 #include "world/District.h"
 #include "world/UIBigMapMain.h"
 #include "world/UIPrestige.h"
@@ -112,6 +115,42 @@ void FeatureLinks::LinkProgression() {
     };
     f.AdminScrollTo = [](int index) {
         if (UIAdminMain* p = UIAdminMain::GetInstance()) p->SetScrollPosition(index);
+    };
+    // The UFO: its flight (moving on its patrol), its position and width, its
+    // tap; the offer popup's watch-ad button and the claim it makes.
+    using progression::UfoAnimaitonController;
+    f.UfoFlying = [] {
+        UfoAnimaitonController* c = UfoAnimaitonController::GetInstance();
+        return c && c->GetStatus() == core::Def::eUfoStatus::move && c->GetUfo() && c->GetUfo()->ActiveInHierarchy();
+    };
+    f.UfoStop = [] {
+        if (UfoAnimaitonController* c = UfoAnimaitonController::GetInstance()) c->ClearTweens();
+    };
+    f.UfoGeometry = [](engine::Vec3& pos, float& width) {
+        UfoAnimaitonController* c = UfoAnimaitonController::GetInstance();
+        if (!c || !c->GetUfo()) return false;
+        pos = c->GetUfoPos();
+        width = c->GetUfoSize();
+        return true;
+    };
+    f.UfoObject = []() -> engine::GameObject* {
+        UfoAnimaitonController* c = UfoAnimaitonController::GetInstance();
+        return c ? c->GetUfo() : nullptr;
+    };
+    f.UfoClick = [] {
+        if (UfoAnimaitonController* c = UfoAnimaitonController::GetInstance()) c->OnClickUfo();
+    };
+    f.UfoWatchButton = []() -> engine::Button* {
+        auto* w = Window<progression::UIUfoMain>(core::eUIId::ufo_main);
+        return w ? w->GetButtonWatchAds() : nullptr;
+    };
+    f.UfoClaimWithoutAd = [] {
+        if (auto* w = Window<progression::UIUfoMain>(core::eUIId::ufo_main)) w->OnClickButton_WatchAds(false);
+    };
+    // The adventure window's best offer card.
+    f.AdventureCardIsBest = [](engine::Behaviour* b) {
+        auto* w = Window<progression::UIAdventureMain>(core::eUIId::adventure_main);
+        return w && b && w->GetBestQualityCounter() == b;
     };
     // A shop row's catalogue record (the talent-point pack is 50104).
     f.SkillRowMallId = [](engine::Behaviour* b) {

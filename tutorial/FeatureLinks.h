@@ -50,8 +50,10 @@ struct FeatureLinks {
     // ---- UFO
     std::function<bool()> UfoFlying;
     std::function<void()> UfoStop;  // clears its motion so it stays where it is
-    // World position and width of the flying UFO.
+    // World position and width of the flying UFO, and its object (the
+    // spotlight's target).
     std::function<bool(engine::Vec3& pos, float& width)> UfoGeometry;
+    std::function<engine::GameObject*()> UfoObject;
     std::function<void()> UfoClick;
     std::function<engine::Button*()> UfoWatchButton;  // the panel's
     std::function<void()> UfoClaimWithoutAd;

@@ -196,9 +196,6 @@ public:
         return f && f(status);
     }
     int AdventureState() const override {
-        // While the adventure window is still a stand-in no state holds: an
-        // arrow must not invite the player to a "coming soon" toast.
-        if (core::HudButtons::IsStandIn(core::eUIId::adventure_main)) return -1;
         core::UserInfo* user = User();
         if (!user) return 0;
         const core::AdventureInfo& a = user->GetAdventure();

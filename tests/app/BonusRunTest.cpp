@@ -10,6 +10,7 @@
 #include "core/services/IdDefine.h"
 #include "engine/Json.h"
 #include "harness/GameRun.h"
+#include "harness/Harness.h"
 #include "world/WorldFixtures.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr const char* kMergeCollect =
 constexpr const char* kBigMapButton = "UI(Activity)/Container/UI_Bottom/Container/BottomBar/BtnBigMap";
 constexpr const char* kAdventureButton = "UI(Activity)/Container/UI_BigMap_Main/Container/GroupBottom/BtnAdventure";
 constexpr const char* kBeginFirst =
-    "UI(Activity)/Container/UI_Adventure_Main/Container/Panel/SubpanelList/Card0/BtnBegin";
+    "UI(Activity)/Container/UI_Adventure_Main/Container/Panel/SubpanelList/Card0/AdventureCounterBegin";
 constexpr const char* kCollectAdventure =
     "UI(Activity)/Container/UI_Adventure_Main/Container/Panel/SubpanelAdventuring/RunningCard/BtnCollect";
 constexpr const char* kOfflineClose = "UI(Activity)/Container/UI_OfflineProfit_Main/Container/Panel/BtnClose";
@@ -33,7 +34,8 @@ constexpr const char* kMergeAdsCollect =
 using testing_support::GameRun;
 using testing_support::GameRunResult;
 
-// Track 11 at the UFO's unlock level: two vehicles running, two pairs idle.
+// Track 11 at the UFO's unlock level: two vehicles running, two pairs idle;
+// a returning player's guide record, so no tutorial takes the screen.
 engine::Json UnlockLevelSave() {
     engine::Json save = world_test::FixtureSave(100.0, 0);
     auto& t11 = save["user"]["planets"][0]["track"][0];
@@ -41,6 +43,7 @@ engine::Json UnlockLevelSave() {
     using world_test::Vehicle;
     t11["automobile"] = engine::Json::array({Vehicle(1106, 0, 2), Vehicle(1105, 1, 2), Vehicle(1104, 2, 1),
                                              Vehicle(1104, 3, 1), Vehicle(1103, 4, 1), Vehicle(1103, 5, 1)});
+    testing_support::MarkTutorialsDone(save);
     return save;
 }
 

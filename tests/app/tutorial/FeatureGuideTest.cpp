@@ -4,7 +4,10 @@
 // the map's tile and the overview's row of the track that can prestige, and
 // the administrator guide leads from the HUD button to the hire button and
 // then to the new administrator's assign button, the boost guide to the
-// watch-ad button, and the talent-point tip lights the shop's pack row.
+// watch-ad button, the talent-point tip lights the shop's pack row, the UFO
+// guide stops the flying UFO under its spotlight and then claims through the
+// offer's watch-ad button, and the adventure tips light the big map's button
+// and the window's best offer.
 #include <cmath>
 
 #include "core/seams/ShopSeam.h"
@@ -17,7 +20,12 @@
 #include "monetization/UIAds.h"
 #include "progression/AdministratorManager.h"
 #include "progression/PreItemCounter.h"
+#include "progression/UFOController.h"
 #include "progression/UIAdminMain.h"
+#include "progression/UIAdventureMain.h"
+#include "progression/UIUfoMain.h"
+#include "progression/UfoAnimaitonController.h"
+#include "progression/UfoManager.h"
 #include "tutorial/FeatureGuides.h"
 #include "tutorial/UIViewGuide.h"
 
@@ -141,10 +149,7 @@ TEST_F(FeatureGuideTest, TipsLightTheAffordableTileAndTheRowThatCanPrestige) {
         EXPECT_EQ(v->GetArrowStatus(), t == 12 ? Status::Show : Status::Hidden) << t;
     }
     EXPECT_TRUE(Lit("BtnLock", 302));
-    // No arrow invites the player to a feature that is not built yet.
-    if (core::HudButtons::IsStandIn(core::eUIId::adventure_main)) {
-        EXPECT_FALSE(Lit("BtnAdventure", 701));
-    }
+    EXPECT_TRUE(Lit("BtnAdventure", 701)) << "no adventure yet: the map's adventure button is lit";
 
     // The overview from the map: the row of track 11 (it can prestige) is lit.
     ASSERT_TRUE(Spot("BtnZengshou", at));
@@ -256,6 +261,101 @@ TEST_F(FeatureGuideTest, TheBoostGuideLeadsToTheWatchAdButtonAndEndsOnItsRelease
     h->Tap(at);
     h->Step(2);
     EXPECT_EQ(Record().GetGuideCount(g->m_eGuidId), UIGuideBase::END_VALUE);
+}
+
+TEST_F(FeatureGuideTest, TheUfoGuideStopsTheFlyingUfoThenClaimsThroughTheOfferWithoutAnAd) {
+    BootMap(0);  // track 11, the game's first, never rebuilt
+    auto* g = Guide<tutorial::UIGuideUFO>();
+    ASSERT_NE(g, nullptr);
+    Restart(g);
+    auto* view = progression::UfoAnimaitonController::GetInstance();
+    ASSERT_NE(view, nullptr);
+    view->m_nAutoOpenPercent = 0;  // the offer opens by the guide's tap only
+    core::UFOInfo& ufo = core::Models::GetInstance()->GetUserInfo()->GetUFO();
+    progression::UFOController::Instance().CreateUFOReward();
+    ASSERT_EQ(ufo.GetState(), core::UFOStatus::Waitting);
+    progression::UfoManager::GetInstance()->Come();
+    h->StepSeconds(2);  // in from the edge, then on patrol
+    ASSERT_EQ(view->GetStatus(), core::Def::eUfoStatus::move);
+    ASSERT_TRUE(g->IsDoing());
+    EXPECT_TRUE(Overlay()->IsBgMaskEnabled()) << "the mask takes the tap and forwards it";
+
+    // The UFO stays where the spotlight caught it, the finger on it.
+    engine::Vec3 caught = view->GetUfoPos();
+    h->StepSeconds(1.5);
+    engine::Vec3 now = view->GetUfoPos();
+    EXPECT_FLOAT_EQ(now.x, caught.x);
+    EXPECT_FLOAT_EQ(now.y, caught.y);
+    engine::Vec2 at = tutorial::ScreenOf(now);
+    tutorial::UIFinger* f = Overlay()->GetFinger();
+    ASSERT_NE(f, nullptr);
+    // Its line of dialog first; a tap reads it away and the finger shows.
+    ASSERT_TRUE(Visible(core::eUIId::dialog_main));
+    EXPECT_FALSE(f->IsVisible());
+    h->Tap({540, 300});
+    h->StepSeconds(1.5);
+    ASSERT_FALSE(Visible(core::eUIId::dialog_main));
+    EXPECT_EQ(ufo.GetState(), core::UFOStatus::Waitting);
+    EXPECT_TRUE(f->IsVisible());
+    EXPECT_LT(std::hypot(f->GetPos().x - at.x, f->GetPos().y - at.y), 2.0f);
+    // A tap beside it does nothing; one on it opens the offer.
+    h->Tap({at.x, at.y - 500});
+    h->Step(2);
+    EXPECT_FALSE(Visible(core::eUIId::ufo_main));
+    EXPECT_EQ(ufo.GetState(), core::UFOStatus::Waitting);
+    h->Tap(at);
+    h->StepSeconds(1);
+    ASSERT_TRUE(Visible(core::eUIId::ufo_main));
+    ASSERT_TRUE(g->IsDoing()) << "the popup it opens does not hide it";
+
+    auto* popup = core::UIManager::GetInstance()->GetUI<progression::UIUfoMain>(core::eUIId::ufo_main);
+    ASSERT_NE(popup->GetButtonWatchAds(), nullptr);
+    // The mask covers the popup: the finger on the watch-ad button's rect.
+    engine::Vec2 size;
+    ASSERT_TRUE(Overlay()->CalculateUILegalClickArea(popup->GetButtonWatchAds()->gameObject(), at, size, true));
+    h->StepSeconds(1);
+    EXPECT_TRUE(f->IsVisible());
+    EXPECT_EQ(f->m_nType, 1);
+    // (placed as the popup's opening pop began: within the button, not at its very centre)
+    EXPECT_LT(std::abs(f->GetPos().x - at.x), size.x * 0.25f);
+    EXPECT_LT(std::abs(f->GetPos().y - at.y), size.y * 0.25f);
+    EXPECT_FALSE(popup->_goGuideArrow.Get()->ActiveSelf()) << "the popup's own arrow leaves the finger alone";
+    h->Tap(at);
+    h->Step(2);
+    EXPECT_EQ(Record().GetGuideCount(g->m_eGuidId), UIGuideBase::END_VALUE);
+    EXPECT_FALSE(g->IsDoing());
+    EXPECT_NE(ufo.GetState(), core::UFOStatus::Waitting);
+    EXPECT_NE(ufo.GetState(), core::UFOStatus::Running) << "claimed at once, with no ad shown";
+    EXPECT_FALSE(Visible(core::eUIId::ufo_main));
+}
+
+TEST_F(FeatureGuideTest, TheAdventureTipsLightTheBestOfferAndThenTheTimeCut) {
+    BootMap(0);
+    h->Step(UIViewGuide::kUpdateInterval);
+    core::HudButtons::OpenOrSoon(core::eUIId::adventure_main, nullptr);
+    h->StepSeconds(1);
+    ASSERT_TRUE(Visible(core::eUIId::adventure_main));
+    h->Step(UIViewGuide::kUpdateInterval);
+    auto* w = core::UIManager::GetInstance()->GetUI<progression::UIAdventureMain>(core::eUIId::adventure_main);
+    progression::UIAdventureCounter* best = w->GetBestQualityCounter();
+    ASSERT_NE(best, nullptr);
+    // Only the best card's begin button carries the arrow of tip 703.
+    EXPECT_TRUE(Lit("AdventureCounterBegin", 703));
+    for (const auto& ref : w->m_aryAdventureCounters) {
+        auto* v = ref.Get()->GetButtonBegin()->gameObject()->GetComponent<core::ViewGuideScript>();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->GetArrowStatus(), ref.Get() == best ? Status::Show : Status::Hidden) << ref.Get()->m_nCounterIndex;
+    }
+
+    // Begun: the running card's time cut is lit while its ad can be watched.
+    engine::Vec2 at;
+    ASSERT_TRUE(Spot(best->gameObject()->Name() + "/AdventureCounterBegin", at));
+    h->Tap(at);
+    h->StepSeconds(1);
+    ASSERT_TRUE(w->IsAdventuring());
+    h->Step(UIViewGuide::kUpdateInterval);
+    EXPECT_FALSE(Lit("AdventureCounterBegin", 703));
+    EXPECT_TRUE(Lit("BtnAdventureAds", 704));
 }
 
 }  // namespace
