@@ -55,11 +55,14 @@ TEST_F(ViewGuideTest, GatedButtonsOpenWithTheirFeatureAndAnnouncedOnesAfterTheLe
     // Level 1 of the first track: the bag opens at 2, the big map (announced) at 3.
     ViewGuideScript* bag = Named("BtnBag");
     ViewGuideScript* map = Named("BtnBigMap");
+    ViewGuideScript* task = Named("BtnTask");
     ASSERT_NE(bag, nullptr);
     ASSERT_NE(map, nullptr);
+    ASSERT_NE(task, nullptr);
     h->Step(UIViewGuide::kUpdateInterval);
     EXPECT_FALSE(bag->gameObject()->ActiveSelf());
     EXPECT_FALSE(map->gameObject()->ActiveSelf());
+    EXPECT_FALSE(task->gameObject()->ActiveSelf());
     EXPECT_FALSE(V()->GetViewIsOpened("BtnBigMap"));
     EXPECT_TRUE(V()->GetViewIsOpened("BtnNobodyGates"));
 
@@ -95,6 +98,18 @@ TEST_F(ViewGuideTest, GatedButtonsOpenWithTheirFeatureAndAnnouncedOnesAfterTheLe
     Track()->SetLevel(1);
     h->Step(UIViewGuide::kUpdateInterval * 2);
     EXPECT_TRUE(map->gameObject()->ActiveSelf());
+
+    // The daily tasks open (announced) at their own level.
+    EXPECT_FALSE(task->gameObject()->ActiveSelf());
+    RaiseLevel(core::Configures::sys.taskCommon_openLevel);
+    h->StepSeconds(1);
+    EXPECT_FALSE(task->gameObject()->ActiveSelf());
+    levelUp->End();
+    ASSERT_TRUE(unlock->IsAnnouncing());
+    h->StepSeconds(2);
+    EXPECT_TRUE(task->IsShowedUnlockPanel());
+    h->Step(UIViewGuide::kUpdateInterval);
+    EXPECT_TRUE(task->gameObject()->ActiveSelf());
 }
 
 TEST_F(ViewGuideTest, OneArrowPerGroupHandedOnWhenTheTipIsFollowed) {
