@@ -33,6 +33,7 @@
 #include "progression/ScienceTree.h"
 #include "progression/UfoAnimaitonController.h"
 #include "progression/UfoManager.h"
+#include "tutorial/UIFreshGuideMain.h"
 #include "world/District.h"
 #include "world/UIBigMapMain.h"
 #include "world/MapManager.h"
@@ -525,8 +526,16 @@ void Cheat::OnClickButton_EndUfoWander() {
 }
 void Cheat::OnInputValueChanged_GuideTest() {
     const std::string text = FieldText(_inputGuideTest);
-    if (!ParseNumber(text)) return Say("spotlight radius: not a number: " + Quoted(text), true);
-    Say("spotlight: the tutorial overlay is not in this build", true);
+    std::optional<double> r = ParseNumber(text);
+    if (!r) return Say("spotlight radius: not a number: " + Quoted(text), true);
+    if (*r < 0) return Say("spotlight radius: no negative radius", true);
+    tutorial::UIFreshGuideMain* guide = tutorial::UIFreshGuideMain::GetInstance();
+    if (!guide) return Say("spotlight: no tutorial overlay", true);
+    // Redrawn at the overlay's current target with the radius typed.
+    guide->Test_UpdateSpotLightCircle((float)*r);
+    char where[64];
+    std::snprintf(where, sizeof where, " at (%.0f, %.0f)", guide->m_vecThingPos.x, guide->m_vecThingPos.y);
+    Say("spotlight radius " + Amount(*r) + where + (guide->IsVisible() ? "" : "; the overlay is hidden"));
 }
 void Cheat::OnClickButton_TestTemp() {
     core::UIManager* mgr = core::UIManager::GetInstance();

@@ -29,6 +29,7 @@
 #include "DevPanelFixture.h"
 #include "progression/ScienceTree.h"
 #include "progression/UfoAnimaitonController.h"
+#include "tutorial/UIFreshGuideMain.h"
 #include "world/District.h"
 #include "world/MapManager.h"
 
@@ -352,6 +353,28 @@ TEST_F(PanelTest, UfoControlsAndKeysDriveTheFieldsUfo) {
     Press(engine::Key::G);
     EXPECT_TRUE(ufo->m_bLeave);
     EXPECT_EQ(cheat->Status(), "UFO leaves after its pass");
+}
+
+TEST_F(PanelTest, SpotlightRadiusRedrawsTheOverlaysHoleAtItsTarget) {
+    tutorial::UIFreshGuideMain* guide = tutorial::UIFreshGuideMain::GetInstance();
+    ASSERT_NE(guide, nullptr);
+    guide->m_vecThingPos = {300, 700};
+    Type(cheat->_inputGuideTest, "150");
+    cheat->OnInputValueChanged_GuideTest();
+    EXPECT_FLOAT_EQ(guide->m_fHoleRadius, 150) << cheat->Status();
+    EXPECT_FLOAT_EQ(guide->m_vecHoleCentre.x, 300);
+    EXPECT_FLOAT_EQ(guide->m_vecHoleCentre.y, 700);
+    for (const char* bad : {"abc", "-5", ""}) {
+        Type(cheat->_inputGuideTest, bad);
+        cheat->OnInputValueChanged_GuideTest();
+        EXPECT_FLOAT_EQ(guide->m_fHoleRadius, 150) << bad;
+    }
+    // Return in the field applies it too.
+    engine::InputField* f = cheat->_inputGuideTest.Get();
+    f->ActivateInputField();
+    f->SetText("80");
+    Press(engine::Key::Return);
+    EXPECT_FLOAT_EQ(guide->m_fHoleRadius, 80) << cheat->Status();
 }
 
 TEST_F(PanelTest, KeysActOnTheFieldButNotWhileTyping) {
