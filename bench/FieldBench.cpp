@@ -3,6 +3,8 @@
 // backend) and once drawn by the offscreen software renderer.
 #include <benchmark/benchmark.h>
 
+#include "BootGame.h"
+
 #include <filesystem>
 
 #include "core/ui/UIManager.h"
@@ -28,27 +30,8 @@
 namespace {
 
 bool BootFullField(bool offscreen, const std::filesystem::path& dir) {
-    engine::Log::SetConsoleEnabled(false);
-    std::filesystem::create_directories(dir);
-    engine::Files::SetAssetPath(LOOPLINE_ASSET_DIR);
-    engine::Files::SetPersistentDataPath(dir.string());
-    engine::Preferences::Reload();
-    engine::EngineConfig cfg;
-    cfg.m_eMode = engine::EngineConfig::Mode::Headless;
-    cfg.m_bOffscreen = offscreen;
-    cfg.m_bAudio = false;
-    engine::Engine::Get().Init(cfg);
-    game::RegisterScenes();
-    engine::SceneManager::LoadSceneNow("SceneManager");
-    for (int i = 0; i < 600; ++i) {
-        engine::Engine::Get().RunFrame(1.0 / 60);
-        auto* mc = core::MainController::GetInstance();
-        if (mc && !mc->IsTickGated()) break;
-    }
-    auto* map = world::MapManager::GetInstance();
-    world::District* d = map ? map->GetCurDistrict() : nullptr;
+    world::District* d = bench_support::BootGame(dir, offscreen);
     if (!d) return false;
-    field::BoxManager::GetInstance()->SetDropEnabled(false);
     // The first level with 14 lots.
     int level = 1;
     for (int lv = 1; lv < 99; ++lv) {

@@ -4,6 +4,8 @@
 // every guided button). The view guide does it once every sixth frame.
 #include <benchmark/benchmark.h>
 
+#include "BootGame.h"
+
 #include <filesystem>
 
 #include "core/boot/MainController.h"
@@ -24,26 +26,8 @@
 namespace {
 
 bool BootField(const std::filesystem::path& dir) {
-    engine::Log::SetConsoleEnabled(false);
-    std::filesystem::create_directories(dir);
-    engine::Files::SetAssetPath(LOOPLINE_ASSET_DIR);
-    engine::Files::SetPersistentDataPath(dir.string());
-    engine::Preferences::Reload();
-    engine::EngineConfig cfg;
-    cfg.m_eMode = engine::EngineConfig::Mode::Headless;
-    cfg.m_bAudio = false;
-    engine::Engine::Get().Init(cfg);
-    game::RegisterScenes();
-    engine::SceneManager::LoadSceneNow("SceneManager");
-    for (int i = 0; i < 600; ++i) {
-        engine::Engine::Get().RunFrame(1.0 / 60);
-        auto* mc = core::MainController::GetInstance();
-        if (mc && !mc->IsTickGated()) break;
-    }
-    auto* map = world::MapManager::GetInstance();
-    world::District* d = map ? map->GetCurDistrict() : nullptr;
+    world::District* d = bench_support::BootGame(dir);
     if (!d) return false;
-    field::BoxManager::GetInstance()->SetDropEnabled(false);
     d->GetModelTrackInfo()->SetLv(12);
     d->UpdateTrackLevel(12, true);
     for (int lot = 0; lot < 12; ++lot)

@@ -275,6 +275,24 @@ void UIGuideEnergyUnlock::StageShopClosed(const LockPtr& lock) {
     }
 }
 
+// The lock's row of the open shop, scrolled into view (and the list held
+// still) the first time the guide shows it at this stage; null, with the
+// target given up, when the shop has no row for the lock.
+field::ResearchCounter* UIGuideEnergyUnlock::LockRowInView(const LockPtr& lock, bool& located) {
+    field::UIVuvArIruMain* shop = m_shop.Get();
+    field::ResearchCounter* row = shop->GetEnergyLockCounter(lock.get());
+    if (!row) {
+        TargetMissing("the lock's row");
+        return nullptr;
+    }
+    located = Located(*lock);
+    if (!located) {
+        shop->SetScrollEnabled(false);
+        ScrollToLockRow(shop, lock.get());
+    }
+    return row;
+}
+
 void UIGuideEnergyUnlock::StageBegin(const LockPtr& lock) {
     if (core::UIMsgBox* box = core::UIMsgBox::GetInstance(); box && box->IsYesNoShowing()) {
         // The confirmation asked by beginning: its Yes button is drawn above
@@ -283,17 +301,9 @@ void UIGuideEnergyUnlock::StageBegin(const LockPtr& lock) {
         if (ReleaseInLegalArea()) box->OnClickButton_Ok();
         return;
     }
-    field::UIVuvArIruMain* shop = m_shop.Get();
-    field::ResearchCounter* row = shop->GetEnergyLockCounter(lock.get());
-    if (!row) {
-        TargetMissing("the lock's row");
-        return;
-    }
-    bool located = Located(*lock);
-    if (!located) {
-        shop->SetScrollEnabled(false);
-        ScrollToLockRow(shop, lock.get());
-    }
+    bool located = false;
+    field::ResearchCounter* row = LockRowInView(lock, located);
+    if (!row) return;
     FocusOnObj(ObjOf(row->GetButtonBeginUnlocking()), true);
     if (located) ShowDialog(*lock, begin_unlock);
     else ShowPairedBeginDialogs(*lock);
@@ -328,17 +338,9 @@ void UIGuideEnergyUnlock::StageSpeedUp(const LockPtr& lock) {
 }
 
 void UIGuideEnergyUnlock::StageComplete(const LockPtr& lock) {
-    field::UIVuvArIruMain* shop = m_shop.Get();
-    field::ResearchCounter* row = shop->GetEnergyLockCounter(lock.get());
-    if (!row) {
-        TargetMissing("the lock's row");
-        return;
-    }
-    bool located = Located(*lock);
-    if (!located) {
-        shop->SetScrollEnabled(false);
-        ScrollToLockRow(shop, lock.get());
-    }
+    bool located = false;
+    field::ResearchCounter* row = LockRowInView(lock, located);
+    if (!row) return;
     FocusOnObj(ObjOf(row->GetButtonFinallyCompleted()), true);
     if (located) ShowDialog(*lock, complete_unlock);
     MarkLocated(*lock);

@@ -62,6 +62,7 @@ private:
     void StageBegin(const std::shared_ptr<core::EnergyLockInfo>& lock);
     void StageSpeedUp(const std::shared_ptr<core::EnergyLockInfo>& lock);
     void StageComplete(const std::shared_ptr<core::EnergyLockInfo>& lock);
+    field::ResearchCounter* LockRowInView(const std::shared_ptr<core::EnergyLockInfo>& lock, bool& located);
     bool Located(const core::EnergyLockInfo& lock) const;
     void MarkLocated(const core::EnergyLockInfo& lock);
     int DialogText(int level, eDialogId kind) const;
