@@ -306,8 +306,9 @@ TEST_F(OverlayTest, CoinBurstFliesThirtyPooledCoinsToTheCoinPanel) {
 TEST_F(OverlayTest, ToastScreenshotsInEnglishAndJapanese) {
     Boot(true);
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "loopline_ui_shots";
-    fs::create_directories(dir);
+    // A folder of this test's own: runs in parallel never share the pictures.
+    testing_support::TempDir tmp;
+    fs::path dir = tmp.Path();
     std::string before = (dir / "toast_none.png").string();
     ASSERT_TRUE(engine::Engine::Get().SaveScreenshot(before));
     testing_support::Screenshot plain(before);
