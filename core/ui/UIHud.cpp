@@ -155,7 +155,7 @@ engine::GameObject* UITopButtons::BuildTemplate(engine::GameObject* parent) {
     // whose button opens the cash shop: the bar's own cash button stays hidden.
     w->_btnRecharge = HudButton(bar, "BtnCash", {460, 0}, "icon_cash", "", 120);
     w->_btnUfo = HudButton(bar, "BtnUfo", {160, 0}, "icon_ufo", "", 120);
-    w->_btnPuzzle = HudButton(bar, "BtnPuzzle", {20, 0}, "icon_puzzle", "", 120);
+    w->_btnPuzzle = HudButton(bar, "BtnPuzzle", {20, 0}, "icon_puzzle", Configures::GetInfo(10137), 120);
     w->_btnCheat = HudButton(bar, "BtnCheat", {-180, 0}, "icon_cheat", "", 100);
     w->_goUfoLocation = UIFactory::CreateRect("UfoLocation", bar, {160, -160}, {10, 10});
     return w->gameObject();
