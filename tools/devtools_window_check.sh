@@ -5,6 +5,7 @@
 # button; the report must show the typed coins. Then the window is closed.
 #   tools/devtools_window_check.sh path/to/loopline
 set -u
+. "$(dirname "$0")/window_wait.sh"
 BIN=$1
 command -v xdotool >/dev/null || { echo "xdotool missing: skipped"; exit 0; }
 # On a virtual display of its own.
@@ -14,13 +15,7 @@ trap 'rm -rf "$DATA"' EXIT
 printf '{"dev_panel":1}' >"$DATA/prefs.json"
 "$BIN" --data-dir "$DATA" --report "$DATA/report.json" >"$DATA/log.txt" 2>&1 &
 GPID=$!
-WIN=""
-for i in $(seq 1 50); do
-  WIN=$(xdotool search --name '^Loopline$' 2>/dev/null | head -1)
-  [ -n "$WIN" ] && break
-  sleep 0.2
-done
-[ -n "$WIN" ] || { echo "no window appeared"; cat "$DATA/log.txt"; kill $GPID; exit 1; }
+wait_for_window '^Loopline$' "$DATA/log.txt" $GPID || exit 1
 sleep 2
 # Canvas points (1080 x 1920, origin lower left) in the 540 x 960 window.
 click() { xdotool mousemove --window "$WIN" $(($1 / 2)) $(((1920 - $2) / 2)) click 1; }

@@ -4,6 +4,7 @@
 # exit.
 #   tools/window_check.sh path/to/loopline
 set -u
+. "$(dirname "$0")/window_wait.sh"
 BIN=$1
 command -v Xvfb >/dev/null || { echo "Xvfb missing: skipped"; exit 0; }
 command -v xdotool >/dev/null || { echo "xdotool missing: skipped"; exit 0; }
@@ -17,13 +18,7 @@ unset SDL_VIDEODRIVER
 sleep 1
 "$BIN" --data-dir "$DATA" >"$DATA/log.txt" 2>&1 &
 GPID=$!
-WIN=""
-for i in $(seq 1 50); do
-  WIN=$(xdotool search --name '^Loopline$' 2>/dev/null | head -1)
-  [ -n "$WIN" ] && break
-  sleep 0.2
-done
-[ -n "$WIN" ] || { echo "no window appeared"; cat "$DATA/log.txt"; kill $GPID; exit 1; }
+wait_for_window '^Loopline$' "$DATA/log.txt" $GPID || exit 1
 sleep 1
 # The window carries the game's icon (drawn by the art pipeline).
 if command -v xprop >/dev/null; then

@@ -6,6 +6,7 @@
 # folder of its own is removed at the end, passed or failed).
 #   tools/ui_sample/check.sh path/to/ui_sample [out-dir]
 set -u
+. "$(dirname "$0")/../window_wait.sh"
 BIN=$1
 command -v Xvfb >/dev/null || { echo "Xvfb missing: skipped"; exit 0; }
 command -v xdotool >/dev/null || { echo "xdotool missing: skipped"; exit 0; }
@@ -21,13 +22,7 @@ unset SDL_VIDEODRIVER
 sleep 1
 "$BIN" --width 540 --height 960 >"$OUT/log.txt" 2>&1 &
 SPID=$!
-WIN=""
-for i in $(seq 1 50); do
-  WIN=$(xdotool search --name '^Loopline UI sample$' 2>/dev/null | head -1)
-  [ -n "$WIN" ] && break
-  sleep 0.2
-done
-[ -n "$WIN" ] || { echo "no window appeared"; cat "$OUT/log.txt"; kill $SPID; exit 1; }
+wait_for_window '^Loopline UI sample$' "$OUT/log.txt" $SPID || exit 1
 sleep 1
 # The window shows the 1080 x 1920 canvas at half size: window (x, y) is
 # canvas (2x, 1920 - 2y).
