@@ -1246,12 +1246,7 @@ void Button::Click() {
 }
 
 std::unique_ptr<Component> Button::CloneComponent() const {
-    auto b = std::make_unique<Button>();
-    b->m_normalColor = m_normalColor;
-    b->m_pressedColor = m_pressedColor;
-    b->m_disabledColor = m_disabledColor;
-    b->m_fPressedScale = m_fPressedScale;
-    b->m_bInteractable = m_bInteractable;
+    auto b = CloneSelectable(*this);
     return b;
 }
 
@@ -1303,12 +1298,7 @@ void Toggle::ApplyGraphic() {
 }
 
 std::unique_ptr<Component> Toggle::CloneComponent() const {
-    auto t = std::make_unique<Toggle>();
-    t->m_normalColor = m_normalColor;
-    t->m_pressedColor = m_pressedColor;
-    t->m_disabledColor = m_disabledColor;
-    t->m_fPressedScale = m_fPressedScale;
-    t->m_bInteractable = m_bInteractable;
+    auto t = CloneSelectable(*this);
     t->m_bIsOn = m_bIsOn;
     return t;
 }

@@ -32,18 +32,6 @@ std::string Printable(std::string_view s) {
     return out;
 }
 
-// The look and state every control copies into its clone.
-template <class T>
-std::unique_ptr<T> CloneSelectable(const T& from) {
-    auto to = std::make_unique<T>();
-    to->m_normalColor = from.m_normalColor;
-    to->m_pressedColor = from.m_pressedColor;
-    to->m_disabledColor = from.m_disabledColor;
-    to->m_fPressedScale = from.m_fPressedScale;
-    to->SetInteractable(from.Interactable());
-    return to;
-}
-
 bool IsInside(const GameObject* go, const GameObject* root) {
     return go && root && (go == root || go->IsChildOf(root));
 }

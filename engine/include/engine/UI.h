@@ -380,6 +380,18 @@ public:
 protected:
     Selectable() = default;
     Selectable(const Selectable& o);
+    // A new control of the derived kind with this control's look and
+    // interactable state (a clone's start; the kind adds its own settings).
+    template <class T>
+    static std::unique_ptr<T> CloneSelectable(const T& from) {
+        auto to = std::make_unique<T>();
+        to->m_normalColor = from.m_normalColor;
+        to->m_pressedColor = from.m_pressedColor;
+        to->m_disabledColor = from.m_disabledColor;
+        to->m_fPressedScale = from.m_fPressedScale;
+        to->m_bInteractable = from.m_bInteractable;
+        return to;
+    }
     bool m_bInteractable = true;
     bool m_bPressed = false, m_bHover = false;
     Vec3 m_vRestScale{1, 1, 1};
