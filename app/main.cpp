@@ -249,9 +249,15 @@ int main(int argc, char** argv) {
     // player reads instead of guessing from pixels.
     engine::Report::Add("texts", [](engine::Json& r) {
         engine::Json list = engine::Json::array();
-        for (const engine::TextSpot& t : engine::EventSystem::VisibleTexts())
-            list.push_back({{"path", t.m_strPath}, {"text", t.m_strText}, {"x", std::round(t.m_vCentre.x * 10) / 10},
-                            {"y", std::round(t.m_vCentre.y * 10) / 10}});
+        // "fits" is false when the drawn text is cut, spills out of its
+        // frame or the frame's parent, or overlaps an icon beside it; "fault"
+        // then says which.
+        for (const engine::TextSpot& t : engine::EventSystem::VisibleTexts()) {
+            engine::Json e = {{"path", t.m_strPath}, {"text", t.m_strText}, {"x", std::round(t.m_vCentre.x * 10) / 10},
+                              {"y", std::round(t.m_vCentre.y * 10) / 10}, {"fits", t.m_bFits}};
+            if (!t.m_bFits) e["fault"] = t.m_strFault;
+            list.push_back(std::move(e));
+        }
         r["texts"] = std::move(list);
     });
 

@@ -784,14 +784,39 @@ float Text::PreferredHeight() const {
 
 Vec2 Text::PreferredSize() const { return {PreferredWidth(), PreferredHeight()}; }
 
-void Text::Draw(UIDrawContext& ctx) const {
+bool Text::ScreenParams(TextDrawParams& out) const {
     RectTransform* rt = GetRectTransform();
-    if (!rt || m_strText.empty()) return;
+    if (!rt || m_strText.empty()) return false;
     Rect sr = rt->ScreenRect();
     Vec2 s = rt->Size();
     float scale = s.y > 0 ? sr.h / s.y : (s.x > 0 ? sr.w / s.x : 1.0f);
-    if (!(scale > 0)) return;
-    TextDrawParams p = Params(sr, scale);
+    if (!(scale > 0)) return false;
+    out = Params(sr, scale);
+    return true;
+}
+
+Rect Text::DrawnRect() const {
+    TextDrawParams p;
+    if (!ScreenParams(p)) return {};
+    const TextLayout& l = TextEngine::Layout(p, p.m_bWrap ? p.m_rect.w : 0);
+    if (l.m_lstLines.empty()) return {};
+    Vec2 o = TextEngine::BlockOrigin(p, l);
+    float x0 = 0, x1 = 0;
+    bool any = false;
+    for (const TextLine& line : l.m_lstLines) {
+        if (line.m_fWidth <= 0) continue;
+        float a = p.m_rect.x + TextEngine::LineOffsetX(p, l, line);
+        x0 = any ? std::min(x0, a) : a;
+        x1 = any ? std::max(x1, a + line.m_fWidth) : a + line.m_fWidth;
+        any = true;
+    }
+    if (!any) return {};
+    return {x0, o.y - l.m_fHeight, x1 - x0, l.m_fHeight};
+}
+
+void Text::Draw(UIDrawContext& ctx) const {
+    TextDrawParams p;
+    if (!ScreenParams(p)) return;
     p.m_color.a *= ctx.m_fAlpha;
     Color t = TintOf(*this);
     p.m_color = p.m_color * t;
@@ -890,6 +915,8 @@ struct SeenItem {
     float m_fAlpha = 1;
     Rect m_clip;
     bool m_bClipped = false;
+    const Text* m_pText = nullptr;          // the UI text, for the fit check
+    GameObject* m_pClipOwner = nullptr;     // the innermost mask's object
 };
 
 std::string PlainText(const std::string& text, bool rich) {
@@ -917,7 +944,7 @@ Vec2 LinesCentre(const TextDrawParams& p) {
     return {(x0 + x1) * 0.5f, o.y - l.m_fHeight * 0.5f};
 }
 
-void CollectSeen(GameObject& go, float alpha, Rect clip, bool clipped, std::vector<SeenItem>& out) {
+void CollectSeen(GameObject& go, float alpha, Rect clip, bool clipped, GameObject* clipOwner, std::vector<SeenItem>& out) {
     if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
     if (auto* g = go.GetComponent<CanvasGroup>()) alpha = g->m_bIgnoreParentGroups ? g->m_fAlpha : alpha * g->m_fAlpha;
     if (auto* m = go.GetComponent<RectMask2D>(); m && m->m_bEnabled)
@@ -925,6 +952,7 @@ void CollectSeen(GameObject& go, float alpha, Rect clip, bool clipped, std::vect
             Rect r = rt->ScreenRect();
             clip = clipped ? Intersect(clip, r) : r;
             clipped = true;
+            clipOwner = &go;
         }
     if (alpha <= 0.001f) return;
     for (auto* gr : go.GetComponents<Graphic>()) {
@@ -935,6 +963,7 @@ void CollectSeen(GameObject& go, float alpha, Rect clip, bool clipped, std::vect
         it.m_pObject = &go;
         it.m_clip = clip;
         it.m_bClipped = clipped;
+        it.m_pClipOwner = clipOwner;
         it.m_fAlpha = gr->m_color.a * alpha * TintOf(*gr).a;
         if (auto* t = ComponentCast<Text>(gr)) {
             if (t->m_strText.empty()) continue;
@@ -944,6 +973,7 @@ void CollectSeen(GameObject& go, float alpha, Rect clip, bool clipped, std::vect
             if (!(scale > 0)) continue;
             it.m_strText = PlainText(t->m_strText, t->m_bRichText);
             it.m_vCentre = LinesCentre(t->Params(sr, scale));
+            it.m_pText = t;
         } else if (auto* img = ComponentCast<Image>(gr)) {
             it.m_pImage = img;
         } else {
@@ -951,7 +981,7 @@ void CollectSeen(GameObject& go, float alpha, Rect clip, bool clipped, std::vect
         }
         out.push_back(std::move(it));
     }
-    for (auto& ch : go.Children()) CollectSeen(*ch, alpha, clip, clipped, out);
+    for (auto& ch : go.Children()) CollectSeen(*ch, alpha, clip, clipped, clipOwner, out);
 }
 
 void CollectWorldTexts(GameObject& go, std::vector<SeenItem>& out) {
@@ -989,6 +1019,84 @@ bool Covers(const SeenItem& cover, Vec2 pt) {
     return a >= 0.9f;
 }
 
+// How far (canvas pixels) drawn lines may pass an edge before they count as
+// spilling: rounding of the glyph advances and the rect's own fractions.
+constexpr float kFitSlack = 2.0f;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - kFitSlack && inner.y >= outer.y - kFitSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kFitSlack && inner.y + inner.h <= outer.y + outer.h + kFitSlack;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The part of the drawn lines that holds ink: a line's box carries the
+// font's leading above and below the glyphs, which may lie outside a frame
+// exactly as tall as the letters.
+Rect InkRect(const Rect& lines, int fontSize) {
+    float trim = std::min(lines.h * 0.25f, fontSize * 0.15f);
+    return {lines.x, lines.y + trim, lines.w, lines.h - 2 * trim};
+}
+
+// Whether a UI text, as drawn, stays inside its frame, its frame's parent
+// and the clip it is drawn under, and clear of the icons beside it; the
+// fault names what it breaks.
+bool TextFits(const SeenItem& it, std::string& fault) {
+    const Text* t = it.m_pText;
+    RectTransform* rt = t ? t->GetRectTransform() : nullptr;
+    if (!rt) return true;
+    Rect lines = t->DrawnRect();
+    if (lines.w <= 0 || lines.h <= 0) return true;
+    TextDrawParams p;
+    t->ScreenParams(p);
+    Rect ink = InkRect(lines, p.m_nFontSize);
+    Rect frame = rt->ScreenRect();
+    // A mask cuts the lines; a row that a scroll view's mask cuts is one
+    // scrolled past the edge of its list, which the player scrolls back.
+    if (it.m_bClipped && !Inside(ink, it.m_clip)) {
+        GameObject* m = it.m_pClipOwner;
+        bool scrollView = m && (m->GetComponent<ScrollRect>() || (m->Parent() && m->Parent()->GetComponent<ScrollRect>()));
+        if (!scrollView || Inside(frame, it.m_clip)) {
+            fault = "cut by " + (m ? m->Name() : std::string("a mask"));
+            return false;
+        }
+    }
+    if (!Inside(ink, frame)) {
+        fault = "spills out of its frame";
+        return false;
+    }
+    GameObject* parent = it.m_pObject->Parent();
+    if (auto* prt = parent ? parent->GetComponent<RectTransform>() : nullptr) {
+        // Only a frame placed in its parent counts: a caption set beside or
+        // under its button stands outside the button on purpose.
+        Rect pr = prt->ScreenRect();
+        if (pr.w > 0 && pr.h > 0 && pr.Contains(frame.Center()) && !Inside(ink, pr)) {
+            fault = "spills out of " + parent->Name();
+            return false;
+        }
+    }
+    if (!parent) return true;
+    for (auto& sib : parent->Children()) {
+        GameObject* s = sib.get();
+        if (s == it.m_pObject || !s->ActiveSelf() || s->IsPendingDestroy()) continue;
+        auto* img = s->GetComponent<Image>();
+        if (!img || !img->Enabled() || !img->m_pSprite || img->m_color.a <= 0.01f) continue;
+        RectTransform* srt = img->GetRectTransform();
+        if (!srt) continue;
+        Rect ir = srt->ScreenRect();
+        if (ir.w <= 0 || ir.h <= 0) continue;
+        // An image under the whole text is its background, not an icon beside it.
+        if (Inside(ink, ir)) continue;
+        if (Overlap(ink, ir)) {
+            fault = "overlaps " + s->Name();
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<TextSpot> EventSystem::VisibleTexts() {
@@ -999,7 +1107,7 @@ std::vector<TextSpot> EventSystem::VisibleTexts() {
     LayoutRebuilder::RebuildAll();
     for (Canvas* c : RootCanvases()) {
         c->UpdateRootRect();
-        CollectSeen(*c->Owner(), 1.0f, {}, false, seen);
+        CollectSeen(*c->Owner(), 1.0f, {}, false, nullptr, seen);
     }
     std::vector<TextSpot> out;
     for (size_t i = 0; i < seen.size(); ++i) {
@@ -1012,7 +1120,13 @@ std::vector<TextSpot> EventSystem::VisibleTexts() {
         for (size_t j = i + 1; j < seen.size() && !covered; ++j)
             if (seen[j].m_pImage) covered = Covers(seen[j], c);
         if (covered) continue;
-        out.push_back({t.m_pObject, t.m_pObject->Path(), t.m_strText, c});
+        TextSpot spot;
+        spot.m_pObject = t.m_pObject;
+        spot.m_strPath = t.m_pObject->Path();
+        spot.m_strText = t.m_strText;
+        spot.m_vCentre = c;
+        spot.m_bFits = TextFits(t, spot.m_strFault);
+        out.push_back(std::move(spot));
     }
     return out;
 }

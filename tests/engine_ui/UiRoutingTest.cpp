@@ -1,6 +1,7 @@
 // Pointer routing: the top-most element gets the pointer, overlays block,
 // exit / up / click semantics, drags in scroll views, the UI hit test.
 #include "UiTestBase.h"
+#include "engine/Resources.h"
 
 using namespace engine;
 
@@ -322,4 +323,50 @@ TEST_F(UiRouting, VisibleTextsAreThoseAPlayerCouldRead) {
     EXPECT_NEAR(spots[0].m_vCentre.x, 200, 0.5);
     EXPECT_NEAR(spots[0].m_vCentre.y, 300, 0.5);
     EXPECT_LT(spots[1].m_vCentre.x, 100) << "a left-aligned word sits at the rect's left end";
+}
+
+// Whether each listed text fits as drawn: inside its frame and, when set in
+// it, its parent; not cut by a mask (a row scrolled past the edge of its list
+// is no fault); clear of an icon beside it (a picture under the whole text is
+// its background). A caption set under its button stands outside it freely.
+TEST_F(UiRouting, VisibleTextsTellWhetherTheyFitTheirFrame) {
+    auto at = [](Vec2 centre) { return Vec2{centre.x - 540, centre.y - 960}; };
+    UIFactory::CreateText("Fits", m_pCanvas, at({200, 200}), {300, 60}, "short", 32, TextAnchor::MiddleCenter);
+    Text* wide = UIFactory::CreateText("Wide", m_pCanvas, at({200, 400}), {100, 60}, "far too long for it", 32,
+                                       TextAnchor::MiddleCenter);
+    wide->m_bWrap = false;
+    UIFactory::CreateText("Tall", m_pCanvas, at({200, 600}), {120, 40}, "wraps onto many lines here", 32);
+    GameObject* card = UIFactory::CreateRect("Card", m_pCanvas, at({600, 200}), {200, 100});
+    Text* out = UIFactory::CreateText("Out", card, {0, 0}, {520, 90}, "a wider label than the card", 32,
+                                      TextAnchor::MiddleCenter);
+    out->m_bWrap = false;
+    card->GetComponent<RectTransform>()->SetSize({200, 100});
+    GameObject* button = UIFactory::CreateRect("Button", m_pCanvas, at({600, 500}), {100, 100});
+    UIFactory::CreateText("Caption", button, {0, -80}, {200, 50}, "Caption", 32, TextAnchor::MiddleCenter);
+    GameObject* row = UIFactory::CreateRect("Row", m_pCanvas, at({900, 200}), {300, 80});
+    UIFactory::CreateText("Price", row, {0, 0}, {300, 60}, "24,000k", 32, TextAnchor::MiddleCenter);
+    UIFactory::CreateImage("Coin", row, {-40, 0}, {50, 50}, Color::White(), Resources::Placeholder("coin", 50, 50));
+    UIFactory::CreateImage("Back", row, {0, 0}, {300, 80}, Color{1, 1, 1, 0.3f}, Resources::Placeholder("back", 300, 80))
+        ->m_bRaycastTarget = false;
+    GameObject* mask = UIFactory::CreateRect("Mask", m_pCanvas, at({900, 600}), {120, 100});
+    mask->AddComponent<RectMask2D>();
+    Text* timer = UIFactory::CreateText("Timer", mask, {0, 0}, {260, 60}, "1m56s left", 32, TextAnchor::MiddleCenter);
+    timer->m_bWrap = false;
+    GameObject* list = UIFactory::CreateRect("List", m_pCanvas, at({900, 900}), {300, 100});
+    list->AddComponent<RectMask2D>();
+    list->AddComponent<ScrollRect>();
+    GameObject* content = UIFactory::CreateRect("Content", list, {0, 0}, {300, 400});
+    UIFactory::CreateText("Scrolled", content, {0, 45}, {200, 60}, "row", 32, TextAnchor::MiddleCenter);
+    Frames();
+
+    std::map<std::string, std::string> faults;
+    for (const TextSpot& t : EventSystem::VisibleTexts()) faults[t.m_strPath.substr(7)] = t.m_bFits ? "fits" : t.m_strFault;
+    EXPECT_EQ(faults["Fits"], "fits");
+    EXPECT_EQ(faults["Wide"], "spills out of its frame");
+    EXPECT_EQ(faults["Tall"], "spills out of its frame");
+    EXPECT_EQ(faults["Card/Out"], "spills out of Card");
+    EXPECT_EQ(faults["Button/Caption"], "fits");
+    EXPECT_EQ(faults["Row/Price"], "overlaps Coin");
+    EXPECT_EQ(faults["Mask/Timer"], "cut by Mask");
+    EXPECT_EQ(faults["List/Content/Scrolled"], "fits");
 }

@@ -216,6 +216,13 @@ public:
     float PreferredHeight() const;  // wrapped at the current width
     Vec2 PreferredSize() const override;
     TextDrawParams Params(Rect screenRect, float pixelScale) const;
+    // The parameters the text is drawn with on the canvas (its screen rect and
+    // the canvas scale); false when it draws nothing (no rect, no text).
+    bool ScreenParams(TextDrawParams& out) const;
+    // Canvas rect of the lines as drawn: the laid-out size placed in the rect
+    // by the alignment (wider or taller than the rect when the text spills).
+    // Empty (w = h = 0) when nothing is drawn.
+    Rect DrawnRect() const;
     void Draw(UIDrawContext& ctx) const override;
 };
 
@@ -312,6 +319,8 @@ struct TextSpot {
     std::string m_strPath;  // object path from its root, names joined by '/'
     std::string m_strText;  // as read: markup tags removed
     Vec2 m_vCentre;         // centre of the drawn lines, canvas pixels, origin lower left
+    bool m_bFits = true;    // the drawn lines stay inside their frame, its parent and the clip, clear of sibling icons
+    std::string m_strFault; // why not, when m_bFits is false
 };
 
 // Pointer routing over every canvas (runs in an input hook of the frame loop).
