@@ -87,6 +87,8 @@ engine::Json UfoReport() {
                                ? info.GetLastTimestamp() + wait
                                : 0;
     out["ads_claim_at"] = UFOController::Instance().GetAdsStartTimestamp();
+    // A guide holds the waiting offer: its stay time does not run.
+    out["held"] = UFOController::Instance().IsOfferHeld();
     engine::Json queued = engine::Json::array();
     for (const auto& r : info.GetRewards()) {
         if (!r) continue;

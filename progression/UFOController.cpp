@@ -148,6 +148,31 @@ void UFOController::CreateUFOReward() {
     info->SetCreateTimestamp(Now());
 }
 
+void UFOController::HoldOffer(bool hold) {
+    core::UFOInfo* info = Record();
+    if (!info) return;
+    if (hold) {
+        if (m_nHoldStartTimestamp != 0 && info->IsPause()) return;
+        info->SetPause(true);
+        m_nHoldStartTimestamp = Now();
+        return;
+    }
+    if (m_nHoldStartTimestamp == 0) return;
+    // A new offer clears the flag itself; only this hold's own flag is lifted.
+    if (info->IsPause()) {
+        info->SetPause(false);
+        int64_t held = Now() - m_nHoldStartTimestamp;
+        if (held > 0 && info->GetState() == core::UFOStatus::Waitting)
+            info->SetCreateTimestamp(info->GetCreateTimestamp() + held);
+    }
+    m_nHoldStartTimestamp = 0;
+}
+
+bool UFOController::IsOfferHeld() const {
+    core::UFOInfo* info = Record();
+    return m_nHoldStartTimestamp != 0 && info && info->IsPause();
+}
+
 void UFOController::ClickUFO() {
     core::UFOInfo* info = Record();
     if (!info || info->GetState() != core::UFOStatus::Waitting) return;

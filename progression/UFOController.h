@@ -54,6 +54,12 @@ public:
     void CancelUFOReward() { OnUFOFinished(false); }
     // Ends the offer; on success queues its reward for the current track.
     void OnUFOFinished(bool isSuccess);
+    // A guide that stops the UFO and points at it holds the waiting offer:
+    // while held, its stay time does not run out and the UFO is never sent
+    // away; when the hold ends, the held time does not count against the
+    // stay. Calling it every frame with the same answer does nothing more.
+    void HoldOffer(bool hold);
+    bool IsOfferHeld() const;
 
     // Statistics hook: looks the offer's row up and records nothing.
     static void AddEvent(int cfgId, StatsActionType actionType);
@@ -77,6 +83,8 @@ private:
     int64_t m_nAdsStartTimestamp = 0;
     // Tells the answer of an ad claim from one of an earlier claim.
     int m_nClaimSerial = 0;
+    // When the current hold began (0: not held by HoldOffer).
+    int64_t m_nHoldStartTimestamp = 0;
 };
 
 }  // namespace progression

@@ -173,8 +173,18 @@ UIGuideUFO::UIGuideUFO() {
 
 void UIGuideUFO::StartStep() { StartWith(*this, eUIId::ufo_main); }
 
+void UIGuideUFO::OnDestroy() {
+    if (FeatureLinks::Get().UfoHold && m_nStatus == 1) FeatureLinks::Get().UfoHold(false);
+    UIGuideBase::OnDestroy();
+}
+
 void UIGuideUFO::FrameStep() {
     UIGuideBase::FrameStep();
+    FeatureLinks& links = FeatureLinks::Get();
+    // While the guide is doing (its dialog, its spotlight on the stopped UFO
+    // or on the claim button), the offer it points at does not run out; it
+    // goes on from where it was once the guide ends or gives up.
+    if (links.UfoHold) links.UfoHold(IsDoing() && m_nBigStep == 0 && !GaveUp());
     world::District* t = CurTrack();
     if (DoNotShowThisGuide(&m_lstExclusive) || !t || !t->IsTheFirstTrackOfGame() || t->GetPrestigeTimes() > 0) return;
     FeatureLinks& f = FeatureLinks::Get();

@@ -47,6 +47,8 @@ public:
     const char* GuideName() const override { return "UIGuideUFO"; }
     void StartStep() override;
     void FrameStep() override;
+    // A guide that goes with its scene lets the offer go.
+    void OnDestroy() override;
 };
 
 class UIGuideTrackUnlock : public UIGuideBase {

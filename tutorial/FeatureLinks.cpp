@@ -6,6 +6,7 @@
 #include "progression/PreItemCounter.h"
 #include "progression/UIAdminMain.h"
 #include "progression/UIAdventureMain.h"
+#include "progression/UFOController.h"
 #include "progression/UIUfoMain.h"
 #include "progression/UfoAnimaitonController.h"
 #include "world/District.h"
@@ -126,6 +127,7 @@ void FeatureLinks::LinkProgression() {
     f.UfoStop = [] {
         if (UfoAnimaitonController* c = UfoAnimaitonController::GetInstance()) c->ClearTweens();
     };
+    f.UfoHold = [](bool hold) { progression::UFOController::Instance().HoldOffer(hold); };
     f.UfoGeometry = [](engine::Vec3& pos, float& width) {
         UfoAnimaitonController* c = UfoAnimaitonController::GetInstance();
         if (!c || !c->GetUfo()) return false;

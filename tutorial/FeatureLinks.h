@@ -50,6 +50,8 @@ struct FeatureLinks {
     // ---- UFO
     std::function<bool()> UfoFlying;
     std::function<void()> UfoStop;  // clears its motion so it stays where it is
+    // Holds the waiting offer (its stay time does not run) or lets it go.
+    std::function<void(bool hold)> UfoHold;
     // World position and width of the flying UFO, and its object (the
     // spotlight's target).
     std::function<bool(engine::Vec3& pos, float& width)> UfoGeometry;

@@ -43,6 +43,33 @@ TEST_F(BonusTest, OffersComeOnScheduleAndAnUntappedOneEndsAfterItsStay) {
     EXPECT_EQ(Offer().GetCurCfgId(), kUfoIncome) << "the second first type";
 }
 
+// A guide's hold: the held offer outlasts its stay and grace; once let go it
+// has what was left of its stay when the hold began, and a new offer starts
+// unheld.
+TEST_F(BonusTest, AHeldOfferDoesNotRunOutAndItsHeldTimeDoesNotCount) {
+    CheckUntil(90);
+    ASSERT_EQ(Offer().GetState(), UFOStatus::Waitting);
+    At(100);
+    Rules().HoldOffer(true);
+    Rules().HoldOffer(true);  // every frame: the hold began at 100
+    EXPECT_TRUE(Rules().IsOfferHeld());
+    CheckUntil(500);
+    EXPECT_EQ(Offer().GetState(), UFOStatus::Waitting) << "held far past its stay and grace";
+    Rules().HoldOffer(false);
+    EXPECT_FALSE(Rules().IsOfferHeld());
+    const int64_t end = 500 + 30 + progression::UFOController::LEAVE_GRACE_SECONDS - 10;
+    CheckUntil(end);
+    EXPECT_EQ(Offer().GetState(), UFOStatus::Waitting) << "10 s of its stay had passed before the hold";
+    CheckUntil(end + 1);
+    ASSERT_EQ(Offer().GetState(), UFOStatus::Empty);
+
+    Rules().HoldOffer(true);  // held while no offer waits: the next offer clears it
+    CheckUntil(end + 1 + 300);
+    ASSERT_EQ(Offer().GetState(), UFOStatus::Waitting);
+    EXPECT_FALSE(Offer().IsPause());
+    Rules().HoldOffer(false);
+}
+
 // An ad claim that never answers ends as declined at the check 601 s after it
 // was asked for; a late answer changes nothing.
 TEST_F(BonusTest, AnUnansweredAdClaimEndsAfterSixHundredSeconds) {
