@@ -600,6 +600,11 @@ engine::Json FieldReport() {
         belt = Point(b->GetTransform().Position());
         belt["running"] = b->GetCurNum();
         belt["capacity"] = b->GetCapacity();
+        // The lane slots beside the road, as the player sees them.
+        engine::Json lanes = engine::Json::array();
+        for (StartRunArrow* a : b->m_aryStartArrows)
+            if (a && a->gameObject()->ActiveSelf()) lanes.push_back(Point(a->gameObject()->GetTransform().Position()));
+        belt["lanes"] = std::move(lanes);
     }
     f["belt"] = std::move(belt);
     f["recycle"] = main && main->_goRecycleBox ? Point(main->_goRecycleBox->GetTransform().Position()) : engine::Json::object();

@@ -1,5 +1,6 @@
 #include "field/StartBelt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/config/Configures.h"
@@ -105,9 +106,41 @@ void StartBelt::SetRunningPlanesNum(int k) {
         if (StartRunArrow* a = m_aryStartArrows[j]) a->TurnOnOrOff(true);
 }
 
+bool StartBelt::CheckIfOnLanes(float x, float y) const {
+    AirlineManager* a = AirlineManager::GetInstance();
+    if (!a) return false;
+    bool any = false;
+    float right = 0, bottom = 0, top = 0;
+    for (const StartRunArrow* arrow : m_aryStartArrows) {
+        if (!arrow || !arrow->gameObject()->ActiveSelf() || !arrow->m_srBg) continue;
+        const engine::Transform& t = arrow->m_srBg->gameObject()->GetTransform();
+        engine::Vec3 p = t.Position(), sc = t.LossyScale();
+        float hw = std::fabs(arrow->m_srBg->m_vSize.x * sc.x) / 2, hh = std::fabs(arrow->m_srBg->m_vSize.y * sc.y) / 2;
+        if (!any) {
+            right = p.x + hw;
+            bottom = p.y - hh;
+            top = p.y + hh;
+            any = true;
+        } else {
+            right = std::max(right, p.x + hw);
+            bottom = std::min(bottom, p.y - hh);
+            top = std::max(top, p.y + hh);
+        }
+    }
+    if (!any) return false;
+    // Only along the left straight, where a run can start.
+    bottom = std::max(bottom, a->m_vecLeft.y);
+    top = std::min(top, a->m_vecLeftTop.y);
+    return x >= a->m_vecLeft.x - m_fAirlineHalfWidth && x <= right && y >= bottom && y <= top;
+}
+
 bool StartBelt::CheckIfPlaneOn(float x, float y, float, Main::ePosType& seg) const {
     AirlineManager* a = AirlineManager::GetInstance();
     if (!a) return false;
+    if (CheckIfOnLanes(x, y)) {
+        seg = Main::ePosType::left;
+        return true;
+    }
     float w = m_fAirlineHalfWidth;
     auto ring = [&](engine::Vec3 c, engine::Vec3 k) {
         float d = std::hypot(k.x - c.x, k.y - c.y);

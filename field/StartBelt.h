@@ -56,7 +56,13 @@ public:
     void UpdateRunningPlaneNum();
     void SetRunningPlanesNum(int k);
     bool CheckIfCanRun() const { return m_nCurNum < m_nStartArraowNum; }
+    // Whether a drop at a world point lands on the loop (seg: the side). The
+    // start belt counts as the left side: its band on the road and the lane
+    // slots beside it, which a player sees as one belt.
     bool CheckIfPlaneOn(float x, float y, float z, Main::ePosType& seg) const;
+    // The lane slots beside the band and the strip between them and the
+    // band, as far as the shown slots reach along the left straight.
+    bool CheckIfOnLanes(float x, float y) const;
     void SetArrowBgVisible(bool b);
     engine::Vec3 GetArrowContainerAbsolutePos() const;
     int GetCapacity() const { return m_nStartArraowNum; }

@@ -101,8 +101,11 @@ engine::Json GuideReport() {
         r["running"] = nullptr;
     }
     r["record"] = record;
-    bool mask = o && o->IsBgMaskEnabled();
+    // The mask as the player meets it: up, and not put away under a window
+    // drawn over the overlay (`shown` false while such a window shows).
+    bool mask = o && o->IsBgMaskEnabled() && o->IsShown();
     r["mask"] = mask;
+    r["shown"] = !o || o->IsShown();
     if (o) {
         // The hole as drawn on the canvas (radius 0: no hole).
         engine::Vec2 c{0, 0};
@@ -119,7 +122,7 @@ engine::Json GuideReport() {
                                            {"bottom", std::round(o->m_vecLegalUIClickAreaRightBottom.y)}});
         if (UIFinger* f = o->GetFinger()) {
             engine::Json fj = Point(f->GetPos());
-            fj["visible"] = f->IsVisible();
+            fj["visible"] = f->IsVisible() && o->IsShown();
             fj["kind"] = f->m_nType;
             fj["moving"] = f->m_bMoving;
             if (f->m_bMoving) {

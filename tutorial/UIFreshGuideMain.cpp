@@ -337,9 +337,27 @@ void UIFreshGuideMain::EndSpotlightCircle() {
     if (UIFinger* f = _Finger.Get()) f->SetVisible(true, f->IsReversed());
 }
 
+bool UIFreshGuideMain::IsCoveredByWindow() const {
+    auto* mgr = core::UIManager::GetInstance();
+    return mgr && (mgr->IsWindowVisible(core::eUIId::unlock_new_level) || mgr->IsWindowVisible(core::eUIId::loading_main));
+}
+
+bool UIFreshGuideMain::IsShown() const {
+    engine::GameObject* g = _groupShown.Get();
+    return !g || g->ActiveSelf();
+}
+
 void UIFreshGuideMain::Update() {
     // The mask is the doing guide's: with no guide doing it never stays up.
     if (m_bStarted && IsBgMaskEnabled() && !CurDoingGuide() && !CheckIsGuideDoing()) ClearAll();
+    // The level-up panel and the loading window are drawn over a see-through
+    // backdrop: the hole and the finger would show through them, pointing at
+    // things the player cannot reach. The overlay is put away until they
+    // close; the guides' state stays as it is.
+    if (engine::GameObject* g = _groupShown.Get()) {
+        bool show = !IsCoveredByWindow();
+        if (g->ActiveSelf() != show) g->SetActive(show);
+    }
     if (!m_bSpotLightAnimating) return;
     UIFinger* f = _Finger.Get();
     if (IfPauseSpotlightCircleLoop()) {
@@ -471,6 +489,8 @@ void UIFreshGuideMain::RecycleLocalFiinger() {
 
 void UIFreshGuideMain::ClearAll() {
     m_bSpotLightAnimating = false;
+    // No guide aims anywhere: no tap is asked for.
+    SetLegalClickArea({0, 0}, {0, 0});
     SetBgMaskEnable(false);
     SetFingerVisible(false);
     if (UIFinger* f = _Finger.Get()) f->EndMoveBetweenTwoPoints();
@@ -488,7 +508,11 @@ void UIFreshGuideMain::ClearBoundObj() {
 
 engine::GameObject* UIFreshGuideMain::BuildTemplate(engine::GameObject* parent) {
     auto* w = BuildWindow<UIFreshGuideMain>("UI_FreshGuide_Main", "UIFreshGuideMain", parent, true);
-    engine::GameObject* c = w->_containerUI.Get();
+    engine::GameObject* root = w->_containerUI.Get();
+    // What the player sees of the overlay (mask, finger, ripple) sits in one
+    // group, which is put away while a window that covers the overlay shows.
+    engine::GameObject* c = core::UIBase::CreateStretchedChild("GroupShown", root);
+    w->_groupShown = c;
     // The mask: a dimming square with the hole; it catches every touch.
     engine::Image* mask = UIFactory::CreateImage("ImgBgMask", c, {0, 0}, {1920, 1920}, Color(0, 0, 0, 0.7f));
     w->_imgBgMask = mask;
@@ -496,7 +520,7 @@ engine::GameObject* UIFreshGuideMain::BuildTemplate(engine::GameObject* parent) 
     mask->gameObject()->SetActive(false);
 
     // The guides sit in their own group (built by the tutorial scene).
-    w->_groupGuide = UIFactory::CreateRect("GroupGuide", c, {0, 0}, {10, 10});
+    w->_groupGuide = UIFactory::CreateRect("GroupGuide", root, {0, 0}, {10, 10});
 
     // The finger: its point is the object's position (pivot), the hand below
     // and to the right of it.

@@ -86,6 +86,8 @@ public:
     engine::ObjectRef<engine::MaskHoleMaterial> _matBgMask;
     engine::ObjectRef<UIFinger> _Finger;
     engine::ObjectRef<engine::GameObject> _groupGuide;
+    // The mask, the finger and its ripple: what the player sees.
+    engine::ObjectRef<engine::GameObject> _groupShown;
 
     // ---- run-time state ---------------------------------------------------------
     float m_fScale = 1.44f;
@@ -135,6 +137,11 @@ public:
     void SetBgMaskEnable(bool b);
     bool IsBgMaskEnabled() const;
     bool IfPauseSpotlightCircleLoop() const;
+    // A window that is drawn over the overlay shows (the level-up panel, the
+    // loading window): the overlay is put away meanwhile.
+    bool IsCoveredByWindow() const;
+    // Whether the player sees the overlay (mask and finger) at all.
+    bool IsShown() const;
     void EndSpotlightCircle();
 
     // ---- legal tap area -------------------------------------------------------

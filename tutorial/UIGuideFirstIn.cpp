@@ -1,11 +1,15 @@
 #include "tutorial/UIGuideFirstIn.h"
 
+#include "core/config/Configures.h"
 #include "core/model/TrackInfo.h"
+#include "core/services/NotificationCenter.h"
 #include "core/ui/UIDialogMain.h"
 #include "core/ui/UIManager.h"
+#include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
+#include "field/AirlineManager.h"
 #include "field/BoxManager.h"
 #include "field/Lot.h"
 #include "field/Main.h"
@@ -25,6 +29,8 @@ using field::Plane;
 using Status = Main::ePlaneStatus;
 
 constexpr int kDialogMerge12 = 20004, kDialogDragToLoop = 20005, kDialogMerge23 = 20006, kDialogEnd = 20007;
+// How long the hint of a refused drop stays: long enough to read a sentence.
+constexpr float kHintSeconds = 2.5f;
 
 Main* Field() { return Main::GetInstance(); }
 
@@ -190,28 +196,15 @@ void UIGuideFirstIn::AimTwoLots() {
     o->ShowFinger(2, CentreOf(l1), CentreOf(l0));
 }
 
-// The point of the loop's left side level with the belt's arrows, in the
-// middle of the band: the finger ends where a drop counts (the arrows stand
-// beside the band, not on it).
+// The middle of the loop's road on its left side, level with the belt's
+// lane slots: the finger ends where a drop starts a run (the slots beside the
+// road count as well).
 engine::Vec3 UIGuideFirstIn::LoopDropPoint() {
     field::StartBelt* belt = field::StartBelt::GetInstance();
     if (!belt) return {};
     engine::Vec3 arrows = belt->GetArrowContainerAbsolutePos();
-    float first = 0, last = 0;
-    bool found = false;
-    for (int i = 0; i <= 200; ++i) {
-        float x = arrows.x - 0.025f * (float)i;
-        Main::ePosType side = Main::ePosType::left;
-        bool on = belt->CheckIfPlaneOn(x, arrows.y, 0, side) && side == Main::ePosType::left;
-        if (on && !found) first = x;
-        if (on) {
-            found = true;
-            last = x;
-        } else if (found) {
-            break;
-        }
-    }
-    return found ? engine::Vec3{(first + last) * 0.5f, arrows.y, 0} : arrows;
+    if (field::AirlineManager* a = field::AirlineManager::GetInstance()) return {a->m_vecLeft.x, arrows.y, 0};
+    return arrows;
 }
 
 void UIGuideFirstIn::AimLotAndLoop() {
@@ -307,19 +300,77 @@ bool UIGuideFirstIn::DropOntoLoop(Plane* dragged) const {
     return belt->CheckIfPlaneOn(p.x, p.y, p.z, side) && side == Main::ePosType::left;
 }
 
-void UIGuideFirstIn::RefuseDrop(Plane* dragged) {
+void UIGuideFirstIn::RefuseDrop(Plane* dragged, int hintId) {
     if (!PointerReleased() || !dragged) return;
     Main* m = Field();
     if (!m || m->GetDraggingAuto() != dragged) return;
     m->ShowCanMergeLots(false, nullptr);
     dragged->BeginRunToLot(dragged->GetLot());
     m->SetDraggingAuto(nullptr);
+    // The vehicle snapping back says nothing by itself: the step's hint comes
+    // again, and the finger shows the drag once more from its start.
+    if (hintId != 0) {
+        const std::string text = core::Configures::GetInfo(hintId);
+        engine::Log::Info("msg " + std::to_string(hintId) + ": " + text);
+        if (auto* nc = core::NotificationCenter::GetInstance())
+            nc->ShowMsgBox(text, core::NotificationCenter::eCallBackEventType::none, kHintSeconds);
+    }
+    switch (m_nBigStep) {
+        case drag_to_merge_level1: AimTwoLots(); break;
+        case drag_to_airline_level2:
+        case drag_to_airline_level3: AimLotAndLoop(); break;
+        case drag_to_merge_2: AimLot3AndLot0(); break;
+        default: break;
+    }
+}
+
+void UIGuideFirstIn::SetLegalToLot(int lot) {
+    UIFreshGuideMain* o = Overlay();
+    Main* m = Field();
+    field::Lot* l = m ? m->GetLotById(lot) : nullptr;
+    if (!o || !l) return;
+    engine::Vec2 c = l->GetBoundCenter(), s = l->GetBoundSize();
+    engine::Vec2 lt = ScreenOf({c.x - s.x / 2, c.y + s.y / 2, 0});
+    engine::Vec2 rb = ScreenOf({c.x + s.x / 2, c.y - s.y / 2, 0});
+    o->SetLegalClickArea(lt, rb);
+}
+
+void UIGuideFirstIn::UpdateLegalArea() {
+    UIFreshGuideMain* o = Overlay();
+    if (!o) return;
+    switch (m_nBigStep) {
+        case buy_first_auto:
+        case buy_second_auto: {
+            auto* rec = dynamic_cast<field::UIRecommendButton*>(_uiRecommendBtn.Get());
+            engine::Button* b = rec ? rec->GetButtonRecommendBuy() : nullptr;
+            auto* rt = b ? b->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+            if (!rt) return;
+            engine::Rect r = rt->ScreenRect();
+            o->SetLegalClickArea({r.x, r.y + r.h}, {r.x + r.w, r.y});
+            break;
+        }
+        case dialog_merge_level_1_to_2:
+        case dialog_drag_to_airline:
+        case dialog_merge_level_2_to_3:
+        case dialog_end:
+            // A tap anywhere reads the bubble on.
+            o->SetLegalClickArea({0, (float)engine::Screen::Height()}, {(float)engine::Screen::Width(), 0});
+            break;
+        case drag_to_merge_level1: SetLegalToLot(1); break;
+        case drag_to_airline_level2:
+        case drag_to_airline_level3:
+        case click_to_recall: SetLegalToLot(0); break;
+        case drop_box:
+        case drag_to_merge_2: SetLegalToLot(3); break;
+        default: o->SetLegalClickArea({0, 0}, {0, 0}); break;  // the player watches
+    }
 }
 
 // ---- steps ----------------------------------------------------------------------------
 
 void UIGuideFirstIn::RunStep() {
     Main* m = Field();
+    UpdateLegalArea();
     // The dragged vehicle as it was before this frame's press is passed on.
     Plane* dragged = m->GetDraggingAuto();
     switch (m_nBigStep) {
@@ -361,7 +412,7 @@ void UIGuideFirstIn::RunStep() {
             TargetFound();
             PassPressInLot(from);
             if (DropFromLotOnto0(dragged, from)) m->DoMouseUp(true);
-            else RefuseDrop(dragged);
+            else RefuseDrop(dragged, kDialogMerge12);
             break;
         }
         case drag_to_airline_level2:
@@ -373,11 +424,15 @@ void UIGuideFirstIn::RunStep() {
             TargetFound();
             if (PointerPressed()) m->DoMouseDown(true);
             if (DropOntoLoop(dragged)) {
+                // The field starts the run, or (no free lane) sends the
+                // vehicle back with its own message; only a run advances.
                 m->DoMouseUp(true);
-                if (m_nBigStep == drag_to_airline_level2) Next();
-                else StepOn();
+                if (dragged->GetPlaneStatus() == Status::running_on_airline) {
+                    if (m_nBigStep == drag_to_airline_level2) Next();
+                    else StepOn();
+                }
             } else {
-                RefuseDrop(dragged);
+                RefuseDrop(dragged, kDialogDragToLoop);
             }
             break;
         }

@@ -72,8 +72,14 @@ private:
     // A drop of the vehicle dragged before this frame from lot `from` onto lot 0.
     bool DropFromLotOnto0(field::Plane* dragged, int from) const;
     bool DropOntoLoop(field::Plane* dragged) const;
-    // A release that is not passed on sends the dragged vehicle back to its lot.
-    void RefuseDrop(field::Plane* dragged);
+    // A release that is not passed on sends the dragged vehicle back to its
+    // lot and says again what the step asks for (text `hintId`, 0: nothing).
+    void RefuseDrop(field::Plane* dragged, int hintId);
+    // The legal rectangle of the current step: where its tap or its drag
+    // must begin (the recommend button, a lot, the whole screen for a
+    // dialog, nothing while the player only watches).
+    void UpdateLegalArea();
+    void SetLegalToLot(int lot);
     // Spotlights of the field steps.
     void AimRecommendButton();
     void AimTwoLots();

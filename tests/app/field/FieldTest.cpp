@@ -203,7 +203,7 @@ TEST_F(FieldTest, ReleaseRulesMoveMergeSwapOrSendBack) {
         int targetLevel;  // 0: the target lot is empty
         int draggedLevel;
         bool targetRunning;
-        int dropAt;  // -1 own lot, -2 recycle box, -3 start band, else a lot
+        int dropAt;  // -1 own lot, -2 recycle box, -3 start band, -4 a lane slot, -5 beside the slots, else a lot
         Expect expect;
     };
     const Case cases[] = {
@@ -214,6 +214,9 @@ TEST_F(FieldTest, ReleaseRulesMoveMergeSwapOrSendBack) {
         {"target running", 1, 1, true, 1, Expect::Back},
         {"recycle box", 0, 1, false, -2, Expect::Recycled},
         {"start band", 0, 1, false, -3, Expect::Running},
+        // The lane slots beside the road are the belt a player sees.
+        {"lane slot", 0, 1, false, -4, Expect::Running},
+        {"beside the slots", 0, 1, false, -5, Expect::Back},
         // Last: reaching the top level opens the level-up panel and its ad.
         {"max level", maxLevel, maxLevel, false, 1, Expect::Swapped},
     };
@@ -226,9 +229,12 @@ TEST_F(FieldTest, ReleaseRulesMoveMergeSwapOrSendBack) {
             t->BeginRun(0);
             h->Step(1);
         }
+        engine::Vec2 slot = Main::WorldToCanvas(field::StartBelt::GetInstance()->m_aryStartArrows[0]->GetTransform().Position());
         engine::Vec2 to = c.dropAt >= 0    ? LotPoint(c.dropAt)
                           : c.dropAt == -1 ? LotPoint(0)
                           : c.dropAt == -2 ? Main::WorldToCanvas(Main::GetInstance()->_goRecycleBox->GetTransform().Position())
+                          : c.dropAt == -4 ? slot
+                          : c.dropAt == -5 ? engine::Vec2{slot.x + 75, slot.y}
                                            : BeltPoint();
         // The drag keeps the grab offset: press on the lot centre, release at the target centre.
         DragTo(0, to);
