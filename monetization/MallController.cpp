@@ -177,10 +177,24 @@ bool MallController::TakePrice(int nCostId, double price) {
         engine::Log::Error("Buy Item = no item system");
         return false;
     }
+    // Checked before anything is taken: a price that is no finite number, or
+    // more than the balance, is never taken in part.
     double before = Balance(nCostId);
+    if (!std::isfinite(price) || !(before >= price)) return false;
     items->ChangeItems({}, {{nCostId, -price}});
     double after = Balance(nCostId);
-    return before - after >= price - 1e-9 * std::max(1.0, price);
+    // At large balances the difference is rounded to the balance's own
+    // precision (at 1e17 a coin step is 16), so the payment is judged against
+    // what subtracting the price gives, not against the price itself.
+    double expected = before - price;
+    double step = before - std::nextafter(before, 0.0);
+    double slack = std::max(4.0 * step, 1e-9 * std::max(1.0, price));
+    if (std::abs(after - expected) <= slack) return true;
+    // Something else happened to the balance: give back what was taken, so a
+    // purchase that grants nothing costs nothing.
+    double taken = before - after;
+    if (taken > 0) items->ChangeItems({}, {{nCostId, taken}});
+    return false;
 }
 
 int MallController::CheckItemEnough(int nId, double num, bool bIsTips) {

@@ -1,6 +1,7 @@
 // The purchase flow with game currency: the path a click takes by the item's
 // kind and currency, the balance check, payment before the grant, sold-out
 // refusals and packs opened through their contents.
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -119,6 +120,50 @@ TEST_F(ShopFixture, SoldOutIsRefusedOnlyForAHiddenItemAtItsLimit) {
     Last().step();
     EXPECT_EQ(Mall().GetItemInfo(9102).GetBuyCount(), 2);
     EXPECT_EQ(Cash(), 70);
+}
+
+TEST_F(ShopFixture, CoinPurchasesPayAndGrantAtEveryBalanceTheCountersCanShow) {
+    // Item 50101: five talent points of link 1 for planet 1's coins; the price
+    // grows by 1.4 (single precision) per point bought, so it has fractions
+    // finer than a large balance can hold.
+    constexpr int kFivePoints = 50101;
+    // First the balance and price a player met: 21,891.2 coins out of 1e12.
+    const std::vector<double> balances = {
+        1.0e12, 1.0e6, 3.3e9, 2.6e14, 4.2e15, 1.0e17, 7.7e19, 1.0e24, 5.5e33, 1.0e100, 1.0e200,
+        1.0e307, 1.7e308, std::nextafter(DBL_MAX, 0.0), DBL_MAX};
+    for (double balance : balances) {
+        {
+            SCOPED_TRACE(testing::Message() << "balance " << balance);
+            double price = 0;
+            for (const auto& [id, p] : Mall().GetItemInfo(kFivePoints).GetPrice())
+                if (id == ID_DEFINE::COINS_1) price = p;
+            ASSERT_GT(price, 0.0);
+            ASSERT_LE(price, balance);
+            if (balance == 1.0e12) {
+                EXPECT_NEAR(price, 21891.2, 0.01);
+            }
+            SetCoins(1, balance);
+            const int points = Points(1);
+            const int bought = Mall().GetItemInfo(kFivePoints).GetBuyCount();
+            engine::LogCapture log;
+            Mc().ClickBuy(nullptr, kFivePoints, ID_DEFINE::COINS_1);
+            EXPECT_FALSE(log.ContainsSubstring("payment failed"));
+            EXPECT_EQ(Coins(1), balance - price);
+            EXPECT_EQ(Points(1), points + 5);
+            EXPECT_EQ(Mall().GetItemInfo(kFivePoints).GetBuyCount(), bought + 1);
+        }
+    }
+    // A balance just short of the price takes nothing and grants nothing.
+    double price = 0;
+    for (const auto& [id, p] : Mall().GetItemInfo(kFivePoints).GetPrice())
+        if (id == ID_DEFINE::COINS_1) price = p;
+    const double shortBalance = std::nextafter(price, 0.0);
+    SetCoins(1, shortBalance);
+    const int points = Points(1);
+    Mc().ClickBuy(nullptr, kFivePoints, ID_DEFINE::COINS_1);
+    EXPECT_EQ(Coins(1), shortBalance);
+    EXPECT_EQ(Points(1), points);
+    EXPECT_EQ(m_lstMessages.back(), "Not enough coins!");
 }
 
 TEST_F(ShopFixture, APaymentThatDoesNotGoThroughGrantsNothing) {
