@@ -122,10 +122,13 @@ const core::UFOCfg* UFOController::PickWeighted(const std::vector<const core::UF
 
 const core::UFOCfg* UFOController::ChooseOffer(int count, int level, double cps, int r) {
     const auto& first = core::Configures::sys.ufoFirstType;
-    if (count >= 0 && count < (int)first.size()) {
+    // A coin offer on a track that earns nothing would read "Get 0 coins" and
+    // pay nothing: such a first offer gives way to the next listed kind.
+    for (int i = std::max(count, 0); i < (int)first.size(); ++i) {
+        if (first[i] == core::UFOType::CoinAdd && cps < 1e-5) continue;
         for (const auto& [id, row] : core::Configures::ufo)
-            if (row.type == first[count]) return &row;
-        // No row of the listed type: the weighted pick serves.
+            if (row.type == first[i]) return &row;
+        break;  // no row of the listed type: the weighted pick serves
     }
     return PickWeighted(Candidates(level, cps), r);
 }

@@ -89,13 +89,17 @@ TEST_F(BonusTest, AnUnansweredAdClaimEndsAfterSixHundredSeconds) {
     EXPECT_TRUE(Offer().GetRewards().empty()) << "an answer after the end is ignored";
 }
 
-// A new player's first offers follow "firstType" whatever the level, weight
-// and income; from the third on the weighted pick runs, without CoinAdd rows
+// A new player's first offers follow "firstType" whatever the level and
+// weight (a coin offer only on a track that earns); from the third on the weighted pick runs, without CoinAdd rows
 // on a track that earns nothing and without rows above the track's level.
 TEST_F(BonusTest, FirstOffersFollowTheFirstTypesThenTheWeightedPick) {
     using C = progression::UFOController;
-    EXPECT_EQ(C::ChooseOffer(0, 1, 0.0, 0)->id, kUfoCoins);
+    EXPECT_EQ(C::ChooseOffer(0, 1, 1.0, 0)->id, kUfoCoins);
     EXPECT_EQ(C::ChooseOffer(1, 1, 0.0, 0)->id, kUfoIncome);
+    // A coin offer would pay nothing on a track that earns nothing: the next
+    // listed kind comes instead, and past the list the weighted pick (no coins).
+    EXPECT_EQ(C::ChooseOffer(0, 1, 0.0, 0)->id, kUfoIncome);
+    EXPECT_EQ(C::ChooseOffer(0, 1, 1e-6, 0)->id, kUfoIncome);
     auto ids = [](int level, double cps) {
         std::vector<int> out;
         for (const core::UFOCfg* r : C::Candidates(level, cps)) out.push_back(r->id);
