@@ -386,6 +386,10 @@ void ResearchCounter::Start() {
     if (engine::Button* b = _btnBeginUnlocking.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_BeginUnlock(); }, this);
     if (engine::Button* b = _btnWatchAds.Get())
         b->eventOnClick.Subscribe([this] { OnClickButton_WatchAdsToReduceTime(false); }, this);
+    // The grey button that stands in for the ad button while its cut cools
+    // down says why no ad is offered.
+    if (engine::Button* b = _btnWatchAds_ColdDown.Get())
+        b->eventOnClick.Subscribe([this] { OnClickButton_WatchAdsToReduceTime(false); }, this);
     if (engine::Button* b = _btnUseCash.Get())
         b->eventOnClick.Subscribe([this] { OnClickButton_UseCashToDirectlyUnlock(); }, this);
     if (engine::Button* b = _btnFinallyCompleted.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_Complete(); }, this);

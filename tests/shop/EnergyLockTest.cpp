@@ -2,7 +2,9 @@
 // opening in order, one start per lock, time, ad cuts and cash finishes.
 #include "core/config/Configures.h"
 #include "core/ui/UIMsgBox.h"
+#include "engine/UI.h"
 #include "field/UIUnlockNewLevel.h"
+#include "field/UIVuvArIruMain.h"
 #include "shop/ShopFixture.h"
 
 namespace shop_test {
@@ -149,6 +151,48 @@ TEST_F(EnergyLockTest, LevelUpPanelShowsTheLevelReachedAlsoAfterASkip) {
     h->Step(2);
     h->Release({540, 960});
     EXPECT_FALSE(panel->IsVisible());
+}
+
+// While the ad cut cools down, the lock's row shows a grey button in the ad
+// button's place; a tap on it says why no ad is offered.
+TEST_F(EnergyLockTest, TheCoolingDownAdButtonSaysItIsCoolingDown) {
+    auto l8 = Lock(8);
+    SetLevel(12);
+    CompleteLocksBelow(8);
+    Research()->MainLoop();
+    SetCoins(1e9);
+    Research()->BeginUnlock(l8);
+    core::UIMsgBox::GetInstance()->OnClickButton_Ok();  // the start's confirmation
+    ASSERT_EQ(l8->GetStaus(), EnergyLockStatus::unlocking);
+    Research()->WatchAdsToReduceTime(l8);
+    Research()->WatchAdsToReduceTime(l8);
+    ASSERT_TRUE(l8->GetWatchAdsColdDown());
+    // Two cuts can end this short research: it is given an hour more to run.
+    l8->SetUnlockEndTime(core::DateTime::Now().AddSeconds((int64_t)3600));
+    l8->SetStatus(EnergyLockStatus::unlocking);
+    core::DateTime end = l8->GetUnlockEndTime();
+    auto* wnd = Window<field::UIVuvArIruMain>(core::eUIId::vuvariru_main);
+    wnd->OpenVuvArIruMain(-1);
+    h->StepSeconds(2);
+    field::ResearchCounter* row = wnd->GetEnergyLockCounter(l8.get());
+    ASSERT_NE(row, nullptr);
+    std::vector<engine::GameObject*> rows = wnd->Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] == row->gameObject()) wnd->SetScrollPosition((int)i + 1);  // the row in view
+    h->StepSeconds(1);
+    engine::GameObject* cool = row->_btnWatchAds_ColdDown.Get() ? row->_btnWatchAds_ColdDown->gameObject() : nullptr;
+    ASSERT_NE(cool, nullptr);
+    const engine::ButtonSpot* spot = nullptr;
+    auto spots = engine::EventSystem::ReachableButtons();
+    for (const engine::ButtonSpot& b : spots)
+        if (b.m_pObject == cool) spot = &b;
+    ASSERT_NE(spot, nullptr) << "the grey button is on screen and reachable";
+    EXPECT_FALSE(row->_btnWatchAds->gameObject()->ActiveInHierarchy()) << "it stands in for the ad button";
+    h->Logs().Clear();
+    h->Tap(spot->m_vCentre);
+    h->Step(2);
+    EXPECT_TRUE(h->Logs().ContainsSubstring("msg 10005"));
+    EXPECT_EQ(l8->GetUnlockEndTime(), end) << "and cuts nothing";
 }
 
 }  // namespace shop_test
