@@ -255,6 +255,7 @@ engine::GameObject* UIScienceTreeMain::BuildTemplate(engine::GameObject* parent)
     // The tree, scrolled and zoomed between the top bar and the upgrade panel.
     engine::GameObject* area = BottomGroup("GroupScrollView", c, 1080, kScrollHeight, kBottomHeight);
     engine::ScrollRect* sr = UIFactory::CreateScrollView("ScrollView", area, {0, 0}, {1080, kScrollHeight}, true);
+    sr->m_bWheel = false;  // the wheel zooms the tree
     if (auto* rt = sr->gameObject()->GetComponent<engine::RectTransform>()) rt->Stretch();
     sr->m_bHorizontal = true;
     if (auto* img = sr->gameObject()->GetComponent<engine::Image>()) img->m_color = Color(0, 0, 0, 0);
@@ -378,6 +379,7 @@ void UIScienceTreeMain::Awake() {
 void UIScienceTreeMain::OnDestroy() {
     if (s_Instance == this) s_Instance = nullptr;
     if (ScienceTree* t = Tree()) t->eventOnTreeInfoChanged.UnsubscribeOwner(this);
+    if (auto* mgr = core::UIManager::GetInstance()) mgr->eventOnMOneyChanged.UnsubscribeOwner(this);
     if (m_bShowingScienceTree) engine::Input::SetMultiTouchEnabled(false);
 }
 
@@ -387,6 +389,14 @@ void UIScienceTreeMain::Start() {
     if (!m_bSubscribed) {
         m_bSubscribed = true;
         if (ScienceTree* t = Tree()) t->eventOnTreeInfoChanged.Subscribe([this] { UpateInfo(); }, this);
+        // Talent points bought (the "+" buttons lead to the shop) or granted
+        // anywhere show in the counters at once, and the leaves they now pay for.
+        if (auto* mgr = core::UIManager::GetInstance())
+            mgr->eventOnMOneyChanged.Subscribe(
+                [this](double value, int type, int link) {
+                    if (type == (int)core::eCostType::talent_point) ShowTalentPoints(link, value);
+                },
+                this);
         if (engine::Button* b = _btnClose.Get()) b->eventOnClick.Subscribe([this] { CloseScienceTreeMain(); }, this);
         for (const auto& ref : m_aryBuyButtons)
             if (engine::Button* b = ref.Get()) b->eventOnClick.Subscribe([this] { OpenShopScienceMain(); }, this);
@@ -479,6 +489,16 @@ void UIScienceTreeMain::UpateInfo() {
             mgr->TriggerEventMoneyChanged((double)points, (int)core::eCostType::talent_point, link);
     }
     UpdateConnectors();
+    if (UIScienceTreeUpgradePanel* p = _subpanelUpgrade.Get()) p->UpdateInfo();
+}
+
+void UIScienceTreeMain::ShowTalentPoints(int link, double points) {
+    if (link < 1 || link > (int)m_aryTalentPoints.size()) return;
+    SetText(m_aryTalentPoints[link - 1], std::to_string((long long)points));
+    if (!m_bVisible) return;
+    if (auto it = m_dicUILeafs.find(link); it != m_dicUILeafs.end())
+        for (const auto& ref : it->second)
+            if (UIScienceLeaf* b = ref.Get()) b->UpdateInfo();
     if (UIScienceTreeUpgradePanel* p = _subpanelUpgrade.Get()) p->UpdateInfo();
 }
 

@@ -131,6 +131,8 @@ public:
     void OpenShopScienceMain();
     void ProcessLeaf(UIScienceLeaf* leaf);
     void UpateInfo();
+    // One link's talent-point counter (and what the points now pay for).
+    void ShowTalentPoints(int link, double points);
     void SetThisLeafCurCanUpgrade(UIScienceLeaf* leaf);
     engine::SpritePtr GetLeafAvatar(int nId) const;
     UIScienceLeaf* GetUILeaf(int nLinkIndex, int nLeafIndex) const;

@@ -220,4 +220,20 @@ TEST_F(ScienceScreenTest, TheTalentPointButtonsOpenTheShopAtItsTalentPoints) {
     }
 }
 
+// Points bought in the shop that the "+" opened show in the tree's counter
+// at once, while the shop is still over it.
+TEST_F(ScienceScreenTest, TheTalentPointCounterFollowsPointsBoughtInTheShop) {
+    Boot({.level = 10, .coins = 1e12, .talentPoints = 5});
+    Open();
+    EXPECT_EQ(Text(Window().m_aryTalentPoints[0]), "5");
+    ASSERT_TRUE(Tap("TalentPoints1/BtnBuySkillPoint"));
+    H().StepSeconds(0.6);
+    ASSERT_TRUE(Tap("Item_50101/BtnCoinBuy"));  // five points of link 1 for coins
+    EXPECT_EQ(Tree().GetSkillPoint(1), 10);
+    EXPECT_EQ(Text(Window().m_aryTalentPoints[0]), "10");
+    H().StepSeconds(1);
+    EXPECT_EQ(Text(Window().m_aryTalentPoints[0]), "10");
+    EXPECT_EQ(Text(Window().m_aryTalentPoints[1]), "5") << "the other links keep theirs";
+}
+
 }  // namespace progression_test
