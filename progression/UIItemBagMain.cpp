@@ -160,9 +160,11 @@ void UIItemBagMain::CloseItemBagMain() {
 }
 
 void UIItemBagMain::OnClickOpenShopMain() {
+    // The bag closes first: its closing brings the bottom banner back, which
+    // the shop then hides for as long as it is open.
+    CloseItemBagMain();
     // The shop at its items (a shop still to come says so).
     core::HudButtons::OpenShop(core::ShopSeam::GROUP_ITEMS, false);
-    CloseItemBagMain();
 }
 
 void UIItemBagMain::OnClickUse(const core::ItemCfg& itemCfg) {

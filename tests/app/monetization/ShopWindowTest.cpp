@@ -24,6 +24,7 @@
 #include "monetization/ShopRows.h"
 #include "monetization/UIShopMallMain.h"
 #include "monetization/UIShopMallSubMain.h"
+#include "progression/UIItemBagMain.h"
 #include "world/WorldFixtures.h"
 
 using core::ID_DEFINE;
@@ -312,6 +313,23 @@ TEST_F(ShopWindowTest, TheBannerHiddenByTheShopShowsAgainWhenItCloses) {
     m_h->Step(2);
     Press(Shop()->_btnClose.Get());
     EXPECT_FALSE(Shop()->IsOpened());
+    EXPECT_TRUE(m_ads->m_bBannerVisible);
+}
+
+// The item bag hides the banner too; its link to the shop closes it and the
+// banner stays hidden under the shop it opened.
+TEST_F(ShopWindowTest, TheItemBagsShopLinkLeavesTheBannerHiddenUnderTheShop) {
+    m_ads->m_bBannerVisible = true;
+    auto* bag = progression::UIItemBagMain::GetInstance();
+    ASSERT_NE(bag, nullptr);
+    bag->OpenItemBagMain();
+    EXPECT_FALSE(m_ads->m_bBannerVisible);
+    m_h->Step(2);
+    Press(bag->_btnOpenShop.Get());
+    EXPECT_TRUE(Shop()->IsOpened());
+    EXPECT_FALSE(m_ads->m_bBannerVisible) << "no banner over the shop";
+    m_h->Step(2);
+    Press(Shop()->_btnClose.Get());
     EXPECT_TRUE(m_ads->m_bBannerVisible);
 }
 
