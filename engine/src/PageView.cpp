@@ -13,7 +13,11 @@ void PageView::Awake() {
     m_scroll = Owner()->GetComponent<ScrollRect>();
     // The pager moves the content itself; the scroll view's own glide after a
     // drag would carry it past the page.
-    if (ScrollRect* sr = m_scroll.Get()) sr->m_bInertia = false;
+    // The pager turns pages with the wheel itself.
+    if (ScrollRect* sr = m_scroll.Get()) {
+        sr->m_bInertia = false;
+        sr->m_bWheel = false;
+    }
     InitPages();
 }
 

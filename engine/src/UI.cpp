@@ -1561,7 +1561,54 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData& e) { m_bDragging = false; }
 
+bool ScrollRect::CanScrollVertically() const {
+    return m_bVertical && ContentBounds().h > ViewBounds().h + 0.5f;
+}
+
+bool ScrollRect::CanScrollHorizontally() const {
+    return m_bHorizontal && ContentBounds().w > ViewBounds().w + 0.5f;
+}
+
+namespace {
+
+// The scroll view that takes a wheel turn: walking up from the top-most
+// element under the pointer, the first enabled view with the wheel on that
+// can move along the turn. Asked only on frames the wheel turned.
+ScrollRect* WheelTarget(Vec2 wheel) {
+    std::vector<UIHit> hits = EventSystem::RaycastAll(Input::MousePosition());
+    GameObject* g = hits.empty() ? nullptr : hits.front().m_pObject;
+    for (; g; g = g->Parent()) {
+        ScrollRect* sr = g->GetComponent<ScrollRect>();
+        if (!sr || !sr->IsActiveAndEnabled() || !sr->m_bWheel) continue;
+        if ((wheel.y != 0 && (sr->CanScrollVertically() || sr->CanScrollHorizontally())) ||
+            (wheel.x != 0 && sr->CanScrollHorizontally()))
+            return sr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ScrollRect::ScrollByWheel() {
+    if (!m_bWheel || m_bDragging) return;
+    Vec2 wheel = Input::MouseScrollDelta();
+    if (wheel.x == 0 && wheel.y == 0) return;
+    if (WheelTarget(wheel) != this) return;
+    // Turning the wheel up (away from the user) shows what lies above, as on
+    // every desktop list; a list that only runs sideways takes up as left.
+    Vec2 d{0, 0};
+    if (CanScrollVertically() && wheel.y != 0) d.y = -wheel.y * WHEEL_STEP_PER_NOTCH;
+    if (CanScrollHorizontally()) {
+        float turn = wheel.x != 0 ? wheel.x : (CanScrollVertically() ? 0.0f : -wheel.y);
+        d.x = -turn * WHEEL_STEP_PER_NOTCH;
+    }
+    StopMovement();
+    MoveContent(d);
+    Clamp();
+}
+
 void ScrollRect::LateUpdate() {
+    ScrollByWheel();
     if (m_bDragging || !m_bInertia) return;
     float dt = Time::UnscaledDeltaTime();
     if (dt <= 0 || (std::fabs(m_vVelocity.x) < 1 && std::fabs(m_vVelocity.y) < 1)) {
@@ -1579,6 +1626,7 @@ std::unique_ptr<Component> ScrollRect::CloneComponent() const {
     s->m_bVertical = m_bVertical;
     s->m_bInertia = m_bInertia;
     s->m_fDecelerationRate = m_fDecelerationRate;
+    s->m_bWheel = m_bWheel;
     return s;
 }
 

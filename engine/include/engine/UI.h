@@ -464,6 +464,11 @@ public:
     bool m_bHorizontal = false, m_bVertical = true;
     bool m_bInertia = true;
     float m_fDecelerationRate = 0.135f;
+    // The mouse wheel over the view scrolls it (the innermost view under the
+    // pointer that can move along the wheel takes the turn); off where the
+    // wheel means something else (a pager turns pages, a zoomable view zooms).
+    bool m_bWheel = true;
+    static constexpr float WHEEL_STEP_PER_NOTCH = 160.0f;  // viewport pixels
     Event<Vec2> eventOnValueChanged;
 
     RectTransform* Content() const;
@@ -488,9 +493,14 @@ public:
     void LateUpdate() override;
     std::unique_ptr<Component> CloneComponent() const override;
 
+    // Whether the content is larger than the view along an axis it scrolls.
+    bool CanScrollVertically() const;
+    bool CanScrollHorizontally() const;
+
 private:
     void MoveContent(Vec2 deltaViewLocal);
     void Clamp();
+    void ScrollByWheel();
     bool m_bDragging = false;
     Vec2 m_vVelocity{0, 0};
     Vec2 m_vLastPointer{0, 0};
