@@ -64,6 +64,11 @@ void QuorvSceneManager::LoadResources() {
 
 int QuorvSceneManager::TrackId2Index(int nTrackId) { return nTrackId % 10 - 1; }
 
+std::string QuorvSceneManager::FamilyOf(int nTrackId) const {
+    int i = TrackId2Index(nTrackId);
+    return i >= 0 && i < (int)m_aryAutoOrder.size() ? m_aryAutoOrder[(size_t)i] : std::string("car");
+}
+
 bool QuorvSceneManager::IsOceanOrAir(int nTrackIndex) const {
     if (nTrackIndex < 0 || nTrackIndex >= (int)m_aryAutoOrder.size()) {
         engine::Log::Error("nTrackIndex ERROR");

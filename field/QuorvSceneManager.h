@@ -38,6 +38,9 @@ public:
     void ChangeScene(int nPlanetId, int nTrackId);
     static int TrackId2Index(int nTrackId);
     bool IsOceanOrAir(int nTrackIndex) const;
+    // The vehicle family ("car", "boat", "plane") of a track; "car" for an
+    // id outside the planet's places.
+    std::string FamilyOf(int nTrackId) const;
     engine::SpritePtr GetSceneMainBg(int nTrackId) const;
     engine::SpritePtr GetRunwaySpr(int nTrackId) const;
     engine::SpritePtr GetLotSpr(int nPlanetId, int nTrackId) const;

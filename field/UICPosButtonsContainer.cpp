@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
+#include "field/QuorvSceneManager.h"
 #include "field/ResearchManager.h"
 #include "field/ShopMoney.h"
 #include "field/UIVuvArIruMain.h"
@@ -73,6 +74,7 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
     engine::Image* shopIcon = UIFactory::CreateImage("Icon", shop->gameObject(), {-42, 2}, {62, 62}, Color::White(),
                                                      engine::Resources::LoadSprite("Res/Main/icon_shop_small"));
     shopIcon->m_bRaycastTarget = false;
+    w->_imgShopIcon = shopIcon;
     if (engine::GameObject* cap = shop->gameObject()->Find("Text")) {
         cap->SetAsLastSibling();
         if (auto* rt = cap->GetComponent<engine::RectTransform>()) {
@@ -211,12 +213,25 @@ void UICPosButtonsContainer::OnClickButton_OpenAdminMain() {
     core::HudButtons::OpenOrSoon(core::eUIId::admin_main, nullptr);
 }
 
+void UICPosButtonsContainer::ShowShopIconOf(int nTrackId) {
+    QuorvSceneManager* scene = QuorvSceneManager::GetInstance();
+    std::string family = scene ? scene->FamilyOf(nTrackId) : std::string("car");
+    if (family == m_strShopIconFamily) return;
+    m_strShopIconFamily = family;
+    // The shop sells the track's own vehicles: its pictogram shows a car, a
+    // boat or a plane as the track runs them.
+    std::string path = family == "car" ? "Res/Main/icon_shop_small" : "Res/Main/icon_shop_small_" + family;
+    if (engine::Image* img = _imgShopIcon.Get())
+        if (engine::Resources::SpriteFileExists(path)) img->SetSprite(engine::Resources::LoadSprite(path));
+}
+
 void UICPosButtonsContainer::FlagLoop() {
     m_nSpecialLocateLevel = -1;
     m_nChosenSlot = -1;
     if (engine::Button* b = _btnAdmin.Get()) b->gameObject()->SetActive(core::HudButtons::IsOpen("BtnAdmin"));
     world::District* track = CurTrack();
     if (!track) return;
+    ShowShopIconOf(track->GetId());
     if (engine::GameObject* g = _containerDiscountFlagOnRecommendBtn.Get()) g->SetActive(false);
     VuvArIru* shop = VuvArIru::GetInstance();
     ResearchManager* rm = ResearchManager::GetInstance();

@@ -60,6 +60,7 @@ private:
 class UICPosButtonsContainer : public core::UIBase {
 public:
     engine::ObjectRef<engine::Button> _btnOpenVuvArIru, _btnAdmin, _btnAdminSkill;
+    engine::ObjectRef<engine::Image> _imgShopIcon;  // the shop button's pictogram
     engine::ObjectRef<engine::Text> _txtBuyName, _txtAdminName, _txtFlagContent, _txtDiscountFlagOnRecommendBtn;
     engine::ObjectRef<UIRecommendButton> _RecommendButton;
     engine::ObjectRef<core::UIPopo> _popo;
@@ -88,8 +89,13 @@ public:
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
     static void RegisterTemplates();
 
+    // The family the shop button's pictogram shows ("" before the first track).
+    const std::string& GetShopIconFamily() const { return m_strShopIconFamily; }
+
 private:
+    void ShowShopIconOf(int nTrackId);
     int m_nChosenSlot = -1;
+    std::string m_strShopIconFamily;
     bool m_bAdminButtonOwnsTaps = false;
 };
 

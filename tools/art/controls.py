@@ -92,9 +92,10 @@ def row_alt():
     return ui.row_bg("#3A5C8E")
 
 
-def shop_pictogram(size=128):
-    """The field shop button's pictogram: a striped awning over a car seen
-    from the side, in few bold shapes so it reads at 60 pixels."""
+def shop_pictogram(size=128, family="car"):
+    """The field shop button's pictogram: a striped awning over a vehicle of
+    the track's family (car, boat or plane) seen from the side, in few bold
+    shapes so it reads at 60 pixels."""
     svg = Svg(size, size)
     ink = style.INK
     # Awning: four scallops, red and white.
@@ -108,8 +109,30 @@ def shop_pictogram(size=128):
         svg.add(path("M%s %s H%s V%s A%s %s 0 0 1 %s %s Z" % (n(a), n(top), n(a + step), n(bottom - step / 2.0),
                                                              n(step / 2.0), n(step / 2.0), n(a), n(bottom - step / 2.0)),
                      fill=col, stroke=ink, stroke_width="4", stroke_linejoin="round"))
-    # Car: body, cabin with a window, two wheels.
     body = style.BLUE
+    if family == "boat":
+        # Boat: a hull on two waves, a cabin with a window and a funnel.
+        svg.add(path("M12 82 H116 L102 104 Q100 108 94 108 H34 Q28 108 26 104 Z",
+                     fill=style.body_fill(svg, body), stroke=ink, stroke_width="5", stroke_linejoin="round"))
+        svg.add(rect(40, 60, 46, 22, 4, fill="#FFFFFF", stroke=ink, stroke_width="4"))
+        svg.add(rect(48, 66, 14, 10, 2, fill="#BFE8FF", stroke=ink, stroke_width="3"))
+        svg.add(rect(66, 66, 14, 10, 2, fill="#BFE8FF", stroke=ink, stroke_width="3"))
+        svg.add(rect(70, 48, 12, 14, 2, fill=style.RED, stroke=ink, stroke_width="4"))
+        svg.add(path("M10 116 Q22 108 34 116 T58 116 T82 116 T106 116 T122 114", fill="none", stroke="#BFE8FF",
+                     stroke_width="5", stroke_linecap="round"))
+        return svg
+    if family == "plane":
+        # Plane: a fuselage with a nose and windows, a wing and a tail fin.
+        svg.add(path("M16 74 L30 50 H40 L50 74 Z", fill=shade(body, -0.15), stroke=ink, stroke_width="4",
+                     stroke_linejoin="round"))
+        svg.add(path("M14 76 Q14 70 22 70 H96 Q116 72 120 86 Q116 96 96 96 H26 Q14 94 14 86 Z",
+                     fill=style.body_fill(svg, body), stroke=ink, stroke_width="5", stroke_linejoin="round"))
+        for cx in (44, 58, 72, 86):
+            svg.add(circle(cx, 80, 4, fill="#BFE8FF", stroke=ink, stroke_width="2"))
+        svg.add(path("M52 88 L74 88 L56 114 H46 Z", fill=shade(body, -0.15), stroke=ink, stroke_width="4",
+                     stroke_linejoin="round"))
+        return svg
+    # Car: body, cabin with a window, two wheels.
     svg.add(path("M18 100 V84 Q18 76 28 74 L42 72 L54 56 Q57 52 63 52 H84 Q90 52 94 57 L104 72 Q112 73 112 82 V100 Z",
                  fill=style.body_fill(svg, body), stroke=ink, stroke_width="5", stroke_linejoin="round"))
     svg.add(path("M58 71 L65 60 H82 L89 71 Z", fill="#BFE8FF", stroke=ink, stroke_width="4",
@@ -127,6 +150,8 @@ def catalogue():
         "Res/Main/button_plus": plus_button,
         "Res/UI/price_chip": price_chip,
         "Res/Main/icon_shop_small": shop_pictogram,
+        "Res/Main/icon_shop_small_boat": lambda: shop_pictogram(family="boat"),
+        "Res/Main/icon_shop_small_plane": lambda: shop_pictogram(family="plane"),
         "Res/UI/switch_on": lambda: switch(True),
         "Res/UI/switch_off": lambda: switch(False),
         "Res/UI/check_on": lambda: check(True),

@@ -185,22 +185,6 @@ def halo(size=230):
     return svg
 
 
-def talent_badge(branch, size=128):
-    """The icon of a science branch's talent points: a shield in the branch colour with a star."""
-    col = ui.BRANCH.get(branch, ui.BRANCH[1])
-    svg = Svg(size, size)
-    c = size / 2.0
-    shield = "M%s 10 L%s 26 L%s 66 Q%s 104 %s 120 Q%s 104 %s 66 L%s 26Z" % (
-        n(c), n(c + 48), n(c + 46), n(c + 40), n(c), n(c - 40), n(c - 46), n(c - 48))
-    svg.add(path(shield, fill="#000000", fill_opacity="0.25", transform="translate(3 5)"))
-    svg.add(path(shield, fill=style.body_fill(svg, col), stroke=style.ink_of(col), stroke_width="5",
-                 stroke_linejoin="round"))
-    svg.add(path("M%s 22 L%s 34 L%s 62 Q%s 92 %s 106" % (n(c), n(c + 36), n(c + 34), n(c + 30), n(c)), fill="none",
-                 stroke="#FFFFFF", stroke_opacity="0.35", stroke_width="5", stroke_linecap="round"))
-    svg.add(style.star(c, c + 2, 28, fill="#FFFFFF", stroke=style.ink_of(col), sw=4))
-    return svg
-
-
 def catalogue(shop_all, items):
     out = {
         "Res/Shop/shop_title_bg": title_banner,
@@ -215,8 +199,10 @@ def catalogue(shop_all, items):
         "Res/Shop/shop_top_bg": top_bar,
         "Res/Shop/shop_icon_halo": halo,
     }
+    # The shop's talent-point rows show the same flask as every other place
+    # talent points appear (counters, rewards, the science tree).
     for branch in (1, 2, 3):
-        out["Res/Common/skill%d" % (branch - 1)] = (lambda b=branch: talent_badge(b))
+        out["Res/Common/skill%d" % (branch - 1)] = (lambda b=branch: ui.flask(ui.BRANCH.get(b, ui.BRANCH[1])))
     for pid, colour, ids in packs(shop_all):
         # The headline picture: the first reward that is not cash.
         sig = next((items[str(i)] for i in ids if str(i) in items and items[str(i)]["itemType"] != 1), None)
