@@ -70,10 +70,13 @@ void UIBUff::OnClick_ShowBuffDetail() {
 
 UIBuffMain* UIBuffMain::Build(engine::GameObject* parent) {
     auto* w = BuildWindow<UIBuffMain>("UI_Buff_Main", "UIBuffMain", parent, true);
-    // In the middle of the top bar, between its left and right buttons.
-    engine::GameObject* row = UIFactory::CreateRect("BuffList", w->_containerUI.Get(), {0, -85}, {3 * kSlotGap, 150},
-                                                    {0.5f, 1}, {0.5f, 1});
-    SetEdgePosition(row, {0, -85});
+    // Centred under the coin panel (which ends 355 pixels below the top, 362
+    // at the top of its pulse), above the loop's lots: the top bar's buttons
+    // stay free however many boosts run.
+    constexpr float kFromTop = 366 + 75;
+    engine::GameObject* row = UIFactory::CreateRect("BuffList", w->_containerUI.Get(), {0, -kFromTop},
+                                                    {3 * kSlotGap, 150}, {0.5f, 1}, {0.5f, 1});
+    SetEdgePosition(row, {0, -kFromTop});
     for (int i = 0; i < 3; ++i) {
         float x = (i - 1) * kSlotGap;
         engine::Button* b = UIFactory::CreateButton("Buff" + std::to_string(i), row, {x, 0}, {kSlotWidth, 130},

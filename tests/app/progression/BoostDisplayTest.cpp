@@ -3,9 +3,12 @@
 // detail's columns with their sums and totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/config/Configures.h"
 #include "core/services/OrbelMath.h"
 #include "core/ui/UIManager.h"
+#include "engine/UI.h"
 #include "field/PayFeedback.h"
 #include "field/VuvArIru.h"
 #include "progression/AdministratorManager.h"
@@ -94,6 +97,50 @@ TEST_F(BoostDisplayTest, TheDetailListsItemsWithTheirSumAndTheTotalOnlyWhereTheG
     EXPECT_EQ(Detail(), second);
     EXPECT_TRUE(second->m_bVisible);
     EXPECT_FALSE(H().Logs().ContainsSubstring("uiBuffDetail exist"));
+}
+
+// However many boosts run, the boost line covers no other button of the
+// HUD: every button reachable without boosts stays reachable, no two
+// reachable buttons overlap, and the puzzle button still opens the puzzle.
+TEST_F(BoostDisplayTest, TheBoostLineCoversNoOtherButtonWhateverTheNumberOfBoosts) {
+    Boot({.level = 15});
+    auto paths = [] {
+        std::vector<std::string> out;
+        for (const engine::ButtonSpot& b : engine::EventSystem::ReachableButtons()) out.push_back(b.m_strPath);
+        return out;
+    };
+    const std::vector<std::string> before = paths();
+    ASSERT_FALSE(FindButton("TopBar/BtnPuzzle").empty());
+    auto* admins = progression::AdministratorManager::GetInstance();
+    auto ivy = std::make_shared<core::WorkerInfo>();
+    ivy->SetId(204);  // vehicles 20 % cheaper
+    Track()->GetModelTrackInfo()->AddWorker(ivy);
+    for (int boosts : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << boosts << " boosts");
+        if (boosts == 1) Use(140101);  // x2 coins
+        if (boosts == 2) Use(160101);  // x2 speed
+        if (boosts == 3) {
+            admins->Use(ivy);
+            admins->CastSkill(ivy);
+        }
+        H().StepSeconds(2.2);
+        Line().MainLoop();
+        ASSERT_EQ(Line().ShownValues().size(), (size_t)boosts);
+        const std::vector<std::string> now = paths();
+        for (const std::string& p : before)
+            EXPECT_NE(std::find(now.begin(), now.end(), p), now.end()) << p << " is covered";
+        std::vector<std::pair<std::string, engine::Rect>> rects;
+        for (const engine::ButtonSpot& b : engine::EventSystem::ReachableButtons())
+            if (auto* rt = b.m_pObject->GetComponent<engine::RectTransform>()) rects.emplace_back(b.m_strPath, rt->ScreenRect());
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const engine::Rect &a = rects[i].second, &b = rects[j].second;
+                bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+                EXPECT_FALSE(overlap) << rects[i].first << " overlaps " << rects[j].first;
+            }
+    }
+    ASSERT_TRUE(Tap("TopBar/BtnPuzzle"));
+    EXPECT_TRUE(H().StepUntil([&] { return H().SceneName() == "Game"; }, 120)) << "the tap opens the puzzle";
 }
 
 }  // namespace progression_test
