@@ -364,6 +364,8 @@ void Plane::ShowMergeEffect() {
     fx->SetActive(true);
     ske->m_nSortingOrder = 5;
     m_lstBoundEffects.push_back(engine::ObjectRef<engine::GameObject>(fx));
+    // The flash's own sound: merges in quick succession each get theirs.
+    core::AudioManager::Play(core::AudioManager::eSE::e_merge_succeed);
 }
 
 void Plane::EndMerge() {

@@ -6,6 +6,7 @@
 #include "core/boot/MainController.h"
 #include "core/config/Configures.h"
 #include "core/model/TrackInfo.h"
+#include "core/services/AudioManager.h"
 #include "core/services/NotificationCenter.h"
 #include "core/ui/UIMsgBox.h"
 #include "engine/Log.h"
@@ -283,6 +284,7 @@ void ResearchManager::Complete(const EnergyLockPtr& lock) {
     if (!lock || lock->GetStaus() != EnergyLockStatus::can_complete) return;
     lock->SetStatus(EnergyLockStatus::completed);
     Toast(11008);
+    core::AudioManager::Play(core::AudioManager::eSe_New::NengYuanJieSuoChengGong);
     eventOnCompleted();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/services/AudioManager.h"
 #include "core/config/Configures.h"
 #include "core/services/OrbelMath.h"
 #include "core/services/ResourceManager.h"
@@ -68,6 +69,7 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
     engine::Button* shop = RoundButton(group, "BtnVehicleShop", {-295, 0}, {150, 84}, "Res/Main/button_shop",
                                        Color::FromRgb(0x2E86C1));
     w->_btnOpenVuvArIru = shop;
+    core::AudioManager::BindClickSound(shop, core::AudioManager::eSe_New::GongChangAnNiu);
     core::ViewGuideScript::Attach(shop);
     // The pictogram (an awning over a car, drawn for this size) at the left,
     // the caption beside it: both as large as the button allows.
@@ -110,6 +112,7 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
     engine::Button* buy = RoundButton(recGo, "BtnRecommendBuy", {0, 0}, {340, 84}, "Res/Common/button_cash_buy",
                                       Color::FromRgb(0x27AE60));
     rec->_btnRecommendBuyAuto = buy;
+    core::AudioManager::BindClickSound(buy, core::AudioManager::eSe_New::TuiJianGouMaiAnNiu);
     rec->_imgButtonBg = buy->gameObject()->GetComponent<engine::Image>();
     rec->_imgAutoAvatar = UIFactory::CreateImage("AutoAvatar", buy->gameObject(), {-118, 0}, {76, 76}, Color::White());
     rec->_imgAutoAvatar->m_bRaycastTarget = false;
@@ -138,12 +141,14 @@ engine::GameObject* UICPosButtonsContainer::BuildTemplate(engine::GameObject* pa
 
     if (engine::Button* built = Admins().BuildHudButton(group, {300, 0})) {
         w->_btnAdmin = built;
+        core::AudioManager::BindClickSound(built, core::AudioManager::eSe_New::ZhuGuanAnNiu);
         w->m_bAdminButtonOwnsTaps = true;
         return w->gameObject();
     }
     engine::Button* admin = RoundButton(group, "BtnAdmin", {300, 0}, {130, 84}, "Res/Main/button_admin",
                                         Color::FromRgb(0x8E44AD));
     w->_btnAdmin = admin;
+    core::AudioManager::BindClickSound(admin, core::AudioManager::eSe_New::ZhuGuanAnNiu);
     core::ViewGuideScript::Attach(admin);
     if (engine::GameObject* cap = admin->gameObject()->Find("Text")) {
         w->_txtAdminName = cap->GetComponent<engine::Text>();

@@ -4,6 +4,7 @@
 #include "core/boot/DataManager.h"
 #include "core/config/Configures.h"
 #include "core/services/AccountSystem.h"
+#include "core/services/AudioManager.h"
 #include "core/services/ResourceManager.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIWidgets.h"
@@ -60,6 +61,7 @@ void LetTapsThrough(engine::GameObject* go) {
 engine::Button* TapAnywhere(engine::GameObject* parent) {
     engine::Button* b = UIFactory::CreateButton("BtnTapToClose", parent, {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.7f), "", 10);
     if (auto* rt = b->gameObject()->GetComponent<engine::RectTransform>()) rt->Stretch();
+    core::AudioManager::BindClickSound(b, core::AudioManager::eSe_New::GuanBiJieMianAnNiu);
     return b;
 }
 }  // namespace
@@ -276,6 +278,8 @@ void UIRandomLevelUpMain::DoUpgrade() {
     VuvArIru* shop = VuvArIru::GetInstance();
     int id = shop ? shop->DoFreeUpgradeAutomobileInfo() : 0;
     if (!id) return;
+    // The bought vehicle jumps several levels at once: the great merge's sound.
+    core::AudioManager::Play(core::AudioManager::eSE::e_greate_merge);
     SetStatus(1);
     SetBars(_pbSpeedShow, _pbProfitShow, id);
 }

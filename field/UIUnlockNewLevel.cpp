@@ -187,6 +187,8 @@ void UIUnlockNewLevel::Update() {
 void UIUnlockNewLevel::End() {
     m_nStatus = 0;
     SetVisible(false, true);
+    // Closed by a tap anywhere: the close button's sound.
+    core::AudioManager::Play(core::AudioManager::eSe_New::GuanBiJieMianAnNiu);
     if (s_field.ShowNewLotAnimation) s_field.ShowNewLotAnimation();
     if (s_field.SetDropEnabled) s_field.SetDropEnabled(true);
     // Features the level opened are announced now.

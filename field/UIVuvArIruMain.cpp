@@ -1,5 +1,6 @@
 #include "field/UIVuvArIruMain.h"
 
+#include "core/services/AudioManager.h"
 #include "core/ui/ViewGuideScript.h"
 
 #include <algorithm>
@@ -139,6 +140,7 @@ engine::GameObject* UIVehicleCounter::BuildTemplate(engine::GameObject* parent) 
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAds", go, {330, -10}, {290, 130}, Color::White(), "", 40);
     if (auto* img = ads->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonAds);
     row->_btnWatchAds = ads;
+    core::AudioManager::BindClickSound(ads, core::AudioManager::eSe_New::GuangGaoAnNiu);
     row->_txtWatchAdsFree = CaptionOf(ads);
     row->_priceAds = core::UIPriceLabel::Attach(row->_txtWatchAdsFree.Get(), 60);
     engine::Image* tag = UIFactory::CreateImage("TriangleTagOff", go, {430, 75}, {150, 50}, Color::FromRgb(0xE53935));
@@ -339,6 +341,7 @@ engine::GameObject* ResearchCounter::BuildTemplate(engine::GameObject* parent) {
     core::ViewGuideScript::Attach(begin, core::ViewGuideScript::LinkType::UIResearchCounter, row);
     if (auto* img = begin->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonCoin);
     row->_btnBeginUnlocking = begin;
+    core::AudioManager::BindClickSound(begin, core::AudioManager::eSe_New::KeYanZhongXinAnNiu);
     row->_imgCoinIcon = UIFactory::CreateImage("CoinIcon", begin->gameObject(), {-100, 0}, {64, 64}, Color::White());
     row->_imgCoinIcon->m_bRaycastTarget = false;
     row->_txtCoinPrice = UIFactory::CreateText("CoinPrice", begin->gameObject(), {30, 0}, {200, 70}, "", 36);
@@ -355,11 +358,13 @@ engine::GameObject* ResearchCounter::BuildTemplate(engine::GameObject* parent) {
     engine::Button* ads = UIFactory::CreateButton("BtnWatchAds", after, {360, -60}, {230, 80}, Color::White(), "", 28);
     if (auto* img = ads->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonAds);
     row->_btnWatchAds = ads;
+    core::AudioManager::BindClickSound(ads, core::AudioManager::eSe_New::GuangGaoAnNiu);
     row->_txtAdsTimeReduce = CaptionOf(ads);
     row->_priceAds = core::UIPriceLabel::Attach(row->_txtAdsTimeReduce.Get(), 40);
     engine::Button* cool = UIFactory::CreateButton("BtnWatchAdsColdDown", after, {360, -60}, {230, 80}, Color::White(), "", 28);
     if (auto* img = cool->gameObject()->GetComponent<engine::Image>()) img->SetSprite(Sprites().buttonGray);
     row->_btnWatchAds_ColdDown = cool;
+    core::AudioManager::BindClickSound(cool, core::AudioManager::eSe_New::GuangGaoAnNiu);
     row->_txtAdsColddownLeftTime = CaptionOf(cool);
 
     engine::GameObject* done = UIFactory::CreateRect("Unlocked", go, {0, 0}, {kRowWidth, kRowHeight});

@@ -8,6 +8,7 @@
 #include "core/model/UserInfo.h"
 #include "core/model/VyUtils.h"
 #include "core/services/AccountSystem.h"
+#include "core/services/AudioManager.h"
 #include "core/services/IdDefine.h"
 #include "core/services/NotificationCenter.h"
 #include "core/services/SystemTime.h"
@@ -233,6 +234,14 @@ void MallController::Grant(int nBuyId, int nCostId) {
     core::MallItemInfo& info = mall->GetItemInfo(nBuyId);
     AddRewardWithCfg(info);
     mall->IncBuyCount(info, nCostId, core::SystemTime::GetInstance()->GetTimestamp());
+    // Talent points and items have their purchase sounds; cash sounds as it
+    // arrives in the account.
+    if (const core::MallItemCfg* cfg = info.GetConfigure()) {
+        if (cfg->type == core::MallCfgViewType::SkillPoint)
+            core::AudioManager::Play(core::AudioManager::eSe_New::GouMaiJiNengDian);
+        else if (cfg->type != core::MallCfgViewType::Cash)
+            core::AudioManager::Play(core::AudioManager::eSe_New::GouMaiDaoJu);
+    }
 }
 
 void MallController::ShowMessage(int textId) {

@@ -9,6 +9,7 @@
 #include "core/model/Models.h"
 #include "core/model/UserInfo.h"
 #include "core/services/AccountSystem.h"
+#include "core/services/AudioManager.h"
 #include "core/services/NotificationCenter.h"
 #include "core/services/OrbelMath.h"
 #include "engine/Log.h"
@@ -442,6 +443,7 @@ void AdministratorManager::CastSkill(const WorkerPtr& record) {
     record->SetStatusEndTime(now.AddSeconds((double)GetRealTimeDuration(*cfg)));
     record->SetStatus(WorkStatus::Casting);
     if (world::District* t = CurTrack()) t->CalculateDPS(now);
+    core::AudioManager::Play(core::AudioManager::eSe_New::GuanLiYuanShiYongJiNeng);
     eventOnCastSkill(record);
     // Only this record is stepped: the others already had their step this second.
     ProcessWorker(record);

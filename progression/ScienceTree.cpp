@@ -5,6 +5,7 @@
 
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
+#include "core/services/AudioManager.h"
 #include "core/services/IdDefine.h"
 #include "core/services/MoneyCounter.h"
 #include "core/services/NotificationCenter.h"
@@ -186,6 +187,7 @@ bool ScienceTree::TryUpgrade(ScienceLeaf* leaf) {
     }
     SetSkillPoint(nLink, nPoints - nCost);
     leaf->SetLevel(nCurLevel + 1);
+    core::AudioManager::Play(core::AudioManager::eSe_New::TianFuXueXi);
     eventOnTreeInfoChanged.Invoke();
     Links().ReArrangeStartBelt();
     return true;

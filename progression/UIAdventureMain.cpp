@@ -65,6 +65,7 @@ UIAdventureCounter* BuildCard(engine::GameObject* parent, const std::string& nam
         engine::Button* begin = SkinnedButton("AdventureCounterBegin", go, {300, -60}, {250, 110}, Color::FromRgb(0x3DBE4A),
                                               "Res/Common/green_button_bg", 44);
         card->_btnBeginAdventure = begin;
+        core::AudioManager::BindClickSound(begin, core::AudioManager::eSe_New::KaiShiTanXianAnNiu);
         card->_txtGoto = CaptionOf(begin);
         // The hint tip of the best offer lights its begin button.
         core::ViewGuideScript::Attach(begin, core::ViewGuideScript::LinkType::AdventureCounter, card);
@@ -171,8 +172,6 @@ void UIAdventureCounter::UpdateMainCounting(int64_t nLeft) {
 }
 
 void UIAdventureCounter::OnClick_Begin() {
-    if (auto* audio = core::AudioManager::GetInstance())
-        audio->PlaySE_New(core::AudioManager::eSe_New::KaiShiTanXianAnNiu);
     if (UIAdventureMain* w = _uiAdventureMain.Get()) w->BeginAdventure(m_nCounterIndex);
 }
 
@@ -206,6 +205,8 @@ engine::GameObject* UIAdventureMain::BuildTemplate(engine::GameObject* parent) {
     engine::Button* refresh = SkinnedButton("BtnRefresh", list, {0, -600}, {460, 120}, Color::FromRgb(0x2F8CEB),
                                             "Res/Common/blue_button_bg", 40);
     w->_btnRefresh = refresh;
+    // A fresh list of offers: another adventure.
+    core::AudioManager::BindClickSound(refresh, core::AudioManager::eSe_New::ChongWanTanXianAnNiu);
     w->_txtResetLeftTime = CaptionOf(refresh);
 
     engine::GameObject* running = UIFactory::CreateRect("SubpanelAdventuring", panel, {0, -40}, {980, 1400});
@@ -226,6 +227,7 @@ engine::GameObject* UIAdventureMain::BuildTemplate(engine::GameObject* parent) {
     engine::Button* cool = SkinnedButton("BtnWatchAdsColdDown", play, {0, 0}, {420, 130}, Color::FromRgb(0x9AA3B0),
                                          "Res/Common/btn_gray", 40);
     w->_btnWatchAds_ColdDown = cool;
+    core::AudioManager::BindClickSound(cool, core::AudioManager::eSe_New::GuangGaoAnNiu);
     w->_txtAdsColddownLeftTime = CaptionOf(cool);
     big->_txtReduceTime_ColdDown = w->_txtAdsColddownLeftTime;
     w->SetVisible(false, true);

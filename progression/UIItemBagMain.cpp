@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/AudioManager.h"
 #include "core/config/Configures.h"
 #include "core/seams/AdsSeam.h"
 #include "core/seams/ShopSeam.h"
@@ -101,6 +102,7 @@ engine::GameObject* UIItemBagMain::BuildTemplate(engine::GameObject* parent) {
     engine::Button* shop = SkinnedButton("BtnOpenShop", bottom, {330, 0}, {320, 120}, Color::FromRgb(0x2F8CEB),
                                          "Res/Common/blue_button_bg", 44);
     w->_btnOpenShop = shop;
+    core::AudioManager::BindClickSound(shop, core::AudioManager::eSe_New::ShangChengAnNiu);
     w->_txtItemBtnText = CaptionOf(shop);
     return w->gameObject();
 }

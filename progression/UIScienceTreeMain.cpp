@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/services/AudioManager.h"
 #include "core/config/Configures.h"
 #include "core/config/TextFormat.h"
 #include "core/seams/ShopSeam.h"
@@ -399,7 +400,10 @@ void UIScienceTreeMain::Start() {
                 this);
         if (engine::Button* b = _btnClose.Get()) b->eventOnClick.Subscribe([this] { CloseScienceTreeMain(); }, this);
         for (const auto& ref : m_aryBuyButtons)
-            if (engine::Button* b = ref.Get()) b->eventOnClick.Subscribe([this] { OpenShopScienceMain(); }, this);
+            if (engine::Button* b = ref.Get()) {
+                b->eventOnClick.Subscribe([this] { OpenShopScienceMain(); }, this);
+                core::AudioManager::BindClickSound(b, core::AudioManager::eSe_New::ShangChengAnNiu);
+            }
     }
     SetText(_txtTitle, core::Configures::GetInfo(10063));
     for (const auto& ref : m_aryBuyButtons)

@@ -9,6 +9,7 @@
 #include "core/config/Configures.h"
 #include "core/model/VyUtils.h"
 #include "core/services/AccountSystem.h"
+#include "core/services/AudioManager.h"
 #include "core/seams/ProgressionSeam.h"
 #include "engine/Log.h"
 #include "world/Boosts.h"
@@ -545,6 +546,7 @@ bool District::DoPrestige() {
     core::Progression().ClearUfo();
     if (IsCurTrack())
         if (auto* map = MapManager::GetInstance()) map->TriggerEvent_EnterTrack(m_nId);
+    core::AudioManager::Play(core::AudioManager::eSe_New::ChongSheng);
     return true;
 }
 

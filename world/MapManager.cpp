@@ -7,6 +7,7 @@
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
 #include "core/services/AccountSystem.h"
+#include "core/services/AudioManager.h"
 #include "core/seams/DevPanelSeam.h"
 #include "core/seams/ProgressionSeam.h"
 #include "core/services/OrbelMath.h"
@@ -273,6 +274,8 @@ void MapManager::UnLockPlanet(int nPlanetId) {
     CloseBigMapForChange();
     EnterDistrict(nPlanetId, cfg->trackId.front(), false);
     Money::PlayUnlockSound();
+    // A new planet is a bigger step than a track: fireworks over the fanfare.
+    core::AudioManager::Play(core::AudioManager::eSE::e_firework);
     eventOnPlanetUnlocked.Invoke(nPlanetId);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/AudioManager.h"
 #include "core/config/Configures.h"
 #include "core/seams/AdsSeam.h"
 #include "core/services/OrbelMath.h"
@@ -401,6 +402,10 @@ engine::GameObject* UIBigMapMain::BuildTemplate(engine::GameObject* parent) {
     w->_btnTalent = RoundButton("BtnTalent", bottom, {0, -50}, "Res/BigMap/icon_science", w->_txtScience);
     w->_btnAdventure = RoundButton("BtnAdventure", bottom, {300, -50}, "Res/BigMap/icon_adventure", w->_txtAdventure);
     for (engine::Button* b : {w->_btnZengshou.Get(), w->_btnTalent.Get(), w->_btnAdventure.Get()}) core::ViewGuideScript::Attach(b);
+    using Clip = core::AudioManager::eSe_New;
+    core::AudioManager::BindClickSound(w->_btnZengshou.Get(), Clip::SaiDaoGuanLiAnNiu);
+    core::AudioManager::BindClickSound(w->_btnTalent.Get(), Clip::KeYanZhongXinAnNiu);
+    core::AudioManager::BindClickSound(w->_btnAdventure.Get(), Clip::TanXianAnNiu);
 
     int rows = 1;
     for (const auto& [id, row] : core::Configures::planet) rows = std::max(rows, (int)row.trackId.size());

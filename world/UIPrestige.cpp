@@ -1,5 +1,6 @@
 #include "world/UIPrestige.h"
 
+#include "core/services/AudioManager.h"
 #include "core/config/Configures.h"
 #include "core/seams/ProgressionSeam.h"
 #include "core/services/AccountSystem.h"
@@ -80,6 +81,7 @@ engine::GameObject* UIPrestige::BuildTemplate(engine::GameObject* parent) {
 
     engine::Button* doIt = PictureButton("BtnDoPrestige", notMax, {0, -270}, {460, 150}, "Res/Common/green_button_bg", 50);
     w->_btnDoPrestige = doIt;
+    core::AudioManager::BindClickSound(doIt, core::AudioManager::eSe_New::ChongShengAnNiu);
     w->_imgDoPrestige_Image = doIt->gameObject()->GetComponent<engine::Image>();
     w->_txtDoPrestige_Text = CaptionOf(doIt);
     w->_txtBtnPrestige = CaptionOf(doIt);

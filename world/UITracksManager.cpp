@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/AudioManager.h"
 #include "core/config/Configures.h"
 #include "core/ui/ViewGuideScript.h"
 #include "core/services/OrbelMath.h"
@@ -60,6 +61,7 @@ engine::GameObject* UIZengShouCounter::BuildTemplate(engine::GameObject* parent)
     row->_txtOfflineDps = Label("OfflineDps", go, {150, -82}, {240, 44}, 30, TextAnchor::MiddleLeft);
     engine::Button* btn = PictureButton("BtnRebuild", go, {340, 0}, {280, 170}, "Res/Common/green_button_bg", 34);
     row->_btnRebuild = btn;
+    core::AudioManager::BindClickSound(btn, core::AudioManager::eSe_New::ChongShengAnNiu);
     core::ViewGuideScript::Attach(btn, core::ViewGuideScript::LinkType::ZengShouCounter, row);
     row->_btnRebuildImage = btn->gameObject()->GetComponent<engine::Image>();
     row->_txtBtnTitle = CaptionOf(btn);

@@ -2,6 +2,8 @@
 
 #include "game/Wiring.h"
 
+#include <cmath>
+
 #include "core/boot/DataManager.h"
 #include "core/boot/GameTimerHost.h"
 #include "core/boot/MainController.h"
@@ -38,6 +40,7 @@
 #include "engine/Engine.h"
 #include "world/UIPrestige.h"
 #include "world/UITracksManager.h"
+#include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
 #include "engine/Report.h"
@@ -169,6 +172,14 @@ void RegisterScenes() {
         r["renderer"] = *path ? path : "none";
         // Images drawn as placeholders this run: empty once every picture exists.
         r["placeholders"] = engine::Resources::PlaceholderPaths();
+    });
+    // The sound effects played, oldest first (the last 200), each with its
+    // clip and the game time it started: what a player heard, for scripted checks.
+    engine::Report::Add("sounds", [](engine::Json& r) {
+        engine::Json list = engine::Json::array();
+        for (const engine::Audio::PlayedEffect& e : engine::Audio::RecentEffects())
+            list.push_back({{"clip", e.m_strClip}, {"time", std::round(e.m_dGameTime * 1000) / 1000}});
+        r["sounds"] = std::move(list);
     });
     engine::Report::Add("model", [](engine::Json& r) {
         auto* models = core::Models::GetInstance();

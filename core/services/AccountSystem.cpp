@@ -7,6 +7,7 @@
 
 #include "core/config/Configures.h"
 #include "core/model/Models.h"
+#include "core/services/AudioManager.h"
 #include "core/services/MoneyCounter.h"
 #include "core/services/NotificationCenter.h"
 #include "core/ui/UIManager.h"
@@ -81,6 +82,7 @@ void AccountSystem::IncCash(double amount) {
         return;
     }
     SetGreenCash(GetGreenCash() + amount, Def::eUseCashType::none);
+    if (amount > 0) AudioManager::Play(AudioManager::eSe_New::HuoDeMeiChao);
 }
 
 void AccountSystem::DecCash(double amount) {
@@ -103,6 +105,7 @@ void AccountSystem::ChangeCash(double amount) {
         value = 0;
     }
     SetGreenCash(value, Def::eUseCashType::none);
+    if (amount > 0) AudioManager::Play(AudioManager::eSe_New::HuoDeMeiChao);
 }
 
 void AccountSystem::CosumeCash(Def::eUseCashType purpose, int amount) {

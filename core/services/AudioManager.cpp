@@ -53,8 +53,52 @@ engine::AudioSource* AudioManager::MakeSource(const std::string& name, const std
     return src;
 }
 
+void AudioManager::BindClickSound(engine::Selectable* control, eSe_New clip) {
+    int i = static_cast<int>(clip);
+    if (control && i >= 0 && i < (int)SENewTable().size()) control->m_strClickSound = SENewTable()[i];
+}
+
+void AudioManager::BindNoClickSound(engine::Selectable* control) {
+    if (control) control->m_strClickSound = kNoClickSound;
+}
+
+std::string AudioManager::ClickClipOf(const engine::Selectable& control) {
+    const std::string& bound = control.m_strClickSound;
+    if (bound == kNoClickSound) return "";
+    if (!bound.empty()) return bound;
+    engine::GameObject* go = control.gameObject();
+    if (go && go->Name() == "BtnClose") return SENewTable()[static_cast<int>(eSe_New::GuanBiJieMianAnNiu)];
+    return SENewTable()[static_cast<int>(eSe_New::Default_Click_Button)];
+}
+
+void AudioManager::PlayClickSound(const engine::Selectable& control) {
+    std::string clip = ClickClipOf(control);
+    if (clip.empty()) return;
+    const auto& fixed = SENewTable();
+    for (size_t i = 0; i < fixed.size(); ++i)
+        if (fixed[i] == clip) return PlaySE_New(static_cast<eSe_New>(i));
+    const auto& pooled = SETable();
+    for (size_t i = 0; i < pooled.size(); ++i)
+        if (pooled[i] == clip) return PlaySE(static_cast<eSE>(i));
+    engine::Log::Warning("AudioManager: no clip " + clip + " for a button, the default click plays");
+    PlayDefaultClick();
+}
+
+void AudioManager::Play(eSE id) {
+    if (AudioManager* a = GetInstance()) a->PlaySE(id);
+}
+
+void AudioManager::Play(eSe_New id) {
+    if (AudioManager* a = GetInstance()) a->PlaySE_New(id);
+}
+
 void AudioManager::Awake() {
     SingletonBehaviour<AudioManager>::Awake();
+    // Taps on every button and toggle of the scene come here (the puzzle's
+    // scene has no audio manager and plays its own button sound).
+    engine::Selectable::SetClickSoundPlayer([](const engine::Selectable& c) {
+        if (AudioManager* a = GetInstance()) a->PlayClickSound(c);
+    });
     for (const std::string& name : BGMTable()) m_aryBGM.push_back(MakeSource(name, "Sounds/" + name, true, true));
     _BMG = m_aryBGM.empty() ? nullptr : m_aryBGM[0];
     for (int i = 0; i < (int)eSe_New::Count; ++i)

@@ -9,6 +9,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
+#include "engine/UI.h"
 
 namespace core {
 
@@ -80,6 +81,23 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    // What a tap on a button or toggle plays (after the control has acted):
+    // the clip of its kind, bound once where the control is made; a control
+    // left unbound plays the default click, and a close button (an object
+    // named "BtnClose") the close clip. A control whose action plays its own
+    // sound is bound to none, so a tap never sounds twice.
+    static constexpr const char* kNoClickSound = "-";
+    static void BindClickSound(engine::Selectable* control, eSe_New clip);
+    static void BindNoClickSound(engine::Selectable* control);
+    // The clip a tap on the control plays ("" for none).
+    static std::string ClickClipOf(const engine::Selectable& control);
+    void PlayClickSound(const engine::Selectable& control);
+
+    // Plays an effect where the event happens, when the scene has an audio
+    // manager (and sound is on).
+    static void Play(eSE id);
+    static void Play(eSe_New id);
 
     void ToggleBMG();
     void PlaySE(eSE id);

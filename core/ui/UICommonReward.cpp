@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/UI.h"
 
+#include "core/services/AudioManager.h"
 #include "core/services/ResourceManager.h"
 
 namespace core {
@@ -77,6 +78,8 @@ void UICommonReward::ShowNextReward() {
         const ItemCfg* row = Configures::item.Find(first.first);
         t->SetText(row ? row->desc : "");
     }
+    // Each reward comes out of its box.
+    AudioManager::Play(AudioManager::eSE::e_open_box);
     PlayScale();
 }
 

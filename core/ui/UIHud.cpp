@@ -10,6 +10,7 @@
 #include "core/model/TaskInfo.h"
 #include "core/model/UserInfo.h"
 #include "core/services/AccountSystem.h"
+#include "core/services/AudioManager.h"
 #include "core/services/MoneyCounter.h"
 #include "core/services/NotificationCenter.h"
 #include "core/services/OrbelMath.h"
@@ -157,6 +158,8 @@ engine::GameObject* UITopButtons::BuildTemplate(engine::GameObject* parent) {
     w->_btnUfo = HudButton(bar, "BtnUfo", {160, 0}, "icon_ufo", "", 120);
     w->_btnPuzzle = HudButton(bar, "BtnPuzzle", {20, 0}, "icon_puzzle", Configures::GetInfo(10137), 120);
     w->_btnCheat = HudButton(bar, "BtnCheat", {-180, 0}, "icon_cheat", "", 100);
+    AudioManager::BindClickSound(w->_btnPrestige.Get(), AudioManager::eSe_New::ChongShengAnNiu);
+    AudioManager::BindClickSound(w->_btnRecharge.Get(), AudioManager::eSe_New::ZuanShiGouMaiJieMianAnNiu);
     w->_goUfoLocation = UIFactory::CreateRect("UfoLocation", bar, {160, -160}, {10, 10});
     return w->gameObject();
 }
@@ -257,6 +260,13 @@ engine::GameObject* UIBottomButtonsContainer::BuildTemplate(engine::GameObject* 
     // time left, both in the caption's place: one label at a time.
     w->_btnOpebAdsMain = HudButton(bar, "BtnAdsBoost", {340, 0}, "icon_ads", "", 120);
     w->_btnActivity = HudButton(bar, "BtnActivity", {480, 0}, "icon_activity", "", 110);
+    using Clip = AudioManager::eSe_New;
+    AudioManager::BindClickSound(w->_btnOpenBigMap.Get(), Clip::DaDiTuAnNiu);
+    AudioManager::BindClickSound(w->_btnOpenShoppinMall.Get(), Clip::ShangChengAnNiu);
+    AudioManager::BindClickSound(w->_btnOpenItemBag.Get(), Clip::DaoJuAnNiu);
+    AudioManager::BindClickSound(w->_btnOpebAdsMain.Get(), Clip::GuangGaoAnNiu);
+    // The activity panel's button (its panel says "coming soon") sounds as the shop's.
+    AudioManager::BindClickSound(w->_btnActivity.Get(), Clip::ShangChengAnNiu);
     engine::Image* dot = UIFactory::CreateImage("FlagTask", w->_btnOpenTask->gameObject(), {50, 50}, {34, 34},
                                                 Color::FromRgb(0xE53935));
     dot->m_bRaycastTarget = false;
@@ -475,6 +485,7 @@ engine::GameObject* UIGeneralMoneyCounters_Main::BuildTemplate(engine::GameObjec
         if (auto* img = pill->gameObject()->GetComponent<engine::Image>()) img->SetSprite(bg);
     if (engine::GameObject* cap = pill->gameObject()->Find("Text")) cap->SetActive(false);
     w->_btnRecharge = pill;
+    AudioManager::BindClickSound(pill, AudioManager::eSe_New::ZuanShiGouMaiJieMianAnNiu);
     engine::Image* icon = UIFactory::CreateImage("CashIcon", pill->gameObject(), {-112, 2}, {80, 80}, Color::White(),
                                                  engine::Resources::LoadSprite("Res/Common/cash"));
     icon->m_bRaycastTarget = false;

@@ -6,6 +6,7 @@
 #include "core/boot/Controllers.h"
 #include "core/seams/AdsSeam.h"
 #include "core/config/Configures.h"
+#include "core/services/AudioManager.h"
 #include "core/services/SettingsController.h"
 #include "core/ui/UICommonConfirm.h"
 #include "core/ui/UICommonReward.h"
@@ -355,6 +356,8 @@ void UIManager::AddAdsStatusComponet(int eAdsPointId, engine::Button* btn, eUIId
     info.eWindowId = eWindowId;
     info.nAdsCfgId = eAdsPointId;
     info._btn = btn;
+    // Every watch-ad button sounds as an ad button, unless bound otherwise.
+    if (btn->m_strClickSound.empty()) AudioManager::BindClickSound(btn, AudioManager::eSe_New::GuangGaoAnNiu);
     engine::GameObject* go = btn->gameObject();
     engine::Text* txt = go->GetComponentInChildren<engine::Text>(true);
     if (!txt) engine::Log::Error("txtTitle not found");

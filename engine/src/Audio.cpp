@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "LazyLibrary.h"
 
 namespace engine {
@@ -75,6 +76,7 @@ struct AudioState {
     std::map<std::string, Mix_Music*> m_dicMusic;
     std::set<std::string> m_setLogged;
     std::vector<std::string> m_lstHistory;
+    std::deque<Audio::PlayedEffect> m_lstRecent;
     std::string m_strMusic;
     bool m_bMusicPlaying = false;
     float m_fEffectVolume = 1;
@@ -195,6 +197,10 @@ void Audio::SetMusicVolume(float v) {
 int Audio::PlayEffect(const std::string& name, float volume, bool loop, int channel) {
     AudioState& s = S();
     s.m_lstHistory.push_back("effect:" + name);
+    const std::string prefix = "Sounds/";
+    std::string clip = name.compare(0, prefix.size(), prefix) == 0 ? name.substr(prefix.size()) : name;
+    if (s.m_lstRecent.size() >= kRecentEffects) s.m_lstRecent.pop_front();
+    s.m_lstRecent.push_back({std::move(clip), Time::GameTime()});
     if (ClipFile(name).empty()) {
         LogOnce("Audio clip not found: " + name);
         return -1;
@@ -223,7 +229,11 @@ void Audio::StopAllEffects() {
 void Audio::SetEffectVolume(float v) { S().m_fEffectVolume = std::clamp(v, 0.0f, 1.0f); }
 
 const std::vector<std::string>& Audio::History() { return S().m_lstHistory; }
-void Audio::ClearHistory() { S().m_lstHistory.clear(); }
+const std::deque<Audio::PlayedEffect>& Audio::RecentEffects() { return S().m_lstRecent; }
+void Audio::ClearHistory() {
+    S().m_lstHistory.clear();
+    S().m_lstRecent.clear();
+}
 
 void Audio::Close() {
     AudioState& s = S();
@@ -244,6 +254,7 @@ void Audio::Close() {
     s.m_bTried = false;
     s.m_bMusicPlaying = false;
     s.m_strMusic.clear();
+    s.m_lstRecent.clear();
 }
 
 // ---- AudioSource ----

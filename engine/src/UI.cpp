@@ -1293,7 +1293,21 @@ void EventSystem::Process() {
 Selectable::Selectable(const Selectable& o)
     : Behaviour(o), IPointerDownHandler(), IPointerUpHandler(), IPointerEnterHandler(), IPointerExitHandler(),
       m_pTargetGraphic(), m_normalColor(o.m_normalColor), m_pressedColor(o.m_pressedColor),
-      m_disabledColor(o.m_disabledColor), m_fPressedScale(o.m_fPressedScale), m_bInteractable(o.m_bInteractable) {}
+      m_disabledColor(o.m_disabledColor), m_fPressedScale(o.m_fPressedScale), m_strClickSound(o.m_strClickSound),
+      m_bInteractable(o.m_bInteractable) {}
+
+namespace {
+Selectable::ClickSoundPlayer& ClickPlayer() {
+    static Selectable::ClickSoundPlayer s;
+    return s;
+}
+}  // namespace
+
+void Selectable::SetClickSoundPlayer(ClickSoundPlayer fn) { ClickPlayer() = std::move(fn); }
+
+void Selectable::PlayClickSound() const {
+    if (ClickPlayer()) ClickPlayer()(*this);
+}
 
 void Selectable::SetInteractable(bool on) { m_bInteractable = on; }
 
@@ -1349,14 +1363,12 @@ void Selectable::OnDisable() {
     m_bPressed = m_bHover = false;
 }
 
-void Button::OnPointerClick(PointerEventData& e) {
-    if (!IsInteractable() || !IsActiveAndEnabled()) return;
-    eventOnClick();
-}
+void Button::OnPointerClick(PointerEventData& e) { Click(); }
 
 void Button::Click() {
     if (!IsInteractable() || !IsActiveAndEnabled()) return;
     eventOnClick();
+    PlayClickSound();
 }
 
 std::unique_ptr<Component> Button::CloneComponent() const {
@@ -1388,6 +1400,7 @@ void Toggle::OnPointerClick(PointerEventData& e) {
     if (!IsInteractable() || !IsActiveAndEnabled()) return;
     if (m_bIsOn && m_pGroup && !m_pGroup->m_bAllowSwitchOff) return;
     SetIsOn(!m_bIsOn);
+    PlayClickSound();
 }
 
 void Toggle::Start() {

@@ -127,6 +127,37 @@ TEST_F(UiRouting, ButtonStatesAndInteractable) {
     EXPECT_TRUE(EventSystem::IsPointerOverUI({540, 960}));
 }
 
+// A tap's sound goes to the one click-sound player after the control has
+// acted, with the control's clip; a refused tap sounds nothing; a clone keeps
+// the clip.
+TEST_F(UiRouting, ClickSoundPlaysAfterTheControlActed) {
+    std::vector<std::string> heard;
+    Selectable::SetClickSoundPlayer([&](const Selectable& c) { heard.push_back(c.Owner()->Name() + ":" + c.m_strClickSound); });
+    auto* b = UIFactory::CreateButton("Btn", m_pCanvas, {0, -300}, {300, 120}, Color::White(), "Go");
+    b->m_strClickSound = "shop";
+    b->eventOnClick.Subscribe([&] { heard.push_back("acted"); });
+    Tap({540, 660});
+    b->Click();
+    EXPECT_EQ(heard, (std::vector<std::string>{"acted", "Btn:shop", "acted", "Btn:shop"}));
+    heard.clear();
+    b->SetInteractable(false);
+    Tap({540, 660});
+    b->Click();
+    EXPECT_TRUE(heard.empty());
+    b->SetInteractable(true);
+
+    GameObject* copy = b->Owner()->Clone(m_pCanvas);
+    copy->GetComponent<RectTransform>()->SetAnchoredPosition({0, 300});
+    copy->SetName("Copy");
+    Frames();
+    auto* t = UIFactory::CreateImage("Switch", m_pCanvas, {0, 0}, {200, 100}, Color::White())->Owner()->AddComponent<Toggle>();
+    Tap({540, 1260});
+    Tap({540, 960});
+    EXPECT_EQ(heard, (std::vector<std::string>{"Copy:shop", "Switch:"}));
+    EXPECT_TRUE(t->IsOn());
+    Selectable::SetClickSoundPlayer(nullptr);
+}
+
 TEST_F(UiRouting, HitTestListsEveryElementWithTagsTopMostFirst) {
     Image* bin = UIFactory::CreateImage("Bin", m_pCanvas, {0, 0}, {300, 300}, Color::White());
     bin->Owner()->SetTag("Recycle");

@@ -5,6 +5,7 @@
 // audio device use a null backend: nothing is heard and nothing is playing,
 // but every request is recorded (History) so tests can see what would play.
 // A missing clip is silent and logged once.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ public:
 
     // Every music and effect request, in order ("music:<name>", "effect:<name>").
     static const std::vector<std::string>& History();
+    // The last kRecentEffects effect requests, oldest first: the clip's name
+    // without a leading "Sounds/" and the game time of the request. Cleared
+    // with the history and when the engine shuts down.
+    struct PlayedEffect {
+        std::string m_strClip;
+        double m_dGameTime = 0;
+    };
+    static constexpr size_t kRecentEffects = 200;
+    static const std::deque<PlayedEffect>& RecentEffects();
     static void ClearHistory();
     static void Close();
 };

@@ -369,6 +369,13 @@ public:
     Color m_pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color m_disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float m_fPressedScale = 1;  // > 1 grows the control while pressed
+    // The sound a tap plays, by name, handed to the click-sound player after
+    // the control has acted (so a tap that turns sound off is silent). Empty
+    // leaves the choice to the player (a game plays its default click).
+    std::string m_strClickSound;
+    using ClickSoundPlayer = std::function<void(const Selectable&)>;
+    // One player for the whole process; an empty function plays nothing.
+    static void SetClickSoundPlayer(ClickSoundPlayer fn);
 
     bool Interactable() const { return m_bInteractable; }
     void SetInteractable(bool on);
@@ -398,9 +405,12 @@ protected:
         to->m_pressedColor = from.m_pressedColor;
         to->m_disabledColor = from.m_disabledColor;
         to->m_fPressedScale = from.m_fPressedScale;
+        to->m_strClickSound = from.m_strClickSound;
         to->m_bInteractable = from.m_bInteractable;
         return to;
     }
+    // Hands the tap's sound to the click-sound player.
+    void PlayClickSound() const;
     bool m_bInteractable = true;
     bool m_bPressed = false, m_bHover = false;
     Vec3 m_vRestScale{1, 1, 1};
