@@ -294,6 +294,28 @@ TEST_F(FirstPlayTest, AtTheMergeStepOnlyTheGuidedDragIsPassedOn) {
     EXPECT_EQ(Record().GetGuideCount(101), tutorial::UIGuideFirstIn::dialog_drag_to_airline);
 }
 
+// A drop onto a full loop at the loop step: the field's own message, the
+// vehicle back on its lot, and the step waits for a real run.
+TEST_F(FirstPlayTest, AtTheLoopStepAFullLoopSaysSoAndTheStepWaits) {
+    ClearField();
+    ASSERT_NE(First(), nullptr);
+    First()->ChangeBigStep(tutorial::UIGuideFirstIn::drag_to_airline_level2);
+    field::Plane* d = Put(0, 2);
+    auto* belt = field::StartBelt::GetInstance();
+    for (int i = 0; i < belt->GetCapacity(); ++i) Put(i + 1, 1)->BeginRun(0);
+    h->Step(30);
+    ASSERT_FALSE(belt->CheckIfCanRun());
+    ASSERT_TRUE(First()->IsDoing());
+    ASSERT_EQ(First()->m_nBigStep, tutorial::UIGuideFirstIn::drag_to_airline_level2);
+    h->Logs().Clear();
+    h->Drag(LotPoint(0), field::Main::WorldToCanvas(belt->GetTransform().Position()), 10);
+    h->Step(60);
+    EXPECT_TRUE(h->Logs().ContainsSubstring("msg 10018"));
+    EXPECT_EQ(First()->m_nBigStep, tutorial::UIGuideFirstIn::drag_to_airline_level2);
+    EXPECT_EQ(LotAt(0)->GetPlane(), d);
+    EXPECT_EQ(d->GetPlaneStatus(), field::Main::ePlaneStatus::idle);
+}
+
 }  // namespace
 
 // ---- energy locks ---------------------------------------------------------------------
