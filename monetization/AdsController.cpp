@@ -176,23 +176,23 @@ int AdsController::GetCount(int cfgId) const {
 
 void AdsController::IncCount(int cfgId) { m_mapAdsCount[cfgId] = GetCount(cfgId) + 1; }
 
+// The day's count starts again on a later day than the saved one only: while
+// the clock reads an earlier day (set back), the saved day and its count hold.
 int AdsController::GetDayCount(int cfgId) {
-    int d = Today();
-    if (!engine::Preferences::HasKey(DayKey(cfgId)) || engine::Preferences::GetInt(DayKey(cfgId)) != d) {
-        engine::Preferences::SetInt(DayKey(cfgId), d);
+    if (!engine::Preferences::HasKey(DayKey(cfgId)) || Today() > engine::Preferences::GetInt(DayKey(cfgId))) {
+        engine::Preferences::SetInt(DayKey(cfgId), Today());
         engine::Preferences::SetInt(CountKey(cfgId), 0);
     }
     return engine::Preferences::GetInt(CountKey(cfgId), 0);
 }
 
 int AdsController::PeekDayCount(int cfgId) const {
-    if (!engine::Preferences::HasKey(DayKey(cfgId)) || engine::Preferences::GetInt(DayKey(cfgId)) != Today()) return 0;
+    if (!engine::Preferences::HasKey(DayKey(cfgId)) || Today() > engine::Preferences::GetInt(DayKey(cfgId))) return 0;
     return engine::Preferences::GetInt(CountKey(cfgId), 0);
 }
 
 void AdsController::IncDaysCount(int cfgId) {
     int c = GetDayCount(cfgId);
-    engine::Preferences::SetInt(DayKey(cfgId), Today());
     engine::Preferences::SetInt(CountKey(cfgId), c + 1);
 }
 

@@ -45,7 +45,7 @@ void TaskManager::Update() {
 
 void TaskManager::CheckDay() {
     int64_t today = Today();
-    if (today == m_nLastDay) return;
+    if (today <= m_nLastDay) return;
     m_nLastDay = today;
     core::UserInfo* user = User();
     if (!user) return;

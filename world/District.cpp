@@ -149,6 +149,9 @@ void District::CalculateCoinGain() {
     // A clock moved back pays nothing for that span; the next interval
     // starts at the new now.
     if (!(seconds > 0)) seconds = 0.0;
+    // Nor does a span from a clock that was never set to one that was.
+    if (seconds > 0 && !core::GameClock::MeasurableSpan(m_dtLastCalculateTime.ToUnixSeconds(), now.ToUnixSeconds()))
+        seconds = 0.0;
     double cps = CalculateDPS(now);
     double gain = seconds * cps;
     if (m_bOffline) gain *= Boosts::OfflineRateAt(now);
@@ -379,6 +382,9 @@ DateTime District::GetOfflineSettleStart(const DateTime& now) const {
     if (m_dtPaidThrough > start) start = m_dtPaidThrough;
     // On screen for the whole span: the laps paid it.
     if (!m_bOffline && m_dtOnlineSince <= start) start = now;
+    // Left while the device clock was never set (a phone at 1970): how long
+    // it was away cannot be known, so nothing is paid for it.
+    if (!core::GameClock::MeasurableSpan(start.ToUnixSeconds(), now.ToUnixSeconds())) start = now;
     return start;
 }
 

@@ -36,7 +36,9 @@ void MapForCore::CurrentTrackOffline() {
 double MapForCore::CurrentTrackOfflineSeconds() {
     District* d = Cur();
     if (!d) return 0.0;
-    double s = (GetSystemTime() - d->GetLastTime()).TotalSeconds();
+    const core::DateTime now = GetSystemTime(), left = d->GetLastTime();
+    if (!core::GameClock::MeasurableSpan(left.ToUnixSeconds(), now.ToUnixSeconds())) return 0.0;
+    double s = (now - left).TotalSeconds();
     return s > 0 ? s : 0.0;
 }
 

@@ -12,6 +12,7 @@
 #include "core/model/SaveRepair.h"
 #include "core/model/UserInfo.h"
 #include "core/model/VyUtils.h"
+#include "core/services/GameClock.h"
 #include "core/services/NotificationCenter.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -73,6 +74,9 @@ bool GameDataController::LoadSave() {
     m_bModelMissing = false;
     m_bSavingStopped = false;
     if (LoadFromFile()) {
+        // The save was written at its last stamp: the game's clock never reads
+        // earlier, whatever the device clock says now.
+        GameClock::RaiseFloorUnixSeconds(Models::GetInstance()->GetLastTimestamp());
         // A save that lacks rows the field is built from is mended from the
         // default save (and saved so at the next save).
         if (std::optional<engine::Json> def = Configures::ParseConfigure(DEFAULT_SAVE))

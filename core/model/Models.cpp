@@ -2,6 +2,7 @@
 #include "core/model/SaveValue.h"
 #include "core/model/VyUtils.h"
 
+#include "core/services/GameClock.h"
 #include "core/services/SystemTime.h"
 
 namespace core {
@@ -62,6 +63,9 @@ void Models::WriteJson(engine::JsonWriter& w) const {
 }
 
 std::string Models::GetJsonText() const {
+    // The stamp written is a moment lived through: the clock never reads
+    // earlier again, so the next save's stamp is never older.
+    GameClock::HoldNow();
     engine::JsonWriter w(m_nTextCapacity);
     {
         // Most records hold the same few date-times: each is converted once.

@@ -44,8 +44,10 @@ void TaskInfo::WriteJson(engine::JsonWriter& w) const {
 }
 
 void TaskInfo::CheckReset() {
+    // The day's progress starts again on a later day only: a clock set back
+    // keeps the saved day and what was done on it.
     int64_t d = VyUtils::GetDays(SystemTime::GetInstance()->GetTimestamp());
-    if (m_nDays == d) return;
+    if (d <= m_nDays) return;
     m_nCount = 0;
     m_eState = TaskStatus::Running;
     m_nDays = d;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/services/GameClock.h"
 #include "engine/Clock.h"
 
 namespace core {
@@ -47,8 +48,9 @@ public:
     // The local date and time of a Unix moment in the device's time zone.
     static DateTime FromUnixMs(int64_t unixMs) { return FromLocal(engine::WallClock::ToLocal(unixMs)); }
     static DateTime FromUnixSeconds(int64_t unixSeconds) { return FromUnixMs(unixSeconds * 1000); }
-    // The device's local date and time now.
-    static DateTime Now() { return FromUnixMs(engine::WallClock::NowUnixMs()); }
+    // The local date and time now on the game's clock (the device's, never
+    // earlier than a moment already lived through: GameClock).
+    static DateTime Now() { return FromUnixMs(GameClock::NowUnixMs()); }
 
     // Back to Unix time through the device's time zone.
     int64_t ToUnixMs() const { return engine::WallClock::FromLocal(ToLocal()); }

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/Clock.h"
+#include "core/services/GameClock.h"
 
 namespace core {
 
@@ -31,7 +31,7 @@ int64_t SystemTime::GetTimestamp() const {
     // The wall clock's moment rounded to whole milliseconds (ties to even),
     // then whole seconds with the remainder dropped toward zero: within half a
     // millisecond before a full second it already shows the next second.
-    const int64_t us = engine::WallClock::NowUnixUs();
+    const int64_t us = GameClock::NowUnixUs();
     int64_t ms = us >= 0 ? us / 1000 : -((-us + 999) / 1000);  // floor
     const int64_t rest = us - ms * 1000;                        // 0 to 999
     if (rest > 500 || (rest == 500 && (ms & 1) != 0)) ++ms;

@@ -237,9 +237,11 @@ TEST_F(SettingsFixture, SwitchesAndLanguageRowsAreDrawnAsPictures) {
 
 TEST_F(SettingsFixture, ScreenshotsInEnglishAndJapanese) {
     Start(true);
-    // Written for a look by eye; LOOPLINE_SHOT_DIR chooses the folder.
+    // Kept for a look by eye only when LOOPLINE_SHOT_DIR names a folder;
+    // otherwise written into the test's own folder, removed with it.
     const char* env = std::getenv("LOOPLINE_SHOT_DIR");
-    const std::string dir = env ? env : (std::filesystem::temp_directory_path() / "loopline_shots").string();
+    testing_support::TempDir own;
+    const std::string dir = env && *env ? std::string(env) : own.Path();
     std::filesystem::create_directories(dir);
     for (const char* lang : {"en", "ja"}) {
         core::Controllers::settings().SetLanguage(lang);
