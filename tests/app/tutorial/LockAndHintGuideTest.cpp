@@ -38,6 +38,7 @@ struct SaveSpec {
     int level = 14;
     double coins = 1e12;
     int cash = 20;
+    int prestige = 0;
     std::vector<int> guidesToRun;  // guide ids whose record is 0 (all others done)
 };
 
@@ -50,6 +51,7 @@ protected:
         doc["user"]["planets"][0]["track"][0]["lv"] = spec.level;
         doc["user"]["planets"][0]["gold"] = spec.coins;
         doc["user"]["cash"] = spec.cash;
+        doc["user"]["planets"][0]["track"][0]["rebuild"] = spec.prestige;
         testing_support::MarkTutorialsDone(doc);
         for (int id : spec.guidesToRun) doc["user"]["guide"][std::to_string(id)] = 0;
         ASSERT_TRUE(core::VyUtils::SaveJsonToFile(doc, engine::Files::Join(dir.Path(), "vy.d0"), true));
@@ -67,6 +69,17 @@ protected:
         for (const auto& [key, lock] : Info().GetEnergyLockInfos())
             if (lock && lock->GetLv() < level) lock->SetStatus(EnergyLockStatus::completed);
         field::ResearchManager::GetInstance()->MainLoop();
+    }
+    // Begins a lock as the shop's row does: the confirmation, then its Yes.
+    void BeginLock(const LockPtr& lock) {
+        field::ResearchManager::GetInstance()->BeginUnlock(lock);
+        h->Step(2);
+        core::UIMsgBox* box = core::UIMsgBox::GetInstance();
+        ASSERT_TRUE(box->IsYesNoShowing());
+        box->OnClickButton_Ok();
+        h->Step(2);
+        ASSERT_EQ(lock->GetStaus(), EnergyLockStatus::unlocking);
+        ASSERT_FALSE(box->IsYesNoShowing());
     }
     engine::Vec2 LegalCentre() const {
         UIFreshGuideMain* o = Overlay();
@@ -105,10 +118,18 @@ protected:
         auto* c = core::UIManager::GetInstance()->GetUI<field::UICPosButtonsContainer>(core::eUIId::cpos_container);
         return c ? c->GetOpenVuvArIruButton() : nullptr;
     }
-    void TapLegal() {
-        h->Step(40);  // the spotlight has closed onto its target
+    // With the shop closed the guide lights the open-shop button; its tap
+    // opens the shop with the lock's row in view.
+    void OpenShopThroughTheGuide(UIGuideBase* g) {
+        ASSERT_FALSE(Shop()->IsVisible());
+        // A dialog the guide showed for an earlier state is read first.
+        if (DialogShows()) ReadDialog();
+        ASSERT_TRUE(h->StepUntil([&] { return g->IsDoing(); }, 120));
+        h->Step(40);
+        ExpectLegalOn(OpenShopButton(), "the open-shop button");
         h->Tap(LegalCentre());
         h->Step(5);
+        ASSERT_TRUE(Shop()->IsVisible());
     }
     testing_support::TempDir dir;
 };
@@ -191,13 +212,8 @@ TEST_F(LockAndHintGuideTest, TheSpeedUpStagePointsAtCashOrTheAdButtonByLevelAndC
         ASSERT_NE(g, nullptr);
         CompleteLocksBelow(c.level);
         LockPtr lock = LockAt(c.level);
-        auto* research = field::ResearchManager::GetInstance();
-        research->BeginUnlock(lock);
-        ASSERT_TRUE(research->DoBeginUnlock());
-        ClosePopups();
-        Shop()->OpenVuvArIruMain(-1);
-        h->Step(3);
-        ASSERT_TRUE(h->StepUntil([&] { return g->IsDoing(); }, 120));
+        BeginLock(lock);
+        OpenShopThroughTheGuide(g);
         if (DialogShows()) ReadDialog();
         field::ResearchCounter* row = Shop()->GetEnergyLockCounter(lock.get());
         ASSERT_NE(row, nullptr);
@@ -229,19 +245,17 @@ TEST_F(LockAndHintGuideTest, TheLockGuideSkipsALockWithAnAdWatchedAndLeadsToTheC
     auto* g = Guide<tutorial::UIGuideEnergyUnlock>();
     CompleteLocksBelow(13);
     LockPtr lock = LockAt(13);
-    auto* research = field::ResearchManager::GetInstance();
-    research->BeginUnlock(lock);
-    ASSERT_TRUE(research->DoBeginUnlock());
-    research->WatchAdsToReduceTime(lock);
-    ClosePopups();
+    BeginLock(lock);
+    field::ResearchManager::GetInstance()->WatchAdsToReduceTime(lock);
     h->StepSeconds(2);
     EXPECT_EQ(g->SelectLock(), nullptr);
     EXPECT_FALSE(g->IsDoing());
 
     lock->SetStatus(EnergyLockStatus::can_complete);
-    Shop()->OpenVuvArIruMain(-1);
-    h->Step(3);
-    ASSERT_TRUE(h->StepUntil([&] { return g->IsDoing(); }, 120));
+    OpenShopThroughTheGuide(g);
+    h->Step(2);
+    ASSERT_TRUE(DialogShows());
+    EXPECT_EQ(ReadDialog(), std::vector<int>{20013}) << "the complete dialog of level 13";
     field::ResearchCounter* row = Shop()->GetEnergyLockCounter(lock.get());
     ASSERT_NE(row, nullptr);
     h->Step(40);
@@ -264,10 +278,7 @@ TEST_F(LockAndHintGuideTest, TheCompleteGuideLeadsToTheFirstLocksCompleteButtonO
     LockPtr lock = LockAt(8);
     ASSERT_NE(lock, nullptr);
     h->StepSeconds(1.1);
-    auto* research = field::ResearchManager::GetInstance();
-    research->BeginUnlock(lock);
-    ASSERT_TRUE(research->DoBeginUnlock());
-    ClosePopups();
+    BeginLock(lock);
     h->StepSeconds(2);
     EXPECT_FALSE(g->IsDoing()) << "the lock still runs";
 
@@ -307,8 +318,7 @@ TEST_F(LockAndHintGuideTest, TheFreeVehicleGuideMakesTheOfferDueAndGivesTheVehic
     for (const Case& c : {Case{"below the guide's level", 4, 0, false}, Case{"after a prestige", 6, 1, false},
                           Case{"at the guide's level", 5, 0, true}}) {
         SCOPED_TRACE(c.name);
-        BootWith({.level = c.level, .guidesToRun = {tutorial::eGuideId::free_auto}});
-        if (c.prestige) Info().SetRebuild(c.prestige);
+        BootWith({.level = c.level, .prestige = c.prestige, .guidesToRun = {tutorial::eGuideId::free_auto}});
         ClearField();
         auto* g = Guide<tutorial::UIGuideFreeAuto>();
         ASSERT_NE(g, nullptr);
@@ -368,10 +378,10 @@ TEST_F(LockAndHintGuideTest, TheNextLevelHintPointsAtAMergeOrTheRunningVehicleOf
         Restart(g);
         for (int lot : c.idleLots) Put(lot, c.level);
         if (c.runningLot >= 0) {
-            Put(c.runningLot, c.level);
-            engine::Vec2 belt = field::Main::WorldToCanvas(field::StartBelt::GetInstance()->GetArrowContainerAbsolutePos());
-            h->Drag(LotPoint(c.runningLot), belt, 10);
-            h->Step(30);
+            field::Plane* p = Put(c.runningLot, c.level);
+            ASSERT_NE(p, nullptr);
+            p->BeginRun(-1);  // sent onto the loop
+            h->Step(5);
             ASSERT_NE(LotAt(c.runningLot)->GetPlane(), nullptr);
             ASSERT_EQ(LotAt(c.runningLot)->GetPlane()->GetPlaneStatus(), field::Main::ePlaneStatus::running_on_airline);
         }
