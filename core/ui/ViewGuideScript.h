@@ -80,8 +80,33 @@ public:
     // The button's click listener: the press is reported to the view guide.
     void OnClickedButton();
 
+    // Keeps a lit arrow where it belongs while the button moves (a list
+    // scrolled) or something appears beside it (a bubble).
+    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // Places the arrow beside the button: above it, else below, right or left,
+    // pointing at it; the first side wholly on screen (and inside the list
+    // that clips the button) that covers no price, caption, bubble or other
+    // button, else the side that covers least.
+    void PlaceArrow();
+    // The side the arrow sits on: 0 above, 1 below, 2 right, 3 left.
+    int GetArrowSide() const { return m_nArrowSide; }
+
 private:
     void BuildDefaultArrow();
+    int DescendantSignature() const;
+    // A button in a clipped list lifts its arrows out of the list's rows into
+    // the list's viewport, above every row (a later row would hide them), and
+    // keeps them at the anchor, the arrows' place beside the button.
+    void FollowAnchor();
+    engine::ObjectRef<engine::GameObject> m_anchor;
+    bool m_bLifted = false;
+    int m_nArrowSide = 0;
+    int m_nPlacedFrame = -1000;
+    int m_nPlacedSignature = 0;
+    float m_fPlacedX = 0, m_fPlacedY = 0;
     engine::ObjectRef<engine::Button> _theButton;
     engine::ObjectRef<engine::GameObject> _theArrow;
     int _tipsInfo = 0;

@@ -9,6 +9,7 @@
 // offer's watch-ad button, and the adventure tips light the big map's button
 // and the window's best offer.
 #include <cmath>
+#include <set>
 
 #include "core/seams/ShopSeam.h"
 #include "core/ui/UIHud.h"
@@ -234,6 +235,66 @@ TEST_F(FeatureGuideTest, TheTalentPointTipLightsThePackRowItsCoinsCanBuy) {
     auto* counter = dynamic_cast<progression::PreItemCounterBase*>(row->m_link.Get());
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->GetMallItemId(), 50104) << "the row of the talent-point pack";
+}
+
+// Every lit hint arrow is wholly on screen (inside the list that clips its
+// button), one a tip group, and covers no other button, no text (prices,
+// captions, counters) and no bubble of its button: on a returning player's
+// field, where the prestige arrow would stand above the screen's top and the
+// shop button's arrow on its bubble, and in the shop, where the talent-point
+// row's arrow would stand on the cash price above it.
+TEST_F(FeatureGuideTest, HintArrowsStayOnScreenOneAGroupAndCoverNoButtonTextOrBubble) {
+    BootAdmins(1e15, 15);
+    h->StepSeconds(30);
+    auto check = [&](const char* where, size_t atLeast) {
+        SCOPED_TRACE(where);
+        std::vector<std::pair<std::string, engine::Rect>> buttons, texts;
+        for (const engine::ButtonSpot& b : engine::EventSystem::ReachableButtons())
+            if (auto* rt = b.m_pObject->GetComponent<engine::RectTransform>()) buttons.emplace_back(b.m_strPath, rt->ScreenRect());
+        for (const engine::TextSpot& t : engine::EventSystem::VisibleTexts())
+            if (auto* rt = t.m_pObject->GetComponent<engine::RectTransform>()) texts.emplace_back(t.m_strPath, rt->ScreenRect());
+        auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        };
+        std::set<int> groups;
+        size_t lit = 0;
+        for (const auto& [name, ref] : UIViewGuide::GetInstance()->_guideViews) {
+            core::ViewGuideScript* v = ref.Get();
+            if (!v || v->GetArrowStatus() != Status::Show || !v->GetArrow() || !v->GetArrow()->ActiveInHierarchy()) continue;
+            bool reachable = false;  // a button under a window shows no arrow to the player
+            for (const engine::ButtonSpot& b : engine::EventSystem::ReachableButtons()) reachable |= b.m_pObject == v->gameObject();
+            if (!reachable) continue;
+            ++lit;
+            if (v->GroupID > 0) EXPECT_TRUE(groups.insert(v->GroupID).second) << "two arrows of group " << v->GroupID;
+            // The arrows' group at rest, widened by the arrow's bob.
+            engine::Rect r = v->GetArrow()->Parent()->GetComponent<engine::RectTransform>()->ScreenRect();
+            r = {r.x - 12, r.y - 12, r.w + 24, r.h + 24};
+            engine::Rect bounds{0, 0, 1080, 1920};
+            for (engine::GameObject* g = v->gameObject()->Parent(); g; g = g->Parent())
+                if (g->GetComponent<engine::RectMask2D>()) {
+                    bounds = g->GetComponent<engine::RectTransform>()->ScreenRect();
+                    break;
+                }
+            EXPECT_TRUE(r.x >= bounds.x - 0.5f && r.y >= bounds.y - 0.5f && r.x + r.w <= bounds.x + bounds.w + 0.5f &&
+                        r.y + r.h <= bounds.y + bounds.h + 0.5f)
+                << name << "'s arrow leaves the screen or its list";
+            for (const auto& [path, b] : buttons)
+                if (path.size() < name.size() || path.compare(path.size() - name.size(), name.size(), name) != 0)
+                    EXPECT_FALSE(overlap(r, b)) << name << "'s arrow covers " << path;
+            for (const auto& [path, t] : texts) EXPECT_FALSE(overlap(r, t)) << name << "'s arrow covers the text " << path;
+            if (engine::GameObject* bubble = v->gameObject()->Find("Popo"); bubble && bubble->ActiveInHierarchy())
+                EXPECT_FALSE(overlap(r, bubble->GetComponent<engine::RectTransform>()->ScreenRect()))
+                    << name << "'s arrow covers its bubble";
+        }
+        EXPECT_GE(lit, atLeast);
+    };
+    ASSERT_TRUE(Lit("BtnPrestige", 501) || !UIViewGuide::GetInstance()->LitArrows().empty());
+    check("the field", 3);
+    core::HudButtons::OpenShop(core::ShopSeam::GROUP_SKILL, true);
+    h->StepSeconds(1);
+    h->Step(UIViewGuide::kUpdateInterval * 3);
+    ASSERT_TRUE(Lit("BtnCoinBuy", 403));
+    check("the shop", 1);
 }
 
 TEST_F(FeatureGuideTest, TheBoostGuideLeadsToTheWatchAdButtonAndEndsOnItsRelease) {
