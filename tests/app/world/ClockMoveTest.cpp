@@ -18,12 +18,15 @@
 #include "core/model/Models.h"
 #include "core/model/TaskInfo.h"
 #include "core/model/TrackInfo.h"
+#include "core/model/UFOInfo.h"
+#include "core/config/Configures.h"
 #include "core/model/UserInfo.h"
 #include "core/services/DateTime.h"
 #include "core/services/GameClock.h"
 #include "core/services/SystemTime.h"
 #include "engine/Engine.h"
 #include "field/ResearchManager.h"
+#include "harness/GameRun.h"
 #include "harness/Harness.h"
 #include "monetization/AdsController.h"
 #include "progression/ItemSystem.h"
@@ -54,6 +57,8 @@ struct Seen {
     double boostLeft = 0;  // seconds; 0 once ended
     double lockLeft = 0;   // seconds; 0 once done
     int64_t now = 0;       // the game's Unix seconds
+    int64_t ufoWaitLeft = 0;  // seconds until the next UFO offer is due (0: none waiting)
+    int64_t ufoWait = 0;      // the whole wait
 };
 
 // Runs of the main scene on one data folder, each quit after kRunSeconds.
@@ -89,6 +94,12 @@ public:
         if (auto lock = Lock(); lock && lock->GetStaus() == core::EnergyLockStatus::unlocking)
             s.lockLeft = std::max(0.0, (lock->GetUnlockEndTime() - now).TotalSeconds());
         s.now = core::SystemTime::GetInstance()->GetTimestamp();
+        const core::UFOInfo& ufo = User().GetUFO();
+        if (ufo.GetState() == core::UFOStatus::Empty && ufo.GetLastTimestamp() != 0) {
+            const auto& sys = core::Configures::sys;
+            s.ufoWait = ufo.GetCurGameCount() != 0 ? sys.ufoUpdateInterval : sys.ufoFirstInterval;
+            s.ufoWaitLeft = std::max<int64_t>(0, ufo.GetLastTimestamp() + s.ufoWait - s.now);
+        }
         return s;
     }
     // The gain paid since the gain to collect was `before`, in seconds of
@@ -193,6 +204,7 @@ TEST(ClockMoveTest, DailyCountsTimeAwayAndTimersFollowTheLaterClock) {
             EXPECT_LE(seen.boostLeft, 900);
             EXPECT_NEAR(seen.lockLeft, e.lockLeft, 1.0);
             EXPECT_LE(seen.lockLeft, 600);
+            EXPECT_LE(seen.ufoWaitLeft, seen.ufoWait) << "the next UFO comes no later than its wait";
             lastSaved = std::max(lastSaved, e.start) + (int64_t)kRunSeconds;
             s.Quit();
         }
@@ -248,6 +260,28 @@ TEST(ClockMoveTest, AClockBehindThatCatchesUpWhileRunningPaysOnlyTheRealTimeAway
     EXPECT_EQ(caught.task, core::TaskStatus::Received) << "the same day";
     EXPECT_EQ(caught.boostLeft, 0);
     s.Quit();
+}
+
+// The game itself, started once with --start-time 0 on a returning player's
+// save and then at the real time: the second run offers nothing for the
+// 56 years between, and its report shows no gain waiting on any track.
+TEST(ClockMoveTest, TheGameStartedAt1970AndThenAtTheRealTimeOffersNoDecades) {
+    testing_support::GameRun game;
+    ASSERT_TRUE(progression_test::WriteSave(game.DataDir(), progression_test::MakeSave({.level = 10, .coins = 1e6})));
+    testing_support::GameRunResult first = game.Run({.seconds = 3, .startTime = 0, .seed = 3});
+    ASSERT_EQ(first.status, 0) << first.err;
+    testing_support::GameRunResult second = game.Run({.seconds = 3, .startTime = kT, .seed = 3});
+    ASSERT_EQ(second.status, 0) << second.err;
+    ASSERT_TRUE(second.hasReport);
+    const engine::Json& r = second.report;
+    EXPECT_EQ(r["offline_window"], false);
+    EXPECT_EQ(r["offline_gain"].get<double>(), 0.0);
+    for (const auto& t : r["tracks"]) EXPECT_EQ(t["gain_to_collect"].get<double>(), 0.0) << t["id"];
+    // The track earns: ten minutes later the time away is offered.
+    testing_support::GameRunResult third = game.Run({.seconds = 3, .startTime = kT + 603, .seed = 3});
+    ASSERT_EQ(third.status, 0) << third.err;
+    EXPECT_EQ(third.report["offline_window"], true);
+    EXPECT_NEAR(third.report["offline_seconds"].get<double>(), 600, 1);
 }
 
 }  // namespace
