@@ -19,7 +19,7 @@ SANITIZE=${LOOPLINE_SANITIZE:-OFF}
 JOBS=${LOOPLINE_JOBS:-$(nproc)}
 PKGS="cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-dejavu-core fonts-noto-cjk xvfb xdotool openssl python3 librsvg2-bin
+      libbenchmark-dev libicu-dev fonts-dejavu-core fonts-noto-cjk xvfb xdotool openssl python3 librsvg2-bin
       fluidsynth fluid-soundfont-gm vorbis-tools sox"
 # clang with libFuzzer and the sanitizer runtimes; llvm for llvm-symbolizer.
 [ "$SANITIZE" = ON ] && PKGS="$PKGS clang libclang-rt-dev llvm"

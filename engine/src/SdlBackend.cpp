@@ -1020,11 +1020,14 @@ public:
     void DrawText(const TextDrawParams& p) override {
         if (p.m_strText.empty() || p.m_color.a <= 0.001f || p.m_nFontSize <= 0) return;
         if (!TextEngine::FontsAvailable()) return;
-        const TextLayout& l = TextEngine::Layout(p, p.m_bWrap ? p.m_rect.w : 0);
+        const TextLayout& l = TextEngine::LayoutInRect(p);
         if (l.m_lstLines.empty() || l.m_fWidth <= 0) return;
-        char buf[96];
-        snprintf(buf, sizeof buf, "|%d|%d|%d|%.1f|%d|%.2f|%.3f,%.3f,%.3f", l.m_nFontSize, p.m_bBold, p.m_bRichText,
-                 p.m_bWrap ? p.m_rect.w : 0.0f, (int)p.m_eAlignment % 3, p.m_fLineSpacing, p.m_color.r, p.m_color.g, p.m_color.b);
+        char buf[128];
+        // A fitted text's lines depend on the whole rect (its size, where it
+        // is cut short).
+        snprintf(buf, sizeof buf, "|%d|%d|%d|%.1f|%.1f|%d|%d|%.2f|%.3f,%.3f,%.3f", l.m_nFontSize, p.m_bBold, p.m_bRichText,
+                 p.m_bWrap || p.m_bShrinkToFit ? p.m_rect.w : 0.0f, p.m_bShrinkToFit ? p.m_rect.h : 0.0f, p.m_bWrap,
+                 (int)p.m_eAlignment % 3, p.m_fLineSpacing, p.m_color.r, p.m_color.g, p.m_color.b);
         std::string key = p.m_strText + buf;
         ++m_nTextFrame;
         auto it = m_dicText.find(key);

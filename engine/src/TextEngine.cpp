@@ -17,6 +17,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/LineBreak.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ struct FontState {
     std::string m_aFile[4];  // latin, latin bold, cjk, cjk bold ("" = missing)
     std::map<std::tuple<int, int, bool>, TTF_Font*> m_dicFonts;
     std::unordered_map<std::string, std::unique_ptr<TextLayout>> m_dicLayouts;
+    std::unordered_map<std::string, std::unique_ptr<TextLayout>> m_dicFits;  // LayoutInRect with fitting
     std::set<std::string> m_setLogged;
     // Font files mapped into memory once, shared by every size opened from
     // them: opening a size reads the tables from memory instead of seeking
@@ -270,6 +272,103 @@ std::vector<TextSpan> TextEngine::Parse(std::string_view text, Color base, bool 
     return out;
 }
 
+namespace {
+
+// One piece of text between two places where the style, the font, a space
+// run or a break place changes.
+struct Unit {
+    std::vector<TextPiece> m_lstPieces;
+    float m_fWidth = 0;
+    bool m_bSpace = false, m_bBreak = false;
+};
+
+// The units from one place where a line may end to the next: a line is
+// filled with whole segments. Spaces at its end hang past the line.
+struct Segment {
+    std::vector<Unit> m_lstUnits;
+    float m_fInk = 0;  // width without the trailing spaces
+    bool m_bBreak = false;  // a newline
+};
+
+float LineSkipFor(int size) {
+    if (auto* f = (TTF_Font*)TextEngine::Font(0, size, false)) return (float)TTF_FontLineSkip(f);
+    if (auto* f2 = (TTF_Font*)TextEngine::Font(1, size, false)) return (float)TTF_FontLineSkip(f2) * 0.85f;
+    return size * 1.17f;
+}
+
+void AppendPiece(std::vector<TextPiece>& pieces, const std::string& ch, const TextSpan& sp, int font) {
+    if (!pieces.empty()) {
+        TextPiece& last = pieces.back();
+        if (last.m_nFont == font && last.m_bBold == sp.m_bBold && last.m_color == sp.m_color) {
+            last.m_strText += ch;
+            return;
+        }
+    }
+    TextPiece piece;
+    piece.m_strText = ch;
+    piece.m_color = sp.m_color;
+    piece.m_bBold = sp.m_bBold;
+    piece.m_nFont = font;
+    pieces.push_back(piece);
+}
+
+std::vector<Segment> BuildSegments(const std::vector<TextSpan>& spans, int size) {
+    std::string plain;
+    for (const TextSpan& sp : spans) plain += sp.m_strText;
+    const std::vector<uint32_t> breaks = LineBreaks::Of(plain);
+    size_t nextBreak = 0;
+
+    std::vector<Segment> segs(1);
+    Unit cur;
+    auto endUnit = [&]() {
+        if (!cur.m_lstPieces.empty()) segs.back().m_lstUnits.push_back(std::move(cur));
+        cur = Unit{};
+    };
+    auto endSegment = [&]() {
+        endUnit();
+        if (!segs.back().m_lstUnits.empty() || segs.back().m_bBreak) segs.emplace_back();
+    };
+    size_t g = 0;  // offset in the plain text
+    for (const TextSpan& sp : spans) {
+        size_t i = 0;
+        while (i < sp.m_strText.size()) {
+            size_t start = i;
+            while (nextBreak < breaks.size() && breaks[nextBreak] < g + start) ++nextBreak;
+            if (nextBreak < breaks.size() && breaks[nextBreak] == g + start) endSegment();
+            uint32_t cp = NextCodepoint(sp.m_strText, i);
+            std::string ch = cp == 0xFFFD && i - start == 1 ? std::string("\xEF\xBF\xBD") : sp.m_strText.substr(start, i - start);
+            if (cp == '\r') continue;
+            if (cp == '\n') {
+                endSegment();
+                segs.back().m_bBreak = true;
+                segs.emplace_back();
+                continue;
+            }
+            bool space = cp == ' ' || cp == '\t';
+            if (space != cur.m_bSpace) endUnit();
+            cur.m_bSpace = space;
+            AppendPiece(cur.m_lstPieces, space ? std::string(" ") : ch, sp, space ? 0 : FontFor(cp, size, sp.m_bBold));
+        }
+        g += sp.m_strText.size();
+    }
+    endUnit();
+    if (segs.back().m_lstUnits.empty() && !segs.back().m_bBreak) segs.pop_back();
+    for (Segment& s : segs) {
+        float w = 0;
+        for (Unit& u : s.m_lstUnits) {
+            for (TextPiece& pc : u.m_lstPieces) {
+                pc.m_fWidth = PieceWidth(pc.m_strText, pc.m_nFont, size, pc.m_bBold);
+                u.m_fWidth += pc.m_fWidth;
+            }
+            w += u.m_fWidth;
+            if (!u.m_bSpace) s.m_fInk = w;
+        }
+    }
+    return segs;
+}
+
+}  // namespace
+
 const TextLayout& TextEngine::Layout(const TextDrawParams& p, float wrapWidth) {
     EnsureInit();
     FontState& s = F();
@@ -280,73 +379,20 @@ const TextLayout& TextEngine::Layout(const TextDrawParams& p, float wrapWidth) {
     std::string key = p.m_strText + buf;
     auto it = s.m_dicLayouts.find(key);
     if (it != s.m_dicLayouts.end()) return *it->second;
-    if (s.m_dicLayouts.size() > 4000) s.m_dicLayouts.clear();
+    if (s.m_dicLayouts.size() > 4000) {
+        s.m_dicLayouts.clear();
+        s.m_dicFits.clear();
+    }
 
     auto layout = std::make_unique<TextLayout>();
     layout->m_nFontSize = size;
-    float lineSkip = size * 1.17f;
-    if (auto* f = (TTF_Font*)Font(0, size, false)) lineSkip = (float)TTF_FontLineSkip(f);
-    else if (auto* f2 = (TTF_Font*)Font(1, size, false)) lineSkip = (float)TTF_FontLineSkip(f2) * 0.85f;
+    float lineSkip = LineSkipFor(size);
     layout->m_fLineHeight = lineSkip * p.m_fLineSpacing;
 
-    // Units: a word, a run of spaces, one wide glyph or a line break; each
-    // unit carries its pieces (style + font).
-    struct Unit {
-        std::vector<TextPiece> m_lstPieces;
-        float m_fWidth = 0;
-        bool m_bSpace = false, m_bBreak = false;
-    };
-    std::vector<Unit> units;
-    auto spans = Parse(p.m_strText, p.m_color, p.m_bBold, p.m_bRichText);
-    Unit cur;
-    auto addChar = [&](const std::string& ch, const TextSpan& sp, int font) {
-        if (!cur.m_lstPieces.empty()) {
-            TextPiece& last = cur.m_lstPieces.back();
-            if (last.m_nFont == font && last.m_bBold == sp.m_bBold && last.m_color == sp.m_color) {
-                last.m_strText += ch;
-                return;
-            }
-        }
-        TextPiece piece;
-        piece.m_strText = ch;
-        piece.m_color = sp.m_color;
-        piece.m_bBold = sp.m_bBold;
-        piece.m_nFont = font;
-        cur.m_lstPieces.push_back(piece);
-    };
-    auto endUnit = [&]() {
-        if (!cur.m_lstPieces.empty() || cur.m_bBreak) units.push_back(std::move(cur));
-        cur = Unit{};
-    };
-    for (const TextSpan& sp : spans) {
-        size_t i = 0;
-        while (i < sp.m_strText.size()) {
-            size_t start = i;
-            uint32_t cp = NextCodepoint(sp.m_strText, i);
-            std::string ch = cp == 0xFFFD && i - start == 1 ? std::string("\xEF\xBF\xBD") : sp.m_strText.substr(start, i - start);
-            if (cp == '\r') continue;
-            if (cp == '\n') {
-                endUnit();
-                cur.m_bBreak = true;
-                endUnit();
-                continue;
-            }
-            bool space = cp == ' ' || cp == '\t';
-            bool wide = IsWide(cp);
-            if (space != cur.m_bSpace || wide) endUnit();
-            cur.m_bSpace = space;
-            addChar(space ? std::string(" ") : ch, sp, space ? 0 : FontFor(cp, size, sp.m_bBold));
-            if (wide) endUnit();
-        }
-    }
-    endUnit();
-    for (Unit& u : units)
-        for (TextPiece& pc : u.m_lstPieces) {
-            pc.m_fWidth = PieceWidth(pc.m_strText, pc.m_nFont, size, pc.m_bBold);
-            u.m_fWidth += pc.m_fWidth;
-        }
+    std::vector<Segment> segs = BuildSegments(Parse(p.m_strText, p.m_color, p.m_bBold, p.m_bRichText), size);
 
     TextLine line;
+    float ink = 0;  // the line's width without its trailing spaces
     auto pushLine = [&]() {
         // Trailing spaces do not count for alignment.
         while (!line.m_lstPieces.empty() && line.m_lstPieces.back().m_strText.find_first_not_of(' ') == std::string::npos) {
@@ -356,23 +402,50 @@ const TextLayout& TextEngine::Layout(const TextDrawParams& p, float wrapWidth) {
         layout->m_fWidth = std::max(layout->m_fWidth, line.m_fWidth);
         layout->m_lstLines.push_back(std::move(line));
         line = TextLine{};
+        ink = 0;
     };
-    for (Unit& u : units) {
-        if (u.m_bBreak) {
+    auto add = [&](const TextPiece& piece, bool space) {
+        TextPiece pc = piece;
+        pc.m_fX = line.m_fWidth;
+        line.m_fWidth += pc.m_fWidth;
+        line.m_lstPieces.push_back(pc);
+        if (!space) ink = line.m_fWidth;
+    };
+    const float limit = wrapWidth + 0.5f;
+    for (Segment& seg : segs) {
+        if (seg.m_bBreak) {
             pushLine();
             continue;
         }
-        if (wrapWidth > 0 && !line.m_lstPieces.empty() && line.m_fWidth + u.m_fWidth > wrapWidth + 0.5f) {
-            pushLine();
-            if (u.m_bSpace) continue;
+        if (wrapWidth > 0 && !line.m_lstPieces.empty() && line.m_fWidth + seg.m_fInk > limit) pushLine();
+        if (wrapWidth > 0 && line.m_lstPieces.empty() && seg.m_fInk > limit) {
+            // A word wider than the line: cut between characters, the last
+            // resort when fitting could not make it fit.
+            layout->m_bWordCut = true;
+            for (Unit& u : seg.m_lstUnits)
+                for (const TextPiece& pc : u.m_lstPieces) {
+                    if (u.m_bSpace) {
+                        add(pc, true);
+                        continue;
+                    }
+                    std::vector<uint32_t> cuts = LineBreaks::CharBreaks(pc.m_strText);
+                    cuts.push_back((uint32_t)pc.m_strText.size());
+                    size_t from = 0;
+                    for (uint32_t c : cuts) {
+                        TextPiece part = pc;
+                        part.m_strText = pc.m_strText.substr(from, c - from);
+                        part.m_fWidth = PieceWidth(part.m_strText, part.m_nFont, size, part.m_bBold);
+                        if (!line.m_lstPieces.empty() && line.m_fWidth + part.m_fWidth > limit) pushLine();
+                        add(part, false);
+                        from = c;
+                    }
+                }
+            continue;
         }
-        for (TextPiece pc : u.m_lstPieces) {
-            pc.m_fX = line.m_fWidth;
-            line.m_fWidth += pc.m_fWidth;
-            line.m_lstPieces.push_back(pc);
-        }
+        for (Unit& u : seg.m_lstUnits)
+            for (const TextPiece& pc : u.m_lstPieces) add(pc, u.m_bSpace);
     }
-    if (!line.m_lstPieces.empty() || layout->m_lstLines.empty() || !units.empty()) pushLine();
+    if (!line.m_lstPieces.empty() || layout->m_lstLines.empty() || !segs.empty()) pushLine();
     if (p.m_strText.empty()) {
         layout->m_lstLines.clear();
         layout->m_fWidth = 0;
@@ -382,6 +455,139 @@ const TextLayout& TextEngine::Layout(const TextDrawParams& p, float wrapWidth) {
     auto& ref = *layout;
     s.m_dicLayouts[key] = std::move(layout);
     return ref;
+}
+
+int TextEngine::MinFontSize(const TextDrawParams& p) {
+    int size = std::max(1, p.m_nFontSize);
+    int min = p.m_nMinFontSize > 0 ? p.m_nMinFontSize : std::max(14, (size + 1) / 2);
+    return std::clamp(min, 1, size);
+}
+
+namespace {
+
+// Whether a layout fits the rect: one line when its size is no larger than
+// the rect's height, several when their block is no taller than it.
+bool LayoutFits(const TextLayout& l, const Rect& r) {
+    if (l.m_bWordCut || l.m_bEllipsized) return false;
+    if (r.w > 0 && l.m_fWidth > r.w + 0.5f) return false;
+    if (r.h > 0) {
+        if (l.m_lstLines.size() <= 1 ? (float)l.m_nFontSize > r.h + 0.5f : l.m_fHeight > r.h + 1.0f) return false;
+    }
+    return true;
+}
+
+// A frame too low for two lines at the text's size holds a one-line text.
+bool OneLineFrame(const TextDrawParams& p) {
+    if (!p.m_bWrap) return true;
+    if (p.m_rect.h <= 0) return false;
+    int size = std::max(1, p.m_nFontSize);
+    float skip = LineSkipFor(size);
+    float twoLines = skip + skip * p.m_fLineSpacing;
+    return p.m_rect.h + 0.25f * (float)size < twoLines;
+}
+
+}  // namespace
+
+const TextLayout& TextEngine::LayoutInRect(const TextDrawParams& p) {
+    if (!p.m_bShrinkToFit || p.m_rect.w <= 0) return Layout(p, p.m_bWrap ? p.m_rect.w : 0);
+    EnsureInit();
+    FontState& s = F();
+    char buf[160];
+    snprintf(buf, sizeof buf, "|%d|%d|%d|%d|%.1f|%.1f|%.3f|%d|%08x|", p.m_nFontSize, p.m_nMinFontSize, p.m_bBold,
+             p.m_bRichText, p.m_rect.w, p.m_rect.h, p.m_fLineSpacing, p.m_bWrap,
+             (unsigned)((int)(p.m_color.r * 255) << 24 | (int)(p.m_color.g * 255) << 16 | (int)(p.m_color.b * 255) << 8 | (int)(p.m_color.a * 255)));
+    std::string key = p.m_strText + buf;
+    auto it = s.m_dicFits.find(key);
+    if (it != s.m_dicFits.end()) return *it->second;
+    if (s.m_dicFits.size() > 4000) s.m_dicFits.clear();
+
+    const bool oneLine = OneLineFrame(p);
+    const float wrap = oneLine ? 0.0f : p.m_rect.w;
+    TextDrawParams q = p;
+    auto at = [&](int size) -> const TextLayout& {
+        q.m_nFontSize = size;
+        return Layout(q, wrap);
+    };
+    int hi = std::max(1, p.m_nFontSize), lo = MinFontSize(p);
+    std::unique_ptr<TextLayout> out;
+    if (LayoutFits(at(hi), p.m_rect)) {
+        out = std::make_unique<TextLayout>(at(hi));
+    } else if (!LayoutFits(at(lo), p.m_rect)) {
+        out = std::make_unique<TextLayout>(at(lo));
+    } else {
+        // The largest size that fits: lo fits, hi does not.
+        while (hi - lo > 1) {
+            int mid = (lo + hi) / 2;
+            if (LayoutFits(at(mid), p.m_rect)) lo = mid;
+            else hi = mid;
+        }
+        out = std::make_unique<TextLayout>(at(lo));
+    }
+    if (oneLine && out->m_fWidth > p.m_rect.w + 0.5f && !out->m_lstLines.empty()) {
+        // Still too wide at the smallest size: the first line, cut where it
+        // reaches the rect's width less the "…" that ends it.
+        TextLayout cut = *out;
+        cut.m_lstLines.resize(1);
+        TextLine& line = cut.m_lstLines[0];
+        const TextPiece style = line.m_lstPieces.empty() ? TextPiece{} : line.m_lstPieces.back();
+        const std::string dots = "\xE2\x80\xA6";
+        const int size = cut.m_nFontSize;
+        float dotsW = PieceWidth(dots, FontFor(0x2026, size, style.m_bBold), size, style.m_bBold);
+        float room = p.m_rect.w - dotsW;
+        TextLine kept;
+        for (const TextPiece& pc : line.m_lstPieces) {
+            if (kept.m_fWidth + pc.m_fWidth <= room) {
+                TextPiece c = pc;
+                c.m_fX = kept.m_fWidth;
+                kept.m_fWidth += c.m_fWidth;
+                kept.m_lstPieces.push_back(c);
+                continue;
+            }
+            std::vector<uint32_t> cuts = LineBreaks::CharBreaks(pc.m_strText);
+            size_t best = 0;
+            float bestW = 0;
+            for (uint32_t c : cuts) {
+                float w = PieceWidth(pc.m_strText.substr(0, c), pc.m_nFont, size, pc.m_bBold);
+                if (kept.m_fWidth + w > room) break;
+                best = c;
+                bestW = w;
+            }
+            if (best > 0) {
+                TextPiece c = pc;
+                c.m_strText = pc.m_strText.substr(0, best);
+                c.m_fWidth = bestW;
+                c.m_fX = kept.m_fWidth;
+                kept.m_fWidth += bestW;
+                kept.m_lstPieces.push_back(c);
+            }
+            break;
+        }
+        while (!kept.m_lstPieces.empty() &&
+               kept.m_lstPieces.back().m_strText.find_first_not_of(' ') == std::string::npos) {
+            kept.m_fWidth -= kept.m_lstPieces.back().m_fWidth;
+            kept.m_lstPieces.pop_back();
+        }
+        TextPiece d = style;
+        d.m_strText = dots;
+        d.m_nFont = FontFor(0x2026, size, style.m_bBold);
+        d.m_fWidth = dotsW;
+        d.m_fX = kept.m_fWidth;
+        kept.m_fWidth += dotsW;
+        kept.m_lstPieces.push_back(d);
+        line = std::move(kept);
+        cut.m_fWidth = line.m_fWidth;
+        cut.m_fHeight = LineSkipFor(size);
+        cut.m_bEllipsized = true;
+        *out = std::move(cut);
+    }
+    auto& ref = *out;
+    s.m_dicFits[key] = std::move(out);
+    return ref;
+}
+
+bool TextEngine::FitsRect(const TextDrawParams& p) {
+    const TextLayout& l = LayoutInRect(p);
+    return LayoutFits(l, p.m_rect);
 }
 
 Vec2 TextEngine::Measure(const TextDrawParams& p, float wrapWidth) {
@@ -411,6 +617,7 @@ void TextEngine::Clear() {
         if (f) TTF_CloseFont(f);
     s.m_dicFonts.clear();
     s.m_dicLayouts.clear();
+    s.m_dicFits.clear();
 }
 
 }  // namespace engine

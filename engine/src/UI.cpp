@@ -764,6 +764,8 @@ TextDrawParams Text::Params(Rect screenRect, float pixelScale) const {
     p.m_eAlignment = m_eAlignment;
     p.m_bWrap = m_bWrap;
     p.m_fLineSpacing = m_fLineSpacing;
+    p.m_bShrinkToFit = m_bShrinkToFit;
+    p.m_nMinFontSize = m_nMinFontSize > 0 ? std::max(1, (int)std::lround(m_nMinFontSize * pixelScale)) : 0;
     if (Owner())
         for (auto* s : Owner()->GetComponents<Shadow>())
             p.m_lstEffects.push_back({s->m_effectColor, s->m_vEffectDistance * pixelScale, s->IsOutline()});
@@ -795,10 +797,24 @@ bool Text::ScreenParams(TextDrawParams& out) const {
     return true;
 }
 
+bool Text::FitsRect() const {
+    TextDrawParams p;
+    return !ScreenParams(p) || TextEngine::FitsRect(p);
+}
+
+int Text::DrawnFontSize() const {
+    TextDrawParams p;
+    if (!ScreenParams(p)) return m_nFontSize;
+    int drawn = TextEngine::LayoutInRect(p).m_nFontSize;
+    if (drawn >= p.m_nFontSize) return m_nFontSize;
+    float scale = (float)p.m_nFontSize / (float)std::max(1, m_nFontSize);
+    return std::max(1, (int)std::lround(drawn / scale));
+}
+
 Rect Text::DrawnRect() const {
     TextDrawParams p;
     if (!ScreenParams(p)) return {};
-    const TextLayout& l = TextEngine::Layout(p, p.m_bWrap ? p.m_rect.w : 0);
+    const TextLayout& l = TextEngine::LayoutInRect(p);
     if (l.m_lstLines.empty()) return {};
     Vec2 o = TextEngine::BlockOrigin(p, l);
     float x0 = 0, x1 = 0;
@@ -931,7 +947,7 @@ bool Blank(const std::string& s) {
 
 // Centre of the laid-out lines of a text in its rect.
 Vec2 LinesCentre(const TextDrawParams& p) {
-    const TextLayout& l = TextEngine::Layout(p, p.m_bWrap ? p.m_rect.w : 0);
+    const TextLayout& l = TextEngine::LayoutInRect(p);
     Vec2 o = TextEngine::BlockOrigin(p, l);
     float x0 = o.x, x1 = o.x;
     bool any = false;
@@ -1051,7 +1067,13 @@ bool TextFits(const SeenItem& it, std::string& fault) {
     if (lines.w <= 0 || lines.h <= 0) return true;
     TextDrawParams p;
     t->ScreenParams(p);
-    Rect ink = InkRect(lines, p.m_nFontSize);
+    // Shrunk to its smallest size and still too long: cut short.
+    const TextLayout& laid = TextEngine::LayoutInRect(p);
+    if (laid.m_bEllipsized || laid.m_bWordCut) {
+        fault = laid.m_bEllipsized ? "cut short" : "a word cut";
+        return false;
+    }
+    Rect ink = InkRect(lines, laid.m_nFontSize);
     Rect frame = rt->ScreenRect();
     // A mask cuts the lines; a row that a scroll view's mask cuts is one
     // scrolled past the edge of its list, which the player scrolls back.

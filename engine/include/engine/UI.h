@@ -208,6 +208,13 @@ public:
     TextAnchor m_eAlignment = TextAnchor::UpperLeft;
     bool m_bWrap = true;  // horizontal overflow off: wrap at the rect width
     float m_fLineSpacing = 1;
+    // A text too large for its rect is drawn smaller, down to m_nMinFontSize
+    // (0: half its size, at least 14). A text that does not wrap, or whose
+    // rect holds only one line at its size (a caption), stays on one line;
+    // too wide even at the smallest size it ends in "…". Wrapped lines end
+    // only where a line may end (never inside a word).
+    bool m_bShrinkToFit = true;
+    int m_nMinFontSize = 0;
 
     Text() { m_bRaycastTarget = false; }
     void SetText(std::string t) { m_strText = std::move(t); }
@@ -223,6 +230,12 @@ public:
     // by the alignment (wider or taller than the rect when the text spills).
     // Empty (w = h = 0) when nothing is drawn.
     Rect DrawnRect() const;
+    // Whether the text as drawn now lies inside its rect, whole (after
+    // shrinking): no line past the rect's edges, no word cut, no "…".
+    bool FitsRect() const;
+    // The size the text is drawn at now, in its own units (m_nFontSize when
+    // it fits unshrunk).
+    int DrawnFontSize() const;
     void Draw(UIDrawContext& ctx) const override;
 };
 
