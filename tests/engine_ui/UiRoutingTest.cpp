@@ -366,7 +366,11 @@ TEST_F(UiRouting, VisibleTextsTellWhetherTheyFitTheirFrame) {
     Text* wide = UIFactory::CreateText("Wide", m_pCanvas, at({200, 400}), {100, 60}, "far too long for it", 32,
                                        TextAnchor::MiddleCenter);
     wide->m_bWrap = false;
-    UIFactory::CreateText("Tall", m_pCanvas, at({200, 600}), {120, 40}, "wraps onto many lines here", 32);
+    wide->m_bShrinkToFit = false;
+    UIFactory::CreateText("Tall", m_pCanvas, at({200, 600}), {120, 40}, "wraps onto many lines here", 32)
+        ->m_bShrinkToFit = false;
+    // Shrunk to its smallest size and still too wide: it ends in "…".
+    UIFactory::CreateText("Cut", m_pCanvas, at({200, 800}), {100, 60}, "far too long for it", 32);
     GameObject* card = UIFactory::CreateRect("Card", m_pCanvas, at({600, 200}), {200, 100});
     Text* out = UIFactory::CreateText("Out", card, {0, 0}, {520, 90}, "a wider label than the card", 32,
                                       TextAnchor::MiddleCenter);
@@ -395,6 +399,7 @@ TEST_F(UiRouting, VisibleTextsTellWhetherTheyFitTheirFrame) {
     EXPECT_EQ(faults["Fits"], "fits");
     EXPECT_EQ(faults["Wide"], "spills out of its frame");
     EXPECT_EQ(faults["Tall"], "spills out of its frame");
+    EXPECT_EQ(faults["Cut"], "cut short");
     EXPECT_EQ(faults["Card/Out"], "spills out of Card");
     EXPECT_EQ(faults["Button/Caption"], "fits");
     EXPECT_EQ(faults["Row/Price"], "overlaps Coin");
