@@ -164,6 +164,13 @@ void UICPosButtonsContainer::Start() {
     if (auto* mgr = core::UIManager::GetInstance()) mgr->SetUI(core::eUIId::cpos_container, this);
     m_fnMainLoop = [this]() { MainLoop(); };
     SetText(_txtBuyName, core::Configures::GetInfo(10038));
+    // One line beside the pictogram, drawn smaller when the word is long, so
+    // it stays clear of the energy flags in the button's corner.
+    if (engine::Text* t = _txtBuyName.Get()) {
+        t->m_bWrap = false;
+        float room = t->GetRectTransform() ? t->GetRectTransform()->Size().x : 82;
+        while (t->m_nFontSize > 16 && t->PreferredWidth() > room) --t->m_nFontSize;
+    }
     SetText(_txtFlagContent, core::Configures::GetInfo(10096));
     SetText(_txtAdminName, core::Configures::GetInfo(10042));
     if (engine::Button* b = _btnOpenVuvArIru.Get()) b->eventOnClick.Subscribe([this] { OnClickButton_OpenVuvArIru(); }, this);
@@ -316,11 +323,13 @@ bool UIRecommendButton::PressOpensShop(const VuvArIru::sVuvArIruAutomobileInfo& 
 
 // The label says what a press does: "Buy" with the coin price when the press
 // buys the vehicle for coins; otherwise the press opens the shop at its row,
-// and the label reads "Shop" with the price the shop asks there (the gem and
+// and the label reads "View" with the price the shop asks there (the gem and
 // the cash, or the advert sign).
 void UIRecommendButton::UpdateLabel() {
     bool opens = PressOpensShop(m_info);
-    SetText(_txtRecommnend, core::Configures::GetInfo(opens ? 10038 : 10076));
+    // "View", not the shop button's own "Shop" beside it: two neighbouring
+    // buttons never carry one name.
+    SetText(_txtRecommnend, core::Configures::GetInfo(opens ? 10174 : 10076));
     engine::SpritePtr icon;
     std::string price;
     if (!opens) {

@@ -82,7 +82,8 @@ engine::GameObject* UIShopMallMain::BuildTemplate(engine::GameObject* parent) {
     engine::Image* gem = UIFactory::CreateImage("Icon", cash, {-110, 0}, {80, 80}, Color::White(),
                                                 engine::Resources::LoadSprite("Res/Common/cash"));
     gem->m_bRaycastTarget = false;
-    engine::Text* cashText = UIFactory::CreateText("Value", cash, {40, 0}, {200, 80}, "0", 44, TextAnchor::MiddleLeft,
+    // Room for the longest balance the money text gives ("999,999").
+    engine::Text* cashText = UIFactory::CreateText("Value", cash, {42, 0}, {210, 80}, "0", 38, TextAnchor::MiddleLeft,
                                                    Color::FromRgb(0x7FF0C8));
     cashText->m_bBold = true;
     w->_txtCash = cashText;

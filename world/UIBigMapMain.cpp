@@ -42,6 +42,16 @@ constexpr float kTopHeight = 200;
 constexpr float kPageHeight = 1240;
 constexpr float kPageCentreY = 140;  // above the screen's centre: the offers sit below the pages
 constexpr float kTileWidth = 320, kTileHeight = 400;
+// The tile's title band, and the name's size when it fits the band.
+constexpr float kNameBandWidth = 264;
+constexpr int kNameFontSize = 28;
+
+// A long track name is drawn smaller until it fits the band on one line.
+void FitNameInBand(engine::Text* t) {
+    if (!t) return;
+    t->m_nFontSize = kNameFontSize;
+    while (t->m_nFontSize > 16 && t->PreferredWidth() > kNameBandWidth) --t->m_nFontSize;
+}
 constexpr int kTileColumns = 3;
 
 const Color kHighlight{0, 0.9150943f, 0.1545239f, 1};
@@ -272,11 +282,15 @@ UIBigMapTrackInfo* BuildTile(engine::GameObject* parent, int trackId, engine::Ve
     block->_imgMain = Picture("BlockMain", blockGo, {0, 0}, {160, 210});
     tile->_block = block;
     tile->_imgBlock_Main = block->_imgMain;
-    tile->_txtTrackName = Label("TrackName", main, {0, 170}, {300, 44}, 28, TextAnchor::MiddleCenter, Color::White(), true);
+    // The name stands on one line inside the tile's title band, clear of the
+    // current tile's frame (SetTrack shrinks a long one).
+    tile->_txtTrackName = Label("TrackName", main, {0, 167}, {kNameBandWidth, 36}, kNameFontSize, TextAnchor::MiddleCenter,
+                                Color::White(), true);
+    if (engine::Text* t = tile->_txtTrackName.Get()) t->m_bWrap = false;
 
     engine::GameObject* content = UIFactory::CreateRect("Content", main, {0, 0}, {kTileWidth, kTileHeight});
     tile->_Content = content;
-    tile->_starsPrestige = UIStars::CreateRow("Stars", content, {0, 138}, 5, 34, false);
+    tile->_starsPrestige = UIStars::CreateRow("Stars", content, {0, 136}, 5, 34, false);
     engine::Image* ribbon = Picture("CurTrack", content, {0, -78}, {220, 52}, "Res/BigMap/ribbon_current");
     tile->_goCurTrackRibbon = ribbon->gameObject();
     tile->_txtIsCurTrack = Label("TxtIsCurTrack", ribbon->gameObject(), {0, 2}, {200, 44}, 28, TextAnchor::MiddleCenter,
@@ -284,15 +298,17 @@ UIBigMapTrackInfo* BuildTile(engine::GameObject* parent, int trackId, engine::Ve
 
     engine::GameObject* profit = UIFactory::CreateRect("ProfitAndTime", main, {0, -140}, {kTileWidth, 110});
     tile->_containerProfitAndTime = profit;
-    tile->_txtCurOfflineGain = Label("CurOfflineGain", profit, {24, 6}, {230, 44}, 30, TextAnchor::MiddleLeft,
+    // Clear of the coin icon on its left, room for the longest money text.
+    tile->_txtCurOfflineGain = Label("CurOfflineGain", profit, {34, 6}, {226, 44}, 30, TextAnchor::MiddleLeft,
                                      Color::White(), true);
     engine::GameObject* sub = UIFactory::CreateRect("SubProfitAndTime", profit, {0, 0}, {kTileWidth, 110});
     tile->_subcontainerProfitAndTime = sub;
     tile->_imgProfitCoinType = Picture("ProfitCoinType", sub, {-120, 6}, {40, 40});
     tile->_txtOfflineGain = Label("OfflineGainTitle", sub, {0, 38}, {300, 26}, 20, TextAnchor::MiddleCenter,
                                   Color(0.85f, 0.9f, 1.0f, 1.0f));
-    tile->_txtAdsPromote = Label("AdsPromote", sub, {-56, -32}, {180, 34}, 22, TextAnchor::MiddleLeft);
-    tile->_txtAdsProfitLeftTime = Label("AdsProfitLeftTime", sub, {88, -32}, {140, 34}, 24, TextAnchor::MiddleLeft,
+    // The boost line: its title and its time side by side, each in its half.
+    tile->_txtAdsPromote = Label("AdsPromote", sub, {-76, -32}, {132, 34}, 20, TextAnchor::MiddleLeft);
+    tile->_txtAdsProfitLeftTime = Label("AdsProfitLeftTime", sub, {68, -32}, {148, 34}, 22, TextAnchor::MiddleLeft,
                                         Color::White(), true);
 
     engine::GameObject* price = UIFactory::CreateRect("UnLockPrice", main, {0, -150}, {kTileWidth, 100});
@@ -722,6 +738,7 @@ void UIBigMapMain::UpdateUIDistrictsInfo() {
             SetActive(tile->_Content, false);
             const core::TrackCfg* cfg = core::Configures::track.Find(tid);
             SetText(tile->_txtTrackName, cfg ? cfg->name : std::string());
+            FitNameInBand(tile->_txtTrackName.Get());
             UIBlock* block = tile->_block.Get();
             if (shownUnlocked) {
                 if (block) {
@@ -752,13 +769,18 @@ void UIBigMapMain::UpdateUIDistrictsInfo() {
             double left = track->GetAdsLeftTime();
             SetText(tile->_txtAdsProfitLeftTime, left > 0 ? core::OrbelMath::FormatTime((int)left, false)
                                                           : core::Configures::GetInfo(10028));
+            // The current track says so once, on its ribbon: the gain line
+            // keeps the word but is not shown beside it.
             if (track->IsCurTrack()) {
                 SetActive(tile->_subcontainerProfitAndTime, false);
                 SetText(tile->_txtCurOfflineGain, core::Configures::GetInfo(10003));
+                if (engine::Text* t = tile->_txtCurOfflineGain.Get()) t->gameObject()->SetActive(false);
+                SetText(tile->_txtIsCurTrack, core::Configures::GetInfo(10003));
                 tile->SetTextColorAndSize(true);
                 SetActive(tile->_goCurTrackRibbon, true);
             } else {
                 SetText(tile->_txtCurOfflineGain, core::OrbelMath::GetFormatMoney(track->GetCurGainToCollect(), false));
+                if (engine::Text* t = tile->_txtCurOfflineGain.Get()) t->gameObject()->SetActive(true);
                 SetActive(tile->_subcontainerProfitAndTime, true);
                 if (block) block->gameObject()->SetActive(true);
                 tile->SetTextColorAndSize(false);

@@ -161,7 +161,7 @@ engine::GameObject* UICommonConfirm::BuildTemplate(engine::GameObject* parent) {
     engine::GameObject* unlock = UIFactory::CreateRect("ObjUnlockPlanet", p, {0, 0}, {900, 820});
     w->_txtDescUnlock = UIFactory::CreateText("TxtDescUnlock", unlock, {0, 120}, {800, 260}, "", 44, TextAnchor::MiddleCenter);
     w->_imgItemCoin = UIFactory::CreateImage("ImgItemCoin", unlock, {-150, -60}, {90, 90}, Color::White());
-    w->_txtCoinCost = UIFactory::CreateText("TxtCoinCost", unlock, {60, -60}, {360, 100}, "", 48, TextAnchor::MiddleLeft);
+    w->_txtCoinCost = UIFactory::CreateText("TxtCoinCost", unlock, {90, -60}, {360, 100}, "", 48, TextAnchor::MiddleLeft);
     engine::Button* unl = UIFactory::CreateButton("BtnUnlock", unlock, {0, -270}, {420, 130}, Color::FromRgb(0x3C9A50), "", 46);
     SkinButton(unl, "Res/Common/green_button_bg");
     unl->eventOnClick.Subscribe([w] { w->OnClickedUnlock(); });

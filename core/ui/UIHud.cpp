@@ -61,8 +61,9 @@ engine::Button* HudButton(engine::GameObject* parent, const std::string& name, e
         if (auto* rt = cap->GetComponent<engine::RectTransform>()) {
             // No wider than the 140-pixel spacing of the bars' buttons, so
             // neighbouring labels never run into each other (a long one wraps).
+            // Just under the round button, its letters touching the rim.
             rt->SetSize({size + 20, 40});
-            rt->SetAnchoredPosition({0, -size * 0.5f + 6});
+            rt->SetAnchoredPosition({0, -size * 0.5f - 10});
         }
         if (auto* t = cap->GetComponent<engine::Text>()) {
             t->SetText(caption);
@@ -252,14 +253,16 @@ engine::GameObject* UIBottomButtonsContainer::BuildTemplate(engine::GameObject* 
     engine::GameObject* bar = EdgeGroup("BottomBar", w->_containerUI.Get(), false, 180);
     engine::Image* back = UIFactory::CreateImage("Back", bar, {0, 0}, {1080, 180}, Color(0.04f, 0.07f, 0.13f, 0.7f));
     back->m_bRaycastTarget = false;
-    w->_btnOpenTask = HudButton(bar, "BtnTask", {-220, 0}, "icon_task", Configures::GetInfo(10074), 120);
-    w->_btnOpenBigMap = HudButton(bar, "BtnBigMap", {-80, 0}, "icon_bigmap", "", 120);
-    w->_btnOpenShoppinMall = HudButton(bar, "BtnShop", {60, 0}, "icon_shop", "", 120);
-    w->_btnOpenItemBag = HudButton(bar, "BtnBag", {200, 0}, "icon_bag", "", 120);
+    // Every button of the bar carries a short caption (the boost button's is
+    // its boost title or time left, in the same place).
+    w->_btnOpenTask = HudButton(bar, "BtnTask", {-220, 0}, "icon_task", Configures::GetInfo(10170), 120);
+    w->_btnOpenBigMap = HudButton(bar, "BtnBigMap", {-80, 0}, "icon_bigmap", Configures::GetInfo(10171), 120);
+    w->_btnOpenShoppinMall = HudButton(bar, "BtnShop", {60, 0}, "icon_shop", Configures::GetInfo(11043), 120);
+    w->_btnOpenItemBag = HudButton(bar, "BtnBag", {200, 0}, "icon_bag", Configures::GetInfo(10172), 120);
     // The boost button's label is the boost title or, while a boost runs, its
     // time left, both in the caption's place: one label at a time.
     w->_btnOpebAdsMain = HudButton(bar, "BtnAdsBoost", {340, 0}, "icon_ads", "", 120);
-    w->_btnActivity = HudButton(bar, "BtnActivity", {480, 0}, "icon_activity", "", 110);
+    w->_btnActivity = HudButton(bar, "BtnActivity", {480, 0}, "icon_activity", Configures::GetInfo(10173), 110);
     using Clip = AudioManager::eSe_New;
     AudioManager::BindClickSound(w->_btnOpenBigMap.Get(), Clip::DaDiTuAnNiu);
     AudioManager::BindClickSound(w->_btnOpenShoppinMall.Get(), Clip::ShangChengAnNiu);
@@ -272,12 +275,12 @@ engine::GameObject* UIBottomButtonsContainer::BuildTemplate(engine::GameObject* 
     dot->m_bRaycastTarget = false;
     w->_flagTask = dot->gameObject();
     w->_txtFlagTaskCotent = UIFactory::CreateText("Text", dot->gameObject(), {0, 0}, {34, 34}, "", 22);
-    engine::GameObject* promote = UIFactory::CreateRect("PromoteTitle", w->_btnOpebAdsMain->gameObject(), {0, -54}, {140, 40});
+    engine::GameObject* promote = UIFactory::CreateRect("PromoteTitle", w->_btnOpebAdsMain->gameObject(), {0, -70}, {140, 40});
     w->_containerPromoteTitle = promote;
     w->_txtPromote = UIFactory::CreateText("Promote", promote, {0, 0}, {140, 40}, "", 24, TextAnchor::MiddleCenter,
                                            Color::White());
     if (engine::Text* t = w->_txtPromote.Get()) t->m_bBold = true;
-    w->_txtAdsLeftTime = UIFactory::CreateText("AdsLeftTime", w->_btnOpebAdsMain->gameObject(), {0, -54}, {140, 40}, "", 24,
+    w->_txtAdsLeftTime = UIFactory::CreateText("AdsLeftTime", w->_btnOpebAdsMain->gameObject(), {0, -70}, {140, 40}, "", 24,
                                                TextAnchor::MiddleCenter, Color::FromRgb(0xFFD54A));
     if (engine::Text* t = w->_txtAdsLeftTime.Get()) t->m_bBold = true;
     promote->SetActive(false);
@@ -479,21 +482,23 @@ engine::GameObject* UIGeneralMoneyCounters_Main::BuildTemplate(engine::GameObjec
     engine::SpritePtr bg = engine::Resources::SpriteFileExists("Res/Main/money_counter_bg")
                                ? engine::Resources::LoadSprite("Res/Main/money_counter_bg")
                                : nullptr;
-    engine::Button* pill = UIFactory::CreateButton("BtnCash", bar, {380, 0}, {280, 84},
+    // Wide enough for the longest balance its text can show ("999,999";
+    // from a million on the short form, "2.14b", is shorter).
+    engine::Button* pill = UIFactory::CreateButton("BtnCash", bar, {360, 0}, {320, 84},
                                                    bg ? Color::White() : Color(0.06f, 0.1f, 0.17f, 0.9f), "", 10);
     if (bg)
         if (auto* img = pill->gameObject()->GetComponent<engine::Image>()) img->SetSprite(bg);
     if (engine::GameObject* cap = pill->gameObject()->Find("Text")) cap->SetActive(false);
     w->_btnRecharge = pill;
     AudioManager::BindClickSound(pill, AudioManager::eSe_New::ZuanShiGouMaiJieMianAnNiu);
-    engine::Image* icon = UIFactory::CreateImage("CashIcon", pill->gameObject(), {-112, 2}, {80, 80}, Color::White(),
+    engine::Image* icon = UIFactory::CreateImage("CashIcon", pill->gameObject(), {-124, 2}, {80, 80}, Color::White(),
                                                  engine::Resources::LoadSprite("Res/Common/cash"));
     icon->m_bRaycastTarget = false;
-    engine::Text* value = UIFactory::CreateText("CashValue", pill->gameObject(), {-6, 2}, {150, 64}, "0", 44,
+    engine::Text* value = UIFactory::CreateText("CashValue", pill->gameObject(), {-4, 2}, {180, 64}, "0", 38,
                                                 TextAnchor::MiddleCenter, Color::White());
     value->m_bBold = true;
     value->gameObject()->AddComponent<engine::Outline>()->m_effectColor = Color(0, 0, 0, 0.6f);
-    engine::Image* plus = UIFactory::CreateImage("Plus", pill->gameObject(), {104, 2}, {60, 60}, Color::White(),
+    engine::Image* plus = UIFactory::CreateImage("Plus", pill->gameObject(), {120, 2}, {60, 60}, Color::White(),
                                                  engine::Resources::LoadSprite("Res/Main/button_plus"));
     plus->m_bRaycastTarget = false;
     auto* counter = pill->gameObject()->AddComponent<MoneyCounter>();

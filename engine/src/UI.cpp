@@ -1056,6 +1056,23 @@ Rect InkRect(const Rect& lines, int fontSize) {
     return {lines.x, lines.y + trim, lines.w, lines.h - 2 * trim};
 }
 
+// Whether a picture shows anything within a rect: its own transparent
+// margins may pass under a text beside it.
+bool OpaqueWithin(const Image& img, const RectTransform& rt, const Rect& area) {
+    Rect ir = rt.ScreenRect();
+    float x0 = std::max(ir.x, area.x), x1 = std::min(ir.x + ir.w, area.x + area.w);
+    float y0 = std::max(ir.y, area.y), y1 = std::min(ir.y + ir.h, area.y + area.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    constexpr int kSteps = 6;
+    for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps; ++j) {
+            Vec2 pt{x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * j / kSteps};
+            Vec2 uv{(pt.x - ir.x) / ir.w, (pt.y - ir.y) / ir.h};
+            if (img.m_pSprite && Resources::AlphaAt(*img.m_pSprite, uv) >= 0.5f) return true;
+        }
+    return false;
+}
+
 // Whether a UI text, as drawn, stays inside its frame, its frame's parent
 // and the clip it is drawn under, and clear of the icons beside it; the
 // fault names what it breaks.
@@ -1111,7 +1128,7 @@ bool TextFits(const SeenItem& it, std::string& fault) {
         if (ir.w <= 0 || ir.h <= 0) continue;
         // An image under the whole text is its background, not an icon beside it.
         if (Inside(ink, ir)) continue;
-        if (Overlap(ink, ir)) {
+        if (Overlap(ink, ir) && OpaqueWithin(*img, *srt, ink)) {
             fault = "overlaps " + s->Name();
             return false;
         }

@@ -107,7 +107,9 @@ TEST_F(ShopLabelsTest, RecommendButtonLabelSaysWhatAPressDoes) {
     const auto& cashRow = Shop()->GetInfoList()[7];
     ASSERT_EQ(cashRow.eCostType, core::eCostType::cash);
     EXPECT_TRUE(rec->OpensShop());
-    EXPECT_EQ(rec->_txtRecommnend->GetText(), core::Configures::GetInfo(10038));
+    // It reads "View", never the shop button's "Shop" beside it.
+    EXPECT_EQ(rec->_txtRecommnend->GetText(), core::Configures::GetInfo(10174));
+    EXPECT_NE(rec->_txtRecommnend->GetText(), core::Configures::GetInfo(10038));
     EXPECT_EQ(rec->_txtPrice->GetText(), std::to_string(cashRow.cfg->cashCost));
     EXPECT_EQ(IconPath(rec->_imgCoinIcon), "Res/Common/cash");
     EXPECT_TRUE(rec->GetButtonRecommendBuy()->Interactable()) << "opening the shop needs no coins";

@@ -82,6 +82,10 @@ TEST(BigMapTest, TilesShowTheLockOfTheirTrackAndPlanet) {
     EXPECT_FLOAT_EQ(cur->_containerMainContent.Get()->GetTransform().LocalScale().x, 1.1f);
     EXPECT_FALSE(Shown(cur->_subcontainerProfitAndTime));
     EXPECT_TRUE(Shown(cur->_goCurTrackRibbon));
+    // It says "Current" once: on its ribbon, not on the gain line too.
+    EXPECT_EQ(Text(cur->_txtIsCurTrack), current);
+    EXPECT_FALSE(Shown(cur->_txtCurOfflineGain));
+    EXPECT_TRUE(Shown(g.Tile(12)->_txtCurOfflineGain));
     EXPECT_FALSE(Shown(g.Tile(12)->_goCurTrackRibbon));
     EXPECT_FLOAT_EQ(g.Tile(12)->_containerMainContent.Get()->GetTransform().LocalScale().x, 1.0f);
 
