@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/boot/MainController.h"
 #include "core/config/Configures.h"
@@ -235,7 +236,15 @@ double AdministratorManager::GetRealtimePrice(bool& bSpecialPrice) const {
     if (PreCheckIfSpecifiedPrice()) n = std::max(0, n - (int)core::Configures::sys.adminCommon_beginPrice.size());
     const core::TrackCfg* trackCfg = core::Configures::track.Find(t->GetId());
     double cost = trackCfg ? (double)trackCfg->hireCost : 0.0;
-    for (int i = 0; i < n; ++i) cost *= 1.0 + core::Configures::sys.adminCommon_priceAdd;
+    const double growth = 1.0 + core::Configures::sys.adminCommon_priceAdd;
+    // Step by step as far as players hire (the exact figures they have always
+    // seen); a count beyond that, which only an edited save holds, in closed
+    // form, so the price never costs time in proportion to the count.
+    constexpr int kSteppedHires = 4096;
+    if (n <= kSteppedHires)
+        for (int i = 0; i < n; ++i) cost *= growth;
+    else
+        cost *= std::pow(growth, (double)n);
     double special = 0.0;
     if (CheckIfSpecifiedPrice(special)) {
         bSpecialPrice = true;
@@ -324,7 +333,7 @@ int AdministratorManager::TryBuyOneAdmin() {
         szTestInfo += "|no row";
         return 0;
     }
-    row->SetWorkerBuyCount(row->GetWorkerBuyCount() + 1);
+    if (row->GetWorkerBuyCount() < std::numeric_limits<int>::max()) row->SetWorkerBuyCount(row->GetWorkerBuyCount() + 1);
     auto record = std::make_shared<core::WorkerInfo>();
     record->SetId(id);
     record->m_eStatus = WorkStatus::Idle;

@@ -1,7 +1,10 @@
 #include "core/model/PlanetInfo.h"
 #include "core/model/SaveValue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 #include "core/config/Configures.h"
 #include "core/model/VyUtils.h"
@@ -44,12 +47,15 @@ void PlanetInfo::ReadTracks(const engine::Json& rows) {
         read.push_back(std::move(track));
     }
     const PlanetCfg* cfg = Configures::planet.Find(m_nId);
-    auto named = [&](int id) {
-        for (const TrackPtr& t : read)
-            if (t->ReadId() && t->GetId() == id) return true;
-        return false;
-    };
+    std::unordered_set<int> namedIds;
+    for (const TrackPtr& t : read)
+        if (t->ReadId()) namedIds.insert(t->GetId());
+    auto named = [&](int id) { return namedIds.count(id) > 0; };
+    auto listed = [&](int id) { return std::find(cfg->trackId.begin(), cfg->trackId.end(), id) != cfg->trackId.end(); };
     const std::string planet = "planet " + std::to_string(m_nId) + ": ";
+    std::vector<int> unknown;
+    OrderedMap<int, int> repeated;  // id -> rows, in the order found
+    size_t droppedWithoutId = 0, firstWithoutId = 0;
     for (size_t i = 0; i < read.size(); ++i) {
         const TrackPtr& track = read[i];
         if (cfg && (!track->ReadId() || track->GetId() == 0)) {
@@ -57,18 +63,41 @@ void PlanetInfo::ReadTracks(const engine::Json& rows) {
             // no other row names that one.
             const int candidate = i < cfg->trackId.size() ? cfg->trackId[i] : 0;
             if (candidate <= 0 || named(candidate) || m_mapTracks.Contains(candidate)) {
-                engine::Log::Warning(planet + "track row " + std::to_string(i) + " has no id, dropped");
+                if (droppedWithoutId++ == 0) firstWithoutId = i;
                 continue;
             }
             engine::Log::Warning(planet + "track row " + std::to_string(i) + " has no id, taken as track " +
                                  std::to_string(candidate));
             track->SetRepairedId(candidate);
         }
-        if (m_mapTracks.Contains(track->GetId()))
-            engine::Log::Warning(planet + "two rows of track " + std::to_string(track->GetId()) +
-                                 ", the later one kept");
+        // A row of a track the planet's table does not list belongs to no
+        // track of the game: it is dropped (one warning for all of them).
+        if (cfg && !listed(track->GetId())) {
+            unknown.push_back(track->GetId());
+            continue;
+        }
+        if (m_mapTracks.Contains(track->GetId())) {
+            const int* seen = repeated.Find(track->GetId());
+            repeated.Set(track->GetId(), seen ? *seen + 1 : 2);
+        }
         // A second row with the same id replaces the first in place.
         m_mapTracks.Set(track->GetId(), track);
+    }
+    if (droppedWithoutId == 1)
+        engine::Log::Warning(planet + "track row " + std::to_string(firstWithoutId) + " has no id, dropped");
+    else if (droppedWithoutId > 1)
+        engine::Log::Warning(planet + std::to_string(droppedWithoutId) + " track rows from row " +
+                             std::to_string(firstWithoutId) + " on have no id, dropped");
+    for (const auto& [id, rows] : repeated)
+        engine::Log::Warning(planet + (rows == 2 ? std::string("two") : std::to_string(rows)) + " rows of track " +
+                             std::to_string(id) + (rows == 2 ? ", the later one kept" : ", the last one kept"));
+    if (!unknown.empty()) {
+        std::string ids;
+        for (size_t k = 0; k < unknown.size() && k < 5; ++k) ids += (k ? ", " : "") + std::to_string(unknown[k]);
+        if (unknown.size() > 5) ids += ", ...";
+        engine::Log::Warning(planet + std::to_string(unknown.size()) + " rows of tracks its table does not list dropped (" +
+                             ids + ")");
+        SetDirty();
     }
 }
 

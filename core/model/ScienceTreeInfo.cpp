@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/config/CfgUtil.h"
 #include "core/config/Configures.h"
+#include "engine/Log.h"
 
 namespace core {
 
@@ -53,8 +56,9 @@ void ScienceTreeLeafInfo::SetLevel(int nLevel) {
 
 bool ScienceTreeSkillInfo::InitWithJson(const engine::Json& data) {
     save::ReadInt(data, ScienceTreeSkillInfoDataKey::ID, m_nId);
-    save::ReadInt(data, ScienceTreeSkillInfoDataKey::COUNT, m_nCount);
-    save::ReadInt(data, ScienceTreeSkillInfoDataKey::BUY, m_nBuyCount);
+    // Talent points and bought points are never negative.
+    save::ReadInt(data, ScienceTreeSkillInfoDataKey::COUNT, m_nCount, 0, save::kIntMax);
+    save::ReadInt(data, ScienceTreeSkillInfoDataKey::BUY, m_nBuyCount, 0, save::kIntMax);
     return true;
 }
 
@@ -93,6 +97,11 @@ void ScienceTreeSkillInfo::SetBuyCount(int nBuyCount) {
 bool ScienceTreeInfo::InitWithJson(const engine::Json& data) {
     if (!data.is_object()) return true;
     if (const engine::Json* leaf = engine::json::Find(data, ScienceTreeInfoDataKey::LEAF); leaf && leaf->is_object()) {
+        // One record per leaf: every copy would add the leaf's bonus again.
+        // The first keeps its place and level; the others go, one warning
+        // for each repeated leaf.
+        std::unordered_map<int, int> copies;
+        std::vector<int> repeated;
         for (auto it = leaf->begin(); it != leaf->end(); ++it) {
             int nLink = 0;
             if (!cfg::ParseIntKey(it.key(), nLink) || !it.value().is_array()) continue;
@@ -100,9 +109,16 @@ bool ScienceTreeInfo::InitWithJson(const engine::Json& data) {
             for (const engine::Json& element : it.value()) {
                 ScienceTreeLeafInfo info;
                 info.InitWithJson(element);
+                if (++copies[info.GetId()] > 1) {
+                    if (copies[info.GetId()] == 2) repeated.push_back(info.GetId());
+                    continue;
+                }
                 list.push_back(std::move(info));
             }
         }
+        for (int id : repeated)
+            engine::Log::Warning("Save repaired: science leaf " + std::to_string(id) + " saved " +
+                                 std::to_string(copies[id]) + " times, the first kept");
     }
     if (const engine::Json* skill = engine::json::Find(data, ScienceTreeInfoDataKey::SKILL);
         skill && skill->is_object()) {

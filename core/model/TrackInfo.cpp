@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
 
 #include "core/config/CfgUtil.h"
 #include "core/config/Configures.h"
@@ -16,11 +18,34 @@ namespace {
 // goes past 99; the loaded tables narrow it to the track's own ladder.
 constexpr int kLevelCap = 99;
 
+// The ladders of every track, counted once per loading of the tables: a save
+// of many rows then costs one lookup per row, not one walk of the table.
 int LadderOf(int trackId) {
-    int count = 0;
-    for (const auto& [id, row] : Configures::automobile)
-        if (id / 100 == trackId) ++count;
+    static int s_nGeneration = -1;
+    static std::unordered_map<int, int> s_ladders;
+    if (s_nGeneration != Configures::LoadGeneration()) {
+        s_ladders.clear();
+        for (const auto& [id, row] : Configures::automobile) ++s_ladders[id / 100];
+        s_nGeneration = Configures::LoadGeneration();
+    }
+    auto it = s_ladders.find(trackId);
+    const int count = it == s_ladders.end() ? 0 : it->second;
     return count > 0 && count < kLevelCap ? count : kLevelCap;
+}
+
+// Most hires whose price is still a finite number: the price grows by the
+// factor 1 + priceAdd per hire past the opening prices. No bound (the int
+// range) when it does not grow.
+int MaxFiniteHireCount(int trackId) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const TrackCfg* row = Configures::track.Find(trackId);
+    const double growth = 1.0 + Configures::sys.adminCommon_priceAdd;
+    if (!row || row->hireCost <= 0 || !(growth > 1) || !std::isfinite(growth)) return kMax;
+    // One hire short of the bound leaves room for rounding.
+    const double n = std::floor(std::log(std::numeric_limits<double>::max() / row->hireCost) / std::log(growth)) - 1 +
+                     (double)Configures::sys.adminCommon_beginPrice.size();
+    if (!(n > 0)) return 0;
+    return n >= (double)kMax ? kMax : (int)n;
 }
 }  // namespace
 
@@ -108,20 +133,26 @@ bool TrackInfo::InitWithJson(const engine::Json& data) {
 // Counts the tables cannot reach are clamped to what they can, each with a
 // warning: a prestige count past the track's last step, a box or a vehicle
 // above its ladder (it would earn nothing and lift the track's level past
-// its last row), a buy count whose price is no longer a number.
+// its last row), a buy count whose price is no longer a number, a hire count
+// past the last finite administrator price.
 void TrackInfo::ClampToTables() {
     const std::string track = "track " + std::to_string(m_nId) + " ";
     if (const TrackCfg* row = Configures::track.Find(m_nId))
         m_nRebuildCount = save::Clamp(track + TrackInfoDataKey::REBUILD, m_nRebuildCount, 0, (int)row->rebuild.size());
+    m_nWorkerBuyCount =
+        save::Clamp(track + TrackInfoDataKey::WORKER_BUY_COUNT, m_nWorkerBuyCount, 0, MaxFiniteHireCount(m_nId));
     const int ladder = LadderOf(m_nId);
+    // What lies above the ladder was never earned: it comes down to the
+    // track's own level, so the repair never raises the track.
+    const int top = std::clamp(m_nLv, 1, ladder);
     for (const BoxPtr& b : m_mapBoxs)
-        if (b) b->Id = save::Clamp(track + "box level", b->Id, 1, ladder);
-    // A vehicle of this track above its ladder becomes the ladder's top one
-    // (vehicles of other tracks are the field's to move or drop).
+        if (b && b->Id > ladder) b->Id = save::Clamp(track + "box level", b->Id, 1, top);
+    // A vehicle of this track above its ladder becomes one of the track's top
+    // level (vehicles of other tracks are the field's to move or drop).
     for (const AutomobilePtr& a : m_lstAutomobiles) {
         if (!a || a->GetId() / 100 != m_nId || a->GetId() % 100 <= ladder) continue;
-        const int level = save::Clamp(track + "vehicle " + std::to_string(a->GetId()) + " level", a->GetId() % 100, 1,
-                                      ladder);
+        const int level =
+            save::Clamp(track + "vehicle " + std::to_string(a->GetId()) + " level", a->GetId() % 100, 1, top);
         a->SetId(m_nId * 100 + level);
     }
     for (const auto& [id, count] : m_mapAutomobileBuyCount) {

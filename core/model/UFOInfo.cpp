@@ -2,6 +2,10 @@
 #include "core/model/SaveValue.h"
 
 #include <algorithm>
+#include <string>
+
+#include "core/config/Configures.h"
+#include "engine/Log.h"
 
 namespace core {
 
@@ -50,15 +54,46 @@ void UFORewardInfo::WriteJson(engine::JsonWriter& w) const {
 
 // ---- UFOInfo ----
 
+namespace {
+// Claimed rewards are applied within a second of the claim (a vehicle reward
+// when its track is current again), so a player's queue holds a few at most;
+// a longer one is an edited save and is cut to this length.
+constexpr size_t kMaxQueuedRewards = 20;
+
+// The most a claimed reward of this kind can hold: the largest amount of the
+// offers that give it (same type, and the same item for item rewards), or
+// of any offer when none does. 0 without a table.
+int MostTheTableGives(const UFORewardInfo& r) {
+    int most = 0, mostOfAny = 0;
+    for (const auto& [id, row] : Configures::ufo) {
+        if (row.bonus.empty()) continue;
+        const UFORewardCfg& b = row.bonus.front();
+        mostOfAny = std::max(mostOfAny, b.num);
+        const bool item = row.type != UFOType::FreeAutomobile;
+        if (row.type == r.type && (!item || b.rewardId == r.id)) most = std::max(most, b.num);
+    }
+    return std::max(1, most > 0 ? most : mostOfAny);
+}
+}  // namespace
+
 bool UFOInfo::InitWithJson(const engine::Json& data) {
     if (const engine::Json* rewards = engine::json::Find(data, UFODataKey::REWARD); rewards && rewards->is_array()) {
+        if (rewards->size() > kMaxQueuedRewards)
+            engine::Log::Warning("Save repaired: ufo.reward holds " + std::to_string(rewards->size()) +
+                                 " rewards, the first " + std::to_string(kMaxQueuedRewards) + " kept");
         for (const engine::Json& element : *rewards) {
+            if (m_lstRewards.size() >= kMaxQueuedRewards) break;
             auto info = std::make_shared<UFORewardInfo>();
             info->InitWithJson(element);
+            // A count is never more than an offer gives (each unit becomes an
+            // item or a box when it is applied).
+            if (!Configures::ufo.empty())
+                info->count = save::Clamp("ufo.reward[" + std::to_string(m_lstRewards.size()) + "].count", info->count,
+                                          1, MostTheTableGives(*info));
             m_lstRewards.push_back(std::move(info));
         }
     }
-    save::ReadInt(data, UFODataKey::COUNT, m_nCount);
+    save::ReadInt(data, UFODataKey::COUNT, m_nCount, 0, save::kIntMax);
     return true;
 }
 

@@ -2,9 +2,11 @@
 #include "core/model/SaveValue.h"
 
 #include "core/config/CfgUtil.h"
+#include "core/config/Configures.h"
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/Log.h"
 
@@ -58,11 +60,7 @@ bool UserInfo::InitWithJson(const engine::Json& data) {
             }
         } else if (key == K::PLANETS) {
             if (!v.is_array()) continue;
-            for (const engine::Json& e : v) {
-                auto planet = std::make_shared<PlanetInfo>();
-                planet->InitWithJson(e);
-                m_lstPlanets.push_back(planet);
-            }
+            ReadPlanetRows(v);
         } else if (key == K::ITEMS) {
             if (!v.is_array()) continue;
             for (const engine::Json& e : v) {
@@ -70,13 +68,29 @@ bool UserInfo::InitWithJson(const engine::Json& data) {
                 item->InitWithJson(e);
                 m_lstItems.push_back(item);
             }
+            MergeRunningBoosts();
         } else if (key == K::TASK) {
             if (!v.is_array()) continue;
+            // One record per task: the first read stays, so a copy cannot
+            // make a collected reward collectable again; a copy of the same
+            // day that says collected keeps it collected.
+            OrderedMap<int, int> repeated;  // id -> copies, in the order found
             for (const engine::Json& e : v) {
                 auto task = std::make_shared<TaskInfo>();
                 task->InitWithJson(e);
-                m_task.Set(task->GetId(), task);
+                TaskPtr* first = m_task.Find(task->GetId());
+                if (!first || !*first) {
+                    m_task.Set(task->GetId(), task);
+                    continue;
+                }
+                const int* seen = repeated.Find(task->GetId());
+                repeated.Set(task->GetId(), seen ? *seen + 1 : 2);
+                if (task->GetStatus() == TaskStatus::Received && task->GetDays() == (*first)->GetDays())
+                    (*first)->SetStatus(TaskStatus::Received);
             }
+            for (const auto& [id, copies] : repeated)
+                engine::Log::Warning("Save repaired: task " + std::to_string(id) + " saved " + std::to_string(copies) +
+                                     " times, the first kept");
         } else if (key == K::REWARD) {
             if (!v.is_object()) continue;
             // Members named by the kind's number win over the old names.
@@ -108,6 +122,113 @@ bool UserInfo::InitWithJson(const engine::Json& data) {
         }
     }
     return true;
+}
+
+// The planet rows stand by id (the row of planet p at element p - 1). A row
+// of a planet no table knows, or a second row of a planet, would shift the
+// planets after it, so each is dropped unread (the first row of a planet
+// stays), with one warning for each kind; a row without an id takes the
+// planet of its place when no other row names that one. Places no row fills
+// stay empty for the repair from the default save. Without tables the rows
+// are kept as they stand.
+void UserInfo::ReadPlanetRows(const engine::Json& rows) {
+    auto savedId = [](const engine::Json& e) {
+        int id = 0;
+        const engine::Json* v = e.is_object() ? engine::json::Find(e, PlanetInfoDataKey::ID) : nullptr;
+        return v && engine::json::AsInt(*v, id) ? id : 0;
+    };
+    if (Configures::planet.empty()) {
+        for (const engine::Json& e : rows) {
+            auto planet = std::make_shared<PlanetInfo>();
+            planet->InitWithJson(e);
+            m_lstPlanets.push_back(planet);
+        }
+        return;
+    }
+    std::unordered_set<int> named;
+    for (const engine::Json& e : rows)
+        if (const int id = savedId(e); id > 0) named.insert(id);
+    std::vector<int> unknown;
+    OrderedMap<int, int> repeated;  // id -> copies, in the order found
+    size_t i = 0;
+    for (const engine::Json& e : rows) {
+        const size_t place = i++;
+        int id = savedId(e);
+        bool taken = false;
+        if (id <= 0 && place < (size_t)save::kIntMax && Configures::planet.Find((int)place + 1) &&
+            !named.count((int)place + 1)) {
+            id = (int)place + 1;
+            named.insert(id);
+            taken = true;
+        }
+        if (id <= 0 || !Configures::planet.Find(id)) {
+            unknown.push_back(id);
+            continue;
+        }
+        const size_t at = (size_t)id - 1;
+        if (m_lstPlanets.size() <= at) m_lstPlanets.resize(at + 1);
+        if (m_lstPlanets[at]) {
+            const int* seen = repeated.Find(id);
+            repeated.Set(id, seen ? *seen + 1 : 2);
+            continue;
+        }
+        auto planet = std::make_shared<PlanetInfo>(id);
+        planet->InitWithJson(e);
+        if (taken) {
+            engine::Log::Warning("Save repaired: planet row " + std::to_string(place) + " has no id, taken as planet " +
+                                 std::to_string(id));
+            planet->SetId(id);
+        }
+        m_lstPlanets[at] = planet;
+    }
+    if (!unknown.empty()) {
+        std::string ids;
+        for (size_t k = 0; k < unknown.size() && k < 5; ++k) ids += (k ? ", " : "") + std::to_string(unknown[k]);
+        if (unknown.size() > 5) ids += ", ...";
+        engine::Log::Warning("Save repaired: " + std::to_string(unknown.size()) +
+                             " planet rows of planets no table knows dropped (" + ids + ")");
+    }
+    for (const auto& [id, copies] : repeated)
+        engine::Log::Warning("Save repaired: planet " + std::to_string(id) + " saved " + std::to_string(copies) +
+                             " times, the first kept");
+    if (!unknown.empty() || !repeated.empty()) SetDirty();
+}
+
+// Items of the same type and parameter share one running boost; a save that
+// holds several running copies would add their bonus up. The first keeps
+// running until the latest end among them, the others are dropped, one
+// warning for each shared boost.
+void UserInfo::MergeRunningBoosts() {
+    if (Configures::item.empty()) return;
+    struct Shared {
+        int type, para;
+        ItemPtr first;
+        int copies;
+    };
+    std::vector<Shared> boosts;
+    std::unordered_set<const ItemInfo*> dropped;
+    for (const ItemPtr& item : m_lstItems) {
+        if (!item || item->GetStatus() != ItemStaus::Working) continue;
+        const ItemCfg* cfg = Configures::item.Find(item->GetId());
+        if (!cfg) continue;
+        auto b = std::find_if(boosts.begin(), boosts.end(),
+                              [&](const Shared& s) { return s.type == cfg->type && s.para == cfg->para; });
+        if (b == boosts.end()) {
+            boosts.push_back({cfg->type, cfg->para, item, 1});
+            continue;
+        }
+        ++b->copies;
+        if (item->GetEndTime() > b->first->GetEndTime()) b->first->SetEndTime(item->GetEndTime());
+        dropped.insert(item.get());
+    }
+    if (dropped.empty()) return;
+    std::erase_if(m_lstItems, [&](const ItemPtr& i) { return i && dropped.count(i.get()); });
+    for (const Shared& b : boosts)
+        if (b.copies > 1)
+            engine::Log::Warning("Save repaired: " + std::to_string(b.copies) + " running boosts of item " +
+                                 std::to_string(b.first->GetId()) + " (type " + std::to_string(b.type) + ", para " +
+                                 std::to_string(b.para) + ") share one");
+    SetDirty();
 }
 
 engine::Json UserInfo::GetJsonData() const {

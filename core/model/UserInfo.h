@@ -101,6 +101,9 @@ public:
     UserEvent RewardUpdateEvent;
 
 private:
+    // Load-time repairs of the rows read (see UserInfo.cpp).
+    void ReadPlanetRows(const engine::Json& rows);
+    void MergeRunningBoosts();
     int m_nCash = 0;
     int m_nCurPlanetId = 0;
     int m_nCurTrackId = 0;

@@ -81,6 +81,43 @@ bool VyUtils::SaveTextToFile(std::string text, const std::string& path, bool enc
     return true;
 }
 
+namespace {
+// Removes the object member at `path` ("user.planets[0].gold", as the
+// non-finite repair names it). False when the path does not lead to an
+// object's member (then nothing changes).
+bool EraseMemberAt(engine::Json& doc, const std::string& path) {
+    engine::Json* at = &doc;
+    size_t i = 0;
+    while (i < path.size()) {
+        if (path[i] == '[') {
+            const size_t close = path.find(']', i);
+            if (close == std::string::npos || !at->is_array()) return false;
+            size_t index = 0;
+            for (size_t k = i + 1; k < close; ++k) {
+                if (path[k] < '0' || path[k] > '9') return false;
+                index = index * 10 + (size_t)(path[k] - '0');
+            }
+            if (index >= at->size()) return false;
+            at = &(*at)[index];
+            i = close + 1;
+            if (i < path.size() && path[i] == '.') ++i;
+            continue;
+        }
+        const size_t end = path.find_first_of(".[", i);
+        const std::string key = path.substr(i, end == std::string::npos ? std::string::npos : end - i);
+        if (!at->is_object() || !at->contains(key)) return false;
+        if (end == std::string::npos) {
+            if (!(*at)[key].is_null()) return false;
+            at->erase(key);
+            return true;
+        }
+        at = &(*at)[key];
+        i = path[end] == '.' ? end + 1 : end;
+    }
+    return false;
+}
+}  // namespace
+
 std::optional<engine::Json> VyUtils::LoadJsonFromFile(const std::string& path, bool decode, bool repairNonFinite) {
     if (!engine::Files::Exists(path)) {
         engine::Log::Error("Json File Not found!!  Path: " + path);
@@ -108,10 +145,15 @@ std::optional<engine::Json> VyUtils::LoadJsonFromFile(const std::string& path, b
         std::vector<engine::json::NonFiniteValue> replaced;
         std::string repaired = engine::json::ReplaceNonFiniteNumbers(text, &replaced);
         if (!replaced.empty() && (doc = engine::json::Parse(repaired)))
-            for (const auto& r : replaced)
+            for (const auto& r : replaced) {
+                // A member of an object goes, so its field keeps its default
+                // with this one line (a null would be named again as a value
+                // of the wrong kind); an array element stays null.
+                const bool erased = EraseMemberAt(*doc, r.m_strPath);
                 engine::Log::Warning("Save value not a finite number: " + r.m_strPath + " = " +
                                      (r.m_strText.size() > 40 ? r.m_strText.substr(0, 40) + "..." : r.m_strText) +
-                                     ", read as " + r.m_strReplacement);
+                                     (erased ? ", ignored" : ", read as " + r.m_strReplacement));
+            }
     }
     if (!doc) return fail("invalid JSON text");
     return doc;

@@ -42,9 +42,8 @@ public:
     // cannot be read, decoded or parsed.
     // With `repairNonFinite`, a text that does not parse only because some
     // values are no finite number (NaN, Infinity, 1e400) is read with those
-    // values replaced (engine::json::ReplaceNonFiniteNumbers: NaN by null, so
-    // the field keeps its default; the others by the largest double, which
-    // the field's reader clamps), one warning naming each key.
+    // values replaced (engine::json::ReplaceNonFiniteNumbers: each by null, so
+    // the field keeps its default), one warning naming each key.
     static std::optional<engine::Json> LoadJsonFromFile(const std::string& path, bool decode,
                                                         bool repairNonFinite = false);
 

@@ -590,20 +590,17 @@ bool IsJsonNumber(std::string_view t) {
 }
 
 // The replacement of a bare value that is no finite number; empty to keep it.
+// Every such value holds no amount at all, so each becomes null alike: an
+// infinity read as the largest double would turn into the largest amount a
+// field can hold.
 std::string NonFiniteReplacement(std::string_view t) {
-    static const std::string kMax = "1.7976931348623157e308", kMin = "-1.7976931348623157e308";
     std::string_view body = t;
-    bool negative = false;
-    if (!body.empty() && (body[0] == '-' || body[0] == '+')) {
-        negative = body[0] == '-';
-        body.remove_prefix(1);
-    }
-    if (EqualsNoCase(body, "nan")) return "null";
-    if (EqualsNoCase(body, "inf") || EqualsNoCase(body, "infinity")) return negative ? kMin : kMax;
+    if (!body.empty() && (body[0] == '-' || body[0] == '+')) body.remove_prefix(1);
+    if (EqualsNoCase(body, "nan") || EqualsNoCase(body, "inf") || EqualsNoCase(body, "infinity")) return "null";
     if (!IsJsonNumber(t)) return {};
     const double v = std::strtod(std::string(t).c_str(), nullptr);
     if (std::isfinite(v)) return {};
-    return v < 0 ? kMin : kMax;
+    return "null";
 }
 }  // namespace
 

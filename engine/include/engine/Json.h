@@ -36,8 +36,8 @@ bool NestingWithin(std::string_view text, int maxDepth = kMaxDepth);
 
 // Bare values of `text` that are no finite JSON number (NaN, Infinity,
 // -Infinity in any case, and numbers beyond the double range such as 1e400),
-// which make the whole text unreadable, replaced so it parses: NaN by null,
-// the infinities and overflows by the largest double of their sign. Strings
+// which make the whole text unreadable, replaced by null so it parses (none
+// of them holds an amount, so all are treated alike). Strings
 // and the rest of the text are kept byte for byte. Each replacement is listed
 // with the path of its value ("user.planets[0].gold"). Linear in the text.
 struct NonFiniteValue {

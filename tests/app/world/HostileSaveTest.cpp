@@ -19,7 +19,9 @@
 #include "engine/Crypto.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "core/services/AccountSystem.h"
 #include "field/VuvArIru.h"
+#include "progression/AdministratorManager.h"
 #include "harness/Harness.h"
 #include "world/District.h"
 #include "world/MapManager.h"
@@ -93,19 +95,21 @@ TEST(HostileSaveTest, EachCraftedSaveStartsRepairedAndSavesTheRepair) {
              EXPECT_EQ(Row(11).GetAutomobiles().size(), 3u);
          },
          [](const engine::Json& f) { EXPECT_TRUE(f["user"]["planets"][0]["gold"].is_number_float()); }},
-        {"an infinite and an overflowing number are clamped",
+        {"an infinite and an overflowing number are repaired as NaN is, never to the largest amount",
          [](engine::Json& s) {
              s["user"]["cash"] = "@@X@@";
+             s["user"]["planets"][0]["gold"] = "@@Z@@";
              T11(s)["income"] = "@@Y@@";
-             return WithBareTokens(s, {{"X", "1e400"}, {"Y", "-Infinity"}});
+             return WithBareTokens(s, {{"X", "1e400"}, {"Y", "-Infinity"}, {"Z", "Infinity"}});
          },
-         "Save value not a finite number: user.cash = 1e400",
+         "Save value not a finite number: user.planets[0].gold = Infinity, ignored",
          [] {
-             EXPECT_EQ(core::Models::GetInstance()->GetUserInfo()->GetCash(), std::numeric_limits<int>::max());
-             EXPECT_LT(Row(11).GetTmpIncome(), 1.0) << "below its range: clamped to 0 (then three seconds earned)";
+             EXPECT_LT(core::Models::GetInstance()->GetUserInfo()->GetCash(), 1000) << "the default, as for NaN";
+             EXPECT_LT(core::Models::GetInstance()->GetUserInfo()->GetBigMapWithIndex(1)->GetGold(), 1e6);
+             EXPECT_LT(Row(11).GetTmpIncome(), 1.0) << "its default 0 (then three seconds earned)";
          },
          nullptr},
-        {"a vehicle beyond the ladder becomes its top vehicle",
+        {"a vehicle beyond the ladder keeps its lot",
          [](engine::Json& s) {
              T11(s)["automobile"][2] = Vehicle(1150, 2, 1);
              return engine::json::Dump(s);
@@ -120,17 +124,69 @@ TEST(HostileSaveTest, EachCraftedSaveStartsRepairedAndSavesTheRepair) {
              for (const auto& a : f["user"]["planets"][0]["track"][0]["automobile"])
                  EXPECT_LE(a["id"].get<int>() % 100, Ladder());
          }},
-        {"a box beyond the ladder drops the ladder's top vehicle",
+        {"a vehicle far above the ladder comes down to the track's level and never raises it",
          [](engine::Json& s) {
+             T11(s)["lv"] = 7;
+             T11(s)["automobile"] = engine::Json::array({Vehicle(1107, 0, 2), Vehicle(1150, 1, 1)});
+             return engine::json::Dump(s);
+         },
+         "track 11 vehicle 1150 level = 50, clamped to 7",
+         [] {
+             EXPECT_EQ(Row(11).GetLv(), 7);
+             EXPECT_EQ(Current()->GetLevel(), 7);
+             for (const auto& a : Row(11).GetAutomobiles()) EXPECT_LE(a->GetId() % 100, 7);
+         },
+         [](const engine::Json& f) { EXPECT_EQ(f["user"]["planets"][0]["track"][0]["lv"], 7); }},
+        {"a queued vehicle reward of 2^31 - 1 boxes drops what one offer gives",
+         [](engine::Json& s) {
+             s["user"]["ufo"]["reward"] = {
+                 {{"id", 0}, {"type", 4}, {"count", 2147483647}, {"param", 30}, {"trackId", 11}}};
+             return engine::json::Dump(s);
+         },
+         "ufo.reward[0].count = 2147483647, clamped to 3",
+         [] {
+             EXPECT_TRUE(core::Models::GetInstance()->GetUserInfo()->GetUFO().GetRewards().empty()) << "applied";
+             EXPECT_LE(Row(11).GetAutomobiles().size() + Row(11).GetBoxs().size(), 3u + 3u);
+         },
+         nullptr},
+        {"a hire count of 2^31 - 1 leaves a finite price and the game at its speed",
+         [](engine::Json& s) {
+             T11(s)["lv"] = 12;
+             T11(s)["buy_worker"] = 2147483647;
+             return engine::json::Dump(s);
+         },
+         "track 11 buy_worker = 2147483647, clamped to",
+         [] {
+             auto* admins = progression::AdministratorManager::GetInstance();
+             ASSERT_NE(admins, nullptr);
+             EXPECT_TRUE(std::isfinite(admins->GetRealtimePrice()));
+         },
+         nullptr},
+        {"a repeated first planet row does not shift planets 2 and 3",
+         [](engine::Json& s) {
+             auto& planets = s["user"]["planets"];
+             planets.insert(planets.begin(), planets[0]);
+             return engine::json::Dump(s);
+         },
+         "Save repaired: planet 1 saved 2 times, the first kept",
+         [] {
+             auto* account = core::AccountSystem::GetInstance();
+             EXPECT_EQ(account->GetCoin(3), 1e8);
+             EXPECT_EQ(account->GetCoin(2), 1e5);
+         },
+         [](const engine::Json& f) { EXPECT_EQ(f["user"]["planets"].size(), 3u); }},
+        {"a box beyond the ladder drops a vehicle of the track's own level",
+         [](engine::Json& s) {
+             T11(s)["lv"] = 4;
              T11(s)["boxes"] = engine::Json::array({{{"type", 2}, {"id", 99}, {"num", 1}}});
              return engine::json::Dump(s);
          },
-         "track 11 box level = 99, clamped to",
+         "track 11 box level = 99, clamped to 4",
          [] {
-             for (const auto& b : Row(11).GetBoxs()) EXPECT_LE(b->Id, Ladder());
-             EXPECT_LE(Row(11).GetLv(), Ladder());
+             for (const auto& b : Row(11).GetBoxs()) EXPECT_LE(b->Id, 4);
+             EXPECT_EQ(Row(11).GetLv(), 4);
          },
-         [](const engine::Json& f) { EXPECT_LE(f["user"]["planets"][0]["track"][0]["lv"].get<int>(), Ladder()); }},
+         [](const engine::Json& f) { EXPECT_EQ(f["user"]["planets"][0]["track"][0]["lv"], 4); }},
         {"a vehicle on a lot that is not open moves to a free open lot",
          [](engine::Json& s) {
              T11(s)["automobile"][2] = Vehicle(1102, 9, 1);  // 4 lots open at level 1
