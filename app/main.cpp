@@ -34,8 +34,16 @@
 namespace {
 
 std::atomic<bool> g_bSignalQuit{false};
+// Set until the main scene has been built and started. Until then nothing
+// has changed since the files were read and no save has been written (the
+// first comes a second after the start at the earliest), so a signal then
+// ends the process at once, however long a large save takes to read.
+std::atomic<bool> g_bStarting{false};
 
-void OnSignal(int) { g_bSignalQuit = true; }
+void OnSignal(int) {
+    if (g_bStarting) _exit(0);
+    g_bSignalQuit = true;
+}
 
 const char* kUsage =
     "usage: loopline [--headless] [--seconds S] [--start-time UNIX] [--data-dir DIR] [--assets DIR]\n"
@@ -231,6 +239,7 @@ int main(int argc, char** argv) {
     // The cipher's one-time set-up, ahead of the save's decryption.
     engine::crypto::WarmUpInBackground();
 
+    g_bStarting = true;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -263,6 +272,7 @@ int main(int argc, char** argv) {
 
     int rc = 0;
     double elapsed = 0;
+    int startedFrames = 0;
     while (!eng.QuitRequested()) {
         if (script) {
             script->Feed(elapsed);
@@ -274,6 +284,11 @@ int main(int argc, char** argv) {
         }
         if (g_bSignalQuit) engine::Input::FeedQuit();
         eng.RunFrame();
+        // The main scene's start steps run on the frame after it is built.
+        if (g_bStarting) {
+            const engine::Scene* scene = engine::SceneManager::ActiveScene();
+            if (scene && scene->Name() != "SceneManager" && ++startedFrames >= 2) g_bStarting = false;
+        }
         if (core::GameDataController::GetInstance()->ModelMissing()) {
             // A table could not be read: nothing is saved, the run ends.
             std::cerr << "loopline: the asset folder is incomplete: no save could be loaded and "

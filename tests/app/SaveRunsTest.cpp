@@ -106,3 +106,40 @@ TEST(SaveRunsTest, SigtermRunsThePauseStepAndExitsCleanly) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(engine::Files::Exists(game.DataFile("vy.d0"))) << "the quit notice saved before the exit";
 }
+
+// A save made large by thousands of planet rows no table knows: a stop
+// signal at any moment of the start ends the run without losing the save
+// (before the main scene runs nothing was changed, so the file stays as it
+// was; after it, the quit saves the repaired rows).
+TEST(SaveRunsTest, SigtermAtAnyMomentOfAStartWithALargeSaveLosesNothing) {
+    for (int delayMs : {0, 150, 400, 1500}) {
+        SCOPED_TRACE(delayMs);
+        GameRun game;
+        ASSERT_TRUE(game.WriteReturningPlayerSave());
+        const std::string d0 = game.DataFile("vy.d0");
+        std::optional<engine::Json> doc = core::VyUtils::LoadJsonFromFile(d0, true);
+        ASSERT_TRUE(doc.has_value());
+        engine::Json& planets = (*doc)["user"]["planets"];
+        const engine::Json third = planets[2];
+        engine::Json row = third;
+        for (int i = 0; i < 20000; ++i) {
+            row["id"] = 4 + i;
+            planets.push_back(row);
+        }
+        ASSERT_TRUE(core::VyUtils::SaveJsonToFile(*doc, d0, true));
+        testing_support::GameProcess run = game.Start(
+            {.seconds = 100000, .report = testing_support::ReportTo::None, .timeoutSeconds = 120, .allowErrorLines = false});
+        ASSERT_TRUE(run.Started());
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        run.Signal(SIGTERM);
+        testing_support::GameRunResult r = run.Wait();
+        EXPECT_FALSE(r.timedOut);
+        // Signalled before the game set its handler up, the default action
+        // ends it; that too writes nothing.
+        EXPECT_TRUE((r.exited && r.status == 0) || r.signal == SIGTERM) << r.err;
+        std::optional<engine::Json> after = core::VyUtils::LoadJsonFromFile(d0, true);
+        ASSERT_TRUE(after.has_value()) << "the save is whole";
+        EXPECT_EQ((*after)["user"]["planets"][2]["gold"], third["gold"]) << "planet 3 kept its coins";
+        EXPECT_GE((*after)["user"]["planets"].size(), 3u);
+    }
+}
