@@ -1,8 +1,10 @@
 #include "monetization/AdsController.h"
+#include <limits>
 
 #include "core/config/Configures.h"
 #include "core/model/VyUtils.h"
 #include "core/services/GameTimer.h"
+#include "core/services/PrefsValue.h"
 #include "core/services/SystemTime.h"
 #include "core/ui/UIJuHuaMain.h"
 #include "engine/Log.h"
@@ -39,6 +41,13 @@ const char* StateName(AdsController::AdsState s) {
 
 std::string DayKey(int id) { return "ads_day_" + std::to_string(id); }
 std::string CountKey(int id) { return "ads_count" + std::to_string(id); }
+
+// The stored views of the day, read within 0 and the point's daily cap.
+int StoredDayCount(int id) {
+    const core::AdsPointCfg* row = core::Configures::adsPoint.Find(id);
+    const int cap = row && row->maxTimes >= 0 ? row->maxTimes : std::numeric_limits<int>::max();
+    return core::prefs::ReadInt(CountKey(id), 0, 0, cap);
+}
 int Today() { return (int)core::VyUtils::GetDays(core::SystemTime::GetInstance()->GetTimestamp()); }
 
 ZelIronSourceManager* Wrapper() { return ZelIronSourceManager::Instance(); }
@@ -183,17 +192,17 @@ int AdsController::GetDayCount(int cfgId) {
         engine::Preferences::SetInt(DayKey(cfgId), Today());
         engine::Preferences::SetInt(CountKey(cfgId), 0);
     }
-    return engine::Preferences::GetInt(CountKey(cfgId), 0);
+    return StoredDayCount(cfgId);
 }
 
 int AdsController::PeekDayCount(int cfgId) const {
     if (!engine::Preferences::HasKey(DayKey(cfgId)) || Today() > engine::Preferences::GetInt(DayKey(cfgId))) return 0;
-    return engine::Preferences::GetInt(CountKey(cfgId), 0);
+    return StoredDayCount(cfgId);
 }
 
 void AdsController::IncDaysCount(int cfgId) {
     int c = GetDayCount(cfgId);
-    engine::Preferences::SetInt(CountKey(cfgId), c + 1);
+    engine::Preferences::SetInt(CountKey(cfgId), c < std::numeric_limits<int>::max() ? c + 1 : c);
 }
 
 void AdsController::CountView(int cfgId) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/services/DateTime.h"
+#include "core/services/PrefsValue.h"
 #include "core/ui/UICommonConfirm.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -78,7 +80,7 @@ void ZelIronSourceManager::Awake() {
 
     InitApplovinMaxSDK();
     InitAdmobSDK();
-    _totalAdsCount = engine::Preferences::GetInt(kPrefSumCount, 0);
+    _totalAdsCount = core::prefs::ReadInt(kPrefSumCount, 0, 0, std::numeric_limits<int>::max() - 1);
     ReadInstallTime();
 }
 
@@ -487,7 +489,7 @@ void ZelIronSourceManager::RequestAdmobBanner() {
 // ---- counts and install age ----------------------------------------------------------
 
 void ZelIronSourceManager::OnSaveAdsCount() {
-    ++_totalAdsCount;
+    if (_totalAdsCount < std::numeric_limits<int>::max()) ++_totalAdsCount;
     engine::Preferences::SetInt(kPrefSumCount, _totalAdsCount);
 }
 

@@ -1,5 +1,8 @@
 #include "puzzle/BoosterManager.h"
 
+#include <algorithm>
+
+#include "core/services/PrefsValue.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/UI.h"
@@ -18,13 +21,12 @@ double InstallAge() {
 void BoosterManager::Awake() {
     SingletonBehaviour::Awake();
     countAds = 0;
-    hintNumber = engine::Preferences::GetInt(HINT_KEY, testMode ? kTestModeHints : kDefaultHints);
+    hintNumber = core::prefs::ReadInt(HINT_KEY, testMode ? kTestModeHints : kDefaultHints, 0, kMaxHints);
     AddHint(0);
 }
 
 void BoosterManager::AddHint(int n) {
-    hintNumber += n;
-    if (hintNumber < 0) hintNumber = 0;
+    hintNumber = (int)std::clamp((long long)hintNumber + n, 0LL, (long long)kMaxHints);
     engine::Preferences::SetInt(HINT_KEY, hintNumber);
     if (engine::Text* t = hintText.Get()) t->SetText(HintLabel());
 }

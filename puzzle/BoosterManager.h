@@ -17,6 +17,9 @@ public:
     static constexpr const char* HINT_KEY = "Hint";
     static constexpr int kDefaultHints = 2;
     static constexpr int kTestModeHints = 300;
+    // Most hints kept: far beyond what watching ads for two hints each can
+    // gather in play, and it keeps every sum a plain int.
+    static constexpr int kMaxHints = 9999;
     static constexpr int kHintsPerAd = 2;
     // Hints are sold for an advertisement only to installs at least this old.
     static constexpr double kAdInstallAgeSeconds = 3600;

@@ -1,7 +1,10 @@
 #include "puzzle/GameManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/services/PrefsValue.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -46,8 +49,9 @@ bool Level::Load() {
 
 std::string Level::StarKey() const { return "Star_" + std::to_string(gameMode) + "_" + std::to_string(levelStage); }
 std::string Level::MoveKey() const { return "Move_" + std::to_string(gameMode) + "_" + std::to_string(levelStage); }
-int Level::GetStar() const { return engine::Preferences::GetInt(StarKey(), 0); }
-int Level::LoadBestMove() const { return engine::Preferences::GetInt(MoveKey(), 0); }
+// A level earns 0 to 3 stars; a best of 0 moves means none.
+int Level::GetStar() const { return core::prefs::ReadInt(StarKey(), 0, 0, 3); }
+int Level::LoadBestMove() const { return core::prefs::ReadInt(MoveKey(), 0, 0, std::numeric_limits<int>::max()); }
 void Level::SaveBestMove(int n) const { engine::Preferences::SetInt(MoveKey(), n); }
 
 DataInGame DataInGame::Load() {
@@ -137,10 +141,14 @@ void GameManager::Awake() {
         GameModeInfor& pack = gameModeInfors[k];
         pack.idGameMode = (int)k;
         const int count = (int)std::min(pack.datas.size(), pack.hintsData.size());
-        pack.totalStarInMode = engine::Preferences::GetInt(TotalStarKey(pack.idGameMode), 0);
+        // A pack's stars are 0 to 3 per level, its open level one of its own
+        // (a pack without levels, whose texts did not load, leaves them be).
+        const int starsMax = count > 0 ? 3 * count : std::numeric_limits<int>::max();
+        const int levelMax = count > 0 ? count : std::numeric_limits<int>::max();
+        pack.totalStarInMode = core::prefs::ReadInt(TotalStarKey(pack.idGameMode), 0, 0, starsMax);
         totalStarAllMode += 3 * count;
         totalStarEarnAllMode += pack.totalStarInMode;
-        pack.currentLevel = engine::Preferences::GetInt(ModeKey(pack.idGameMode), 1);
+        pack.currentLevel = core::prefs::ReadInt(ModeKey(pack.idGameMode), 1, 1, levelMax);
         std::vector<Level>& levels = AllLevels[(int)k];
         for (int a = 1; a <= count; ++a) {
             Level l;
