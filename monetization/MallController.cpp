@@ -271,7 +271,7 @@ void MallController::ClickRecharge(const core::IAPPointCfg& point, core::MallIte
         }
         engine::Log::Info("finish pay " + order.productId);
         if (successCB) successCB();
-    });
+    }, [this] { ShowMessage(TEXT_PURCHASE_NO_ANSWER); });
     if (start == ZelSdkHelper::PayStart::StoreUnavailable) ShowMessage(TEXT_STORE_NOT_AVAILABLE);
     else if (start == ZelSdkHelper::PayStart::AlreadyPending) ShowMessage(TEXT_PURCHASE_PENDING);
 }

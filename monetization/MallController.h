@@ -37,6 +37,7 @@ public:
     static constexpr int TEXT_NOT_AVAILABLE = 11040;        // a price label: "Not available"
     static constexpr int TEXT_STORE_NOT_AVAILABLE = 11041;  // the message of a refused store purchase
     static constexpr int TEXT_PURCHASE_PENDING = 11042;     // a purchase of the product is on its way
+    static constexpr int TEXT_PURCHASE_NO_ANSWER = 11045;   // the store did not answer in time
 
     MallController();
     static MallController& Instance();

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Store.h"
+#include "engine/Time.h"
 #include "monetization/SdkSettings.h"
 
 namespace monetization {
@@ -104,7 +105,8 @@ bool ZelSdkHelper::IsStoreAvailable() { return Store().IsAvailable(); }
 
 std::string ZelSdkHelper::StoreName() { return Store().Name(); }
 
-ZelSdkHelper::PayStart ZelSdkHelper::Pay(const std::string& productId, PayCallback cb) {
+ZelSdkHelper::PayStart ZelSdkHelper::Pay(const std::string& productId, PayCallback cb,
+                                         std::function<void()> onTimeout) {
     engine::sdk::IStoreBilling& store = Store();
     if (!store.IsAvailable()) {
         engine::Log::Info("store: not available, no purchase of " + productId);
@@ -114,7 +116,10 @@ ZelSdkHelper::PayStart ZelSdkHelper::Pay(const std::string& productId, PayCallba
         engine::Log::Warning("store: a purchase of " + productId + " is already on its way");
         return PayStart::AlreadyPending;
     }
-    m_lstPending.push_back({productId, std::move(cb)});
+    // A request of this product that timed out is replaced by the new one.
+    std::erase_if(m_lstPending, [&](const Pending& p) { return p.productId == productId; });
+    m_lstPending.push_back(
+        {productId, std::move(cb), std::move(onTimeout), engine::Time::RealtimeSinceStartup() + kAnswerTimeoutSeconds});
     engine::Log::Info("开始支付");
     store.Purchase(productId);
     return PayStart::Started;
@@ -122,13 +127,28 @@ ZelSdkHelper::PayStart ZelSdkHelper::Pay(const std::string& productId, PayCallba
 
 bool ZelSdkHelper::IsPending(const std::string& productId) const {
     return std::any_of(m_lstPending.begin(), m_lstPending.end(),
-                       [&](const Pending& p) { return p.productId == productId; });
+                       [&](const Pending& p) { return !p.timedOut && p.productId == productId; });
 }
 
 std::vector<std::string> ZelSdkHelper::PendingProducts() const {
     std::vector<std::string> out;
-    for (const Pending& p : m_lstPending) out.push_back(p.productId);
+    for (const Pending& p : m_lstPending)
+        if (!p.timedOut) out.push_back(p.productId);
     return out;
+}
+
+void ZelSdkHelper::Update() {
+    const double now = engine::Time::RealtimeSinceStartup();
+    std::vector<std::function<void()>> tell;
+    for (Pending& p : m_lstPending) {
+        if (p.timedOut || now < p.deadline) continue;
+        p.timedOut = true;
+        engine::Log::Warning("store: no answer for " + p.productId + " in " +
+                             std::to_string((int)kAnswerTimeoutSeconds) + " s: it can be asked for again");
+        if (p.onTimeout) tell.push_back(p.onTimeout);
+    }
+    // Told after the walk: a handler may ask for a purchase again.
+    for (auto& f : tell) f();
 }
 
 void ZelSdkHelper::HandlePurchaseResult(const std::string& text) {

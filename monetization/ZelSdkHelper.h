@@ -10,6 +10,12 @@
 // be pending per product; a result whose product id has no pending request
 // is logged and dropped; an order id answered once is never handed on
 // again. So a repeated, stray or forged answer grants nothing.
+//
+// A request the store leaves unanswered (or answers for another product)
+// ends after kAnswerTimeoutSeconds: it is no longer pending, its time-out
+// callback tells the player, and the product can be asked for again. Its
+// callback is kept until the product is asked for again, so an answer that
+// comes late still delivers what was paid for.
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,9 +76,15 @@ public:
     static ZelSdkHelper* GetInstance();
 
     void OnDestroy() override;
+    // Ends the requests whose answer is overdue.
+    void Update() override;
 
-    // Asks the store to sell one product; cb receives the store's answer.
-    PayStart Pay(const std::string& productId, PayCallback cb);
+    // Seconds (of the run's real time) a purchase waits for its answer.
+    static constexpr double kAnswerTimeoutSeconds = 120.0;
+
+    // Asks the store to sell one product; cb receives the store's answer,
+    // onTimeout hears that none came in time.
+    PayStart Pay(const std::string& productId, PayCallback cb, std::function<void()> onTimeout = nullptr);
     // The store's record of a product, or nullptr.
     const ZelPruductInfo* GetSkuInfo(const std::string& productId) const;
     // Asks the store for its records of these products; cb hears the end.
@@ -93,6 +105,9 @@ private:
     struct Pending {
         std::string productId;
         PayCallback callback;
+        std::function<void()> onTimeout;
+        double deadline = 0.0;  // RealtimeSinceStartup
+        bool timedOut = false;  // no longer pending; a late answer still lands
     };
     // Follows the installed store: a store installed later (tests, the
     // developer setting) is heard from then on.

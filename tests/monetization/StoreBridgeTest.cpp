@@ -177,3 +177,44 @@ TEST_F(ShopFixture, TheDeveloperSettingAnswersPurchasesFromTheSandbox) {
     monetization::SdkSettings::Reload();
 }
 #endif
+
+// A request the store never answers, or answers for another product, ends
+// after its time-out with a message; the product can be asked for again, and
+// an answer that comes late still delivers what was paid for, once.
+TEST_F(ShopFixture, AnUnansweredRequestEndsAfterItsTimeOutAndTheProductCanBeAskedForAgain) {
+    const std::string noAnswer = "The store did not answer. You can try the purchase again.";
+    for (SandboxStore::Result first : {SandboxStore::Result::NoAnswer, SandboxStore::Result::WrongProduct}) {
+        SCOPED_TRACE(SandboxStore::ResultName(first));
+        auto store = InstallSandbox(0.5f);
+        store->QueueResults({first, SandboxStore::Result::Success});
+        m_lstMessages.clear();
+        const int before = Cash();
+        Mc().ClickBuy(nullptr, k100.item, -1);
+        m_h->StepSeconds(ZelSdkHelper::kAnswerTimeoutSeconds - 2);
+        EXPECT_TRUE(Bridge().IsPending(k100.product)) << "still waiting before the time-out";
+        EXPECT_TRUE(m_lstMessages.empty());
+        engine::LogCapture log;
+        m_h->StepSeconds(3);
+        EXPECT_FALSE(Bridge().IsPending(k100.product));
+        EXPECT_EQ(m_lstMessages, (std::vector<std::string>{noAnswer}));
+        EXPECT_TRUE(log.ContainsSubstring("store: no answer for loopline.cash.100 in 120 s"));
+        EXPECT_EQ(Cash(), before);
+        // Asked again, the store is asked again and its answer grants once.
+        Mc().ClickBuy(nullptr, k100.item, -1);
+        EXPECT_EQ(store->m_lstPurchases.size(), 2u);
+        m_h->StepSeconds(2);
+        EXPECT_EQ(Cash(), before + k100.cash);
+        EXPECT_FALSE(Bridge().IsPending(k100.product));
+        EXPECT_EQ(m_lstMessages, (std::vector<std::string>{noAnswer})) << "no further message";
+    }
+    // Timed out, then answered late: the purchase is still delivered, once.
+    auto store = InstallSandbox(0.5f);
+    store->QueueResults({SandboxStore::Result::NoAnswer});
+    const int before = Cash();
+    Mc().ClickBuy(nullptr, k100.item, -1);
+    m_h->StepSeconds(ZelSdkHelper::kAnswerTimeoutSeconds + 1);
+    ASSERT_FALSE(Bridge().IsPending(k100.product));
+    store->eventPurchaseResult.Invoke(Result(k100.product, 100, "LATE-1"));
+    store->eventPurchaseResult.Invoke(Result(k100.product, 100, "LATE-1"));
+    EXPECT_EQ(Cash(), before + k100.cash);
+}
