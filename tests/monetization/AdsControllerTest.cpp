@@ -284,3 +284,40 @@ TEST_F(DesktopAdsTest, ADirectRewardedAdOfTheWrapperPaysItsActionAfterOneAndAQua
     EXPECT_EQ(controller, 0) << "the ad controller did not ask for this ad";
     AdsController::AdsEvent.Unsubscribe(sub);
 }
+
+// "prefs.json" is plain text: a day count edited below 0 or past the cap is
+// read within 0 and the point's daily cap, with one warning, and stored so.
+TEST_F(AdsControllerTest, EditedDayCountsAreReadWithinZeroAndTheDailyCap) {
+    struct Case {
+        int point;
+        int stored;
+        int read;          // the day count read back
+        int viewsAllowed;  // views the point still allows today
+    };
+    const Case cases[] = {
+        {kPerDay, -1000, 0, 5},
+        {kPerDay, 2147483647, 5, 0},
+        {kRate100, -5, 0, 20},  // no daily cap: only the sign is wrong
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.point) + ": " + std::to_string(c.stored));
+        Ads().Reset();
+        m_h->Clock().SetNowMs(1767225600000LL + 3600 * 1000);
+        const std::string count = "ads_count" + std::to_string(c.point);
+        engine::Preferences::SetInt("ads_day_" + std::to_string(c.point), (int)(1767225600LL / 86400));
+        engine::Preferences::SetInt(count, c.stored);
+        engine::LogCapture log;
+        EXPECT_EQ(Ads().PeekDayCount(c.point), c.read);
+        int allowed = 0;
+        for (int i = 0; i < 20 && Ads().CheckEnable(c.point, false); ++i) {
+            View(c.point, 1);
+            ++allowed;
+        }
+        EXPECT_EQ(allowed, c.viewsAllowed);
+        size_t named = 0;
+        for (const std::string& w : log.Texts(engine::LogLevel::Warning))
+            named += w.find("Preference out of range: " + count + " = " + std::to_string(c.stored)) != std::string::npos;
+        EXPECT_EQ(named, 1u) << "one warning, however often it is read";
+        engine::Preferences::DeleteKey(count);
+    }
+}

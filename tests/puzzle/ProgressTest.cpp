@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -153,6 +154,53 @@ TEST_F(ProgressTest, HintsCostOneAndAnOldInstallBuysTwoWithAnAd) {
     EXPECT_EQ(b->hintNumber, 0);
     H().StepSeconds(3);
     EXPECT_EQ(b->hintNumber, 2) << "two hints arrive with the reward";
+}
+
+// "prefs.json" is plain text: every counter the puzzle reads from it comes
+// back inside its legal range, with one warning naming the key, and the
+// clamped value is what stays stored.
+TEST_F(ProgressTest, EditedCountersComeBackInTheirRangeWithOneWarningEach) {
+    struct Case {
+        const char* key;
+        int stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Hint", 2147483647, BoosterManager::kMaxHints},
+        {"Hint", -50, 0},
+        {"Star_0_1", 99, 3},
+        {"Star_0_2", -1, 0},
+        {"Move_0_1", -7, 0},
+        {"TotalStar_0", 2000000000, -1},  // -1: 3 stars per level of the pack
+        {"TotalStar_1", -3, 0},
+        {"Mode_0", 100000, -1},  // -1: the pack's last level
+        {"Mode_1", -4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        m_h.reset();
+        H();
+        engine::Preferences::SetInt(c.key, c.stored);
+        Boot();
+        if (std::string(c.key).rfind("Move", 0) == 0) Open(0, 1);  // read when its level is played
+        const int levels0 = (int)GM()->AllLevels[0].size();
+        int expected = c.expected;
+        if (expected == -1) expected = std::string(c.key).rfind("TotalStar", 0) == 0 ? 3 * levels0 : levels0;
+        EXPECT_EQ(engine::Preferences::GetInt(c.key), expected) << "stored clamped";
+        size_t named = 0;
+        for (const std::string& w : H().Logs().Texts(engine::LogLevel::Warning))
+            named += w.find("Preference out of range: " + std::string(c.key) + " = ") != std::string::npos;
+        EXPECT_EQ(named, 1u);
+        if (std::string(c.key) == "Hint") EXPECT_EQ(BoosterManager::GetInstance()->hintNumber, expected);
+        if (std::string(c.key) == "Star_0_1") EXPECT_EQ(LevelOf(0, 1).star, expected);
+        if (std::string(c.key) == "TotalStar_0") EXPECT_EQ(GM()->totalStarEarnAllMode, expected);
+        if (std::string(c.key) == "Mode_0") EXPECT_EQ(GM()->gameModeInfors[0].currentLevel, expected);
+        engine::Preferences::DeleteKey(c.key);
+    }
+    // Hints never run past the most kept, whatever is added.
+    BoosterManager* b = BoosterManager::GetInstance();
+    b->AddHint(2147483647);
+    EXPECT_EQ(b->hintNumber, BoosterManager::kMaxHints);
 }
 
 #if LOOPLINE_DEV_TOOLS
