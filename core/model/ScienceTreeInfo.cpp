@@ -109,7 +109,8 @@ bool ScienceTreeInfo::InitWithJson(const engine::Json& data) {
             for (const engine::Json& element : it.value()) {
                 ScienceTreeLeafInfo info;
                 info.InitWithJson(element);
-                if (++copies[info.GetId()] > 1) {
+                // (Records without an id name no leaf and add nothing.)
+                if (info.GetId() > 0 && ++copies[info.GetId()] > 1) {
                     if (copies[info.GetId()] == 2) repeated.push_back(info.GetId());
                     continue;
                 }
