@@ -1,5 +1,9 @@
 #include "progression/UfoManager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/config/Configures.h"
 #include "core/boot/MainController.h"
 #include "core/model/Models.h"
 #include "core/model/UserInfo.h"
@@ -66,6 +70,21 @@ core::UIEffectMain* UfoManager::EffectWindow() {
     return _uiEffectMain.Get();
 }
 
+// The level of a vehicle reward's boxes: an offer gives the track's drop
+// level plus the row's extra levels, so a saved level above what the track
+// could be given (an edited save) comes down to that, never raising the track.
+int UfoManager::BoxLevel(const core::UFORewardInfo& r) {
+    int extra = 0;
+    for (const auto& [id, row] : core::Configures::ufo)
+        if (row.type == core::UFOType::FreeAutomobile) extra = std::max(extra, row.para);
+    const int most = std::max({1, Bonus().CurrentTrackLevel(), Bonus().CurrentTrackDropLevel() + extra});
+    if (r.param >= 1 && r.param <= most) return r.param;
+    const int level = std::clamp(r.param, 1, most);
+    engine::Log::Warning("UFO reward boxes of level " + std::to_string(r.param) + " for track " +
+                         std::to_string(r.trackId) + " come down to level " + std::to_string(level));
+    return level;
+}
+
 void UfoManager::UseRewardLoop() {
     core::UIEffectMain* fx = EffectWindow();
     if (fx && fx->IsVisible() && fx->GetCurType() == core::Def::eUIEffectType::ufo_gain) return;
@@ -94,7 +113,7 @@ void UfoManager::UseRewardLoop() {
                 // A vehicle reward waits for its own track.
                 if (curTrack == 0 || r->trackId != curTrack) continue;
                 info.RemoveReward(r.get());
-                Bonus().DropRewardBoxes(r->count, r->param);
+                Bonus().DropRewardBoxes(r->count, BoxLevel(*r));
                 ++m_nApplied;
                 break;
             default: break;  // unknown kinds stay queued

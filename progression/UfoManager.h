@@ -7,6 +7,7 @@
 
 namespace core {
 class UIEffectMain;
+class UFORewardInfo;
 }
 
 namespace progression {
@@ -38,6 +39,7 @@ public:
 
 private:
     core::UIEffectMain* EffectWindow();
+    static int BoxLevel(const core::UFORewardInfo& r);
 
     engine::ObjectRef<core::UIEffectMain> _uiEffectMain;
     int m_nApplied = 0;

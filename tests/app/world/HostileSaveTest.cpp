@@ -147,6 +147,9 @@ TEST(HostileSaveTest, EachCraftedSaveStartsRepairedAndSavesTheRepair) {
          [] {
              EXPECT_TRUE(core::Models::GetInstance()->GetUserInfo()->GetUFO().GetRewards().empty()) << "applied";
              EXPECT_LE(Row(11).GetAutomobiles().size() + Row(11).GetBoxs().size(), 3u + 3u);
+             EXPECT_LT(Row(11).GetLv(), 5) << "boxes of level 30 would lift the track to 30";
+             for (const auto& b : Row(11).GetBoxs()) EXPECT_LT(b->Id, 5);
+             for (const auto& a : Row(11).GetAutomobiles()) EXPECT_LT(a->GetId() % 100, 5);
          },
          nullptr},
         {"a hire count of 2^31 - 1 leaves a finite price and the game at its speed",
