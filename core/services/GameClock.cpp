@@ -1,5 +1,7 @@
 #include "core/services/GameClock.h"
 
+#include <chrono>
+
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 
@@ -15,14 +17,22 @@ Floor& State() {
     static Floor s_floor;
     return s_floor;
 }
-// The run's own clock moves once a frame while the device clock moves on
-// within it: a device clock at most this much behind the floor is taken as
-// it reads (a frame's length, a long one included).
+// A device clock at most this much behind the floor is taken as it reads:
+// the run's own clock moves once a frame while the device clock moves on
+// within it (a frame's length, a long one included).
 constexpr int64_t kSlackUs = 2000000;
 
-// The run's own clock (paused spans included): it measures the real time that
-// passes while the device clock is behind, whatever the device clock does.
-double RunSeconds() { return engine::Engine::Get().RunSeconds(); }
+// The real time that passes while the device clock is behind, whatever the
+// device clock does: headless (a fake wall clock that the frames move) the
+// run's own clock, which moves with the frames as that clock does; otherwise a
+// monotonic clock read at the moment, so a long frame does not run the game's
+// clock ahead of the device's.
+double RunSeconds() {
+    const engine::Engine& e = engine::Engine::Get();
+    if (e.IsHeadless()) return e.RunSeconds();
+    static const auto s_start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - s_start).count();
+}
 
 // The floor moved on by the real time since it was set.
 int64_t FloorNowUs(const Floor& f) {
