@@ -77,6 +77,10 @@ bool GameDataController::LoadSave() {
         // The save was written at its last stamp: the game's clock never reads
         // earlier, whatever the device clock says now.
         GameClock::RaiseFloorUnixSeconds(Models::GetInstance()->GetLastTimestamp());
+        if (GameClock::IsBehind())
+            engine::Log::Info("clock: the device clock reads " +
+                              std::to_string((GameClock::FloorUnixMs() - engine::WallClock::NowUnixMs()) / 1000) +
+                              " s before the save's last moment; the game's clock runs on from that moment");
         // A save that lacks rows the field is built from is mended from the
         // default save (and saved so at the next save).
         if (std::optional<engine::Json> def = Configures::ParseConfigure(DEFAULT_SAVE))
