@@ -33,6 +33,7 @@
 #include "field/Plane.h"
 #include "field/Seams.h"
 #include "field/StartBelt.h"
+#include "field/UICPosButtonsContainer.h"
 #include "field/UIUnlockNewLevel.h"
 #include "field/VuvArIru.h"
 #include "harness/Harness.h"
@@ -192,6 +193,37 @@ TEST_F(FieldTest, EveryLotIsClearOfTheButtonsAndTheClusterStaysReachable) {
 }
 
 // ---------------------------------------------------------------- release rules
+
+// The shop button's pictogram shows the vehicles the current track runs: a
+// car, a boat or a plane, changing as the player moves between tracks.
+TEST_F(FieldTest, TheShopButtonShowsTheVehicleFamilyOfTheTrack) {
+    auto* cluster = core::UIManager::GetInstance()->GetUI<field::UICPosButtonsContainer>(core::eUIId::cpos_container);
+    ASSERT_NE(cluster, nullptr);
+    auto icon = [&] {
+        engine::Image* i = cluster->_imgShopIcon.Get();
+        return i && i->GetSprite() ? i->GetSprite()->m_strPath : std::string();
+    };
+    EXPECT_EQ(cluster->GetShopIconFamily(), "car");
+    EXPECT_EQ(icon(), "Res/Main/icon_shop_small");
+    struct Case {
+        int track;
+        const char* family;
+        const char* sprite;
+    };
+    for (Case c : {Case{12, "boat", "Res/Main/icon_shop_small_boat"}, Case{13, "plane", "Res/Main/icon_shop_small_plane"},
+                   Case{11, "car", "Res/Main/icon_shop_small"}}) {
+        SCOPED_TRACE(c.track);
+        auto* map = world::MapManager::GetInstance();
+        ASSERT_NE(map->GetTrackById(c.track), nullptr);
+        map->GetTrackById(c.track)->GetModelTrackInfo()->SetLockState(false);
+        map->EnterDistrict(1, c.track);
+        ClosePopups();
+        h->StepSeconds(1.2);
+        ASSERT_EQ(Track()->GetId(), c.track);
+        EXPECT_EQ(cluster->GetShopIconFamily(), c.family);
+        EXPECT_EQ(icon(), c.sprite);
+    }
+}
 
 TEST_F(FieldTest, ReleaseRulesMoveMergeSwapOrSendBack) {
     ClearField();
