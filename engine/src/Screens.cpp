@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/Tween.h"
 
 namespace engine {
@@ -306,6 +308,19 @@ void ScrollSnapRect::OnEndDrag(PointerEventData& e) {
     const float moved = m_content->AnchoredPosition().x - m_fContentStartX;
     int page = m_nCurrentPage;
     if (w > 0 && std::fabs(moved) > w * m_fSwipeShare) page += moved < 0 ? 1 : -1;
+    LerpToPage(page);
+}
+
+void ScrollSnapRect::Update() {
+    Vec2 wheel = Input::MouseScrollDelta();
+    if ((wheel.x == 0 && wheel.y == 0) || m_lstSlots.empty() || Time::UnscaledTime() < m_dWheelReadyAt) return;
+    std::vector<UIHit> hits = EventSystem::RaycastAll(Input::MousePosition());
+    GameObject* top = hits.empty() ? nullptr : hits.front().m_pObject;
+    if (!top || !(top == Owner() || top->IsChildOf(Owner()))) return;
+    float d = wheel.x != 0 ? wheel.x : -wheel.y;
+    int page = std::clamp(m_nCurrentPage + (d > 0 ? 1 : -1), 0, PageCount() - 1);
+    if (page == m_nCurrentPage) return;
+    m_dWheelReadyAt = Time::UnscaledTime() + m_fSnapSeconds;
     LerpToPage(page);
 }
 

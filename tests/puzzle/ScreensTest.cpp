@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Resources.h"
@@ -68,6 +69,33 @@ TEST_F(ScreensTest, ThreePageObjectsFollowTheSwipes) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->levels.front()->levelStage, 46);
     EXPECT_EQ(page->levels.size(), 15u);
+}
+
+// On the desktop the wheel over the level pages turns one page a turn, down
+// to the next and up back, and never past the first or the last page.
+TEST_F(ScreensTest, TheWheelOverTheLevelPagesTurnsOnePage) {
+    Boot();
+    ShowPack0(45, 1);
+    ASSERT_EQ(View()->CurrentPage(), 0);
+    auto* rt = View()->gameObject()->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rt, nullptr);
+    const engine::Vec2 over = rt->ScreenRect().Center();
+    auto wheel = [&](float dy) {
+        engine::Input::FeedPointerMove(over);
+        engine::Input::FeedScroll({0, dy});
+        H().Step(30);
+    };
+    wheel(-1);
+    EXPECT_EQ(View()->CurrentPage(), 1);
+    wheel(-1);
+    wheel(-1);
+    EXPECT_EQ(View()->CurrentPage(), 2) << "the last page";
+    wheel(1);
+    EXPECT_EQ(View()->CurrentPage(), 1);
+    engine::Input::FeedPointerMove({5, 5});  // away from the pages
+    engine::Input::FeedScroll({0, 1});
+    H().Step(30);
+    EXPECT_EQ(View()->CurrentPage(), 1);
 }
 
 TEST_F(ScreensTest, APackOfFewerThanThreePagesUsesOnlyItsSlots) {

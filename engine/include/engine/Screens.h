@@ -136,9 +136,13 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    // On the desktop the wheel over the pages turns one page a turn (down or
+    // right: the next), waiting for the snap of the last turn.
+    void Update() override;
 
 private:
     float PageWidth() const;
+    double m_dWheelReadyAt = 0;
     void PlaceContent(float x);
     void SetCurrent(int page);
     ObjectRef<RectTransform> m_content;
