@@ -87,6 +87,15 @@ AudioState& S() {
     return s;
 }
 
+// The request history is for tests, which clear it and look at a few entries;
+// a long run keeps only the newest requests so it does not grow without end.
+constexpr size_t kHistoryLimit = 4096;
+void Record(AudioState& s, std::string entry) {
+    if (s.m_lstHistory.size() >= kHistoryLimit)
+        s.m_lstHistory.erase(s.m_lstHistory.begin(), s.m_lstHistory.begin() + kHistoryLimit / 2);
+    s.m_lstHistory.push_back(std::move(entry));
+}
+
 void LogOnce(const std::string& t) {
     if (S().m_setLogged.insert(t).second) Log::Warning(t);
 }
@@ -153,7 +162,7 @@ std::string Audio::ClipFile(const std::string& name) {
 
 void Audio::PlayMusic(const std::string& name, bool loop) {
     AudioState& s = S();
-    s.m_lstHistory.push_back("music:" + name);
+    Record(s, "music:" + name);
     s.m_strMusic = name;
     std::string file = ClipFile(name);
     if (file.empty()) {
@@ -196,7 +205,7 @@ void Audio::SetMusicVolume(float v) {
 
 int Audio::PlayEffect(const std::string& name, float volume, bool loop, int channel) {
     AudioState& s = S();
-    s.m_lstHistory.push_back("effect:" + name);
+    Record(s, "effect:" + name);
     const std::string prefix = "Sounds/";
     std::string clip = name.compare(0, prefix.size(), prefix) == 0 ? name.substr(prefix.size()) : name;
     if (s.m_lstRecent.size() >= kRecentEffects) s.m_lstRecent.pop_front();

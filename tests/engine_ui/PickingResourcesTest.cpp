@@ -175,6 +175,17 @@ TEST_F(ResourcesTest, AudioWithoutADeviceRecordsRequestsAndLogsMissingClipsOnce)
     EXPECT_FALSE(src->IsPlaying());
 }
 
+TEST_F(ResourcesTest, AudioHistoryKeepsTheNewestRequestsOfALongRun) {
+    Audio::ClearHistory();
+    for (int i = 0; i < 20000; ++i) Audio::PlayEffect("lap");
+    Audio::PlayEffect("last");
+    EXPECT_LE(Audio::History().size(), 4096u);
+    EXPECT_GE(Audio::History().size(), 2048u);
+    EXPECT_EQ(Audio::History().back(), "effect:last");
+    EXPECT_EQ(Audio::RecentEffects().size(), Audio::kRecentEffects);
+    Audio::ClearHistory();
+}
+
 class Stand : public UiTest {};
 
 TEST_F(Stand, SkeletonPlaysOnceOrLoopsWithTimeScale) {

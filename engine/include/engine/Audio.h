@@ -33,7 +33,8 @@ public:
     static void StopAllEffects();
     static void SetEffectVolume(float v);  // 0..1, applies to later plays
 
-    // Every music and effect request, in order ("music:<name>", "effect:<name>").
+    // The music and effect requests, in order ("music:<name>", "effect:<name>"):
+    // the newest few thousand, older ones dropped in halves.
     static const std::vector<std::string>& History();
     // The last kRecentEffects effect requests, oldest first: the clip's name
     // without a leading "Sounds/" and the game time of the request. Cleared
