@@ -8,6 +8,7 @@
 #include "engine/UI.h"
 #include "monetization/ZelIronSourceManager.h"
 #include "puzzle/PlayingManager.h"
+#include "puzzle/PuzzleUI.h"
 
 namespace puzzle {
 
@@ -32,7 +33,7 @@ void BoosterManager::AddHint(int n) {
 }
 
 std::string BoosterManager::HintLabel() const {
-    if (hintNumber == 0 && InstallAge() >= kAdInstallAgeSeconds) return "AD";
+    if (hintNumber == 0 && InstallAge() >= kAdInstallAgeSeconds) return ui::Tr(14013, "AD");
     return std::to_string(hintNumber);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Waits.h"
 #include "monetization/ZelIronSourceManager.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/PuzzleUI.h"
 #include "puzzle/PlayingManager.h"
 #include "puzzle/PuzzleScreens.h"
 #include "puzzle/SoundManager.h"
@@ -61,8 +62,8 @@ void PopupWin::OnShowing(const engine::Json& data) {
             p->starSoundAt.push_back(engine::Time::GameTime());
         });
     }
-    if (engine::Text* t = moveText.Get()) t->SetText("move:" + std::to_string(at(1)));
-    if (engine::Text* t = bestMoveText.Get()) t->SetText("best:" + std::to_string(at(2)));
+    if (engine::Text* t = moveText.Get()) t->SetText(ui::Tr(14016, "move:{0}", {std::to_string(at(1))}));
+    if (engine::Text* t = bestMoveText.Get()) t->SetText(ui::Tr(14017, "best:{0}", {std::to_string(at(2))}));
 }
 
 void PopupWin::OnHiding() { engine::Waits::CancelAll(gameObject()); }

@@ -93,21 +93,21 @@ void BuildMainScreen(GameObject* parent, engine::ScreenManager* mgr) {
     auto* s = AddScreen<MainScreen>(parent, "Main", kScreenMain, mgr);
     GameObject* go = s->gameObject();
     ui::Background(go, "Res/Puzzle/bg");
-    engine::Text* title = ui::Label("Title", go, {0, 600}, {1000, 160}, "Slide Out", 132, ui::Gold());
+    engine::Text* title = ui::Label("Title", go, {0, 600}, {1000, 160}, ui::Tr(14001, "Slide Out"), 132, ui::Gold());
     title->m_bBold = true;
     title->gameObject()->AddComponent<engine::Outline>()->m_effectColor = ui::Ink();
-    ui::Label("Subtitle", go, {0, 470}, {1000, 70}, "Slide the blocks and free the red one", 44, ui::Pale());
+    ui::Label("Subtitle", go, {0, 470}, {1000, 70}, ui::Tr(14002, "Slide the blocks and free the red one"), 44, ui::Pale());
     engine::UIFactory::CreateImage("Art", go, {0, 40}, {660, 660}, Color::White(),
                                    engine::Resources::LoadSprite("Res/Puzzle/title_board"))
         ->m_bRaycastTarget = false;
-    OnClick(ui::CaptionButton("BtnPlay", go, {0, -420}, {640, 160}, ui::Green(), "Play", 64), [] {
+    OnClick(ui::CaptionButton("BtnPlay", go, {0, -420}, {640, 160}, ui::Green(), ui::Tr(14003, "Play"), 64), [] {
         if (auto* m = engine::ScreenManager::GetInstance()) m->Show(kScreenPack);
     });
     engine::ObjectRef<MainScreen> ref(s);
-    OnClick(ui::CaptionButton("BtnSettings", go, {0, -600}, {640, 136}, ui::Blue(), "Settings"), [ref] {
+    OnClick(ui::CaptionButton("BtnSettings", go, {0, -600}, {640, 136}, ui::Blue(), ui::Tr(10115, "Settings")), [ref] {
         if (MainScreen* m = ref.Get()) m->ShowPopupSeting();
     });
-    OnClick(ui::CaptionButton("BtnReturn", go, {0, -760}, {640, 136}, Color::FromRgb(0x5A6B8C), "Back to the tracks"),
+    OnClick(ui::CaptionButton("BtnReturn", go, {0, -760}, {640, 136}, Color::FromRgb(0x5A6B8C), ui::Tr(14004, "Back to the tracks")),
             [] { ScreenNavigation::ReturnMergeScreen(); });
 }
 
@@ -116,7 +116,7 @@ void BuildPackScreen(GameObject* parent, engine::ScreenManager* mgr) {
     GameObject* go = s->gameObject();
     ui::Background(go, "Res/Puzzle/bg");
     engine::Text* stars = nullptr;
-    TopBar(go, &stars)->SetText("Packs");
+    TopBar(go, &stars)->SetText(ui::Tr(14005, "Packs"));
     s->starText = stars;
     engine::ScrollRect* scroll = engine::UIFactory::CreateScrollView("List", go, {0, -90}, {1000, 1560}, true);
     scroll->gameObject()->GetComponent<engine::Image>()->m_color = Color(0, 0, 0, 0);
@@ -173,18 +173,18 @@ void BuildGameScreen(GameObject* parent, engine::ScreenManager* mgr, GameObject*
         if (auto* p = engine::PopupManager::GetInstance()) p->Show(kPopupPause);
     });
     gm->packText = ui::Label("PackText", hud, {0, 130}, {600, 60}, "", 44, ui::Pale());
-    ui::Label("LevelCaption", hud, {0, 70}, {400, 50}, "LEVEL", 34, ui::Gold())->m_bBold = true;
+    ui::Label("LevelCaption", hud, {0, 70}, {400, 50}, ui::Tr(14007, "LEVEL"), 34, ui::Gold())->m_bBold = true;
     gm->levelText = ui::Label("LevelText", hud, {0, 10}, {400, 90}, "", 80, Color::White());
     gm->levelText->m_bBold = true;
-    ui::Label("MoveCaption", hud, {-300, -70}, {300, 50}, "MOVES", 34, ui::Gold())->m_bBold = true;
+    ui::Label("MoveCaption", hud, {-300, -70}, {300, 50}, ui::Tr(14008, "MOVES"), 34, ui::Gold())->m_bBold = true;
     gm->moveText = ui::Label("MoveText", hud, {-300, -128}, {300, 70}, "0", 60, Color::White());
-    ui::Label("BestCaption", hud, {300, -70}, {300, 50}, "BEST / GOAL", 34, ui::Gold())->m_bBold = true;
+    ui::Label("BestCaption", hud, {300, -70}, {300, 50}, ui::Tr(14009, "BEST / GOAL"), 34, ui::Gold())->m_bBold = true;
     gm->bestMoveText = ui::Label("BestText", hud, {300, -128}, {300, 70}, "--", 60, Color::White());
 
     engine::ObjectRef<BoosterManager> b(booster);
-    engine::Button* replay = ui::IconButton("BtnReplay", go, {-300, -760}, 170, "Res/Puzzle/icon_replay", "Restart");
-    engine::Button* hint = ui::IconButton("BtnHint", go, {0, -760}, 170, "Res/Puzzle/icon_hint", "Hint");
-    engine::Button* undo = ui::IconButton("BtnUndo", go, {300, -760}, 170, "Res/Puzzle/icon_undo", "Undo");
+    engine::Button* replay = ui::IconButton("BtnReplay", go, {-300, -760}, 170, "Res/Puzzle/icon_replay", ui::Tr(14010, "Restart"));
+    engine::Button* hint = ui::IconButton("BtnHint", go, {0, -760}, 170, "Res/Puzzle/icon_hint", ui::Tr(14011, "Hint"));
+    engine::Button* undo = ui::IconButton("BtnUndo", go, {300, -760}, 170, "Res/Puzzle/icon_undo", ui::Tr(14012, "Undo"));
     OnClick(replay, [b] {
         if (BoosterManager* m = b.Get()) m->OnEventReplay();
     });
@@ -206,9 +206,9 @@ void BuildPopups(GameObject* parent, engine::PopupManager* mgr, SoundManager* so
     // Settings: the puzzle's own music and sound switches.
     {
         auto* p = AddPopup<PopupSettings>(parent, "Settings", kPopupSettings, mgr);
-        GameObject* panel = ui::PopupBody(p->gameObject(), {820, 780}, "Settings");
-        engine::Button* music = ui::IconButton("BtnMusic", panel, {-160, 40}, 200, "Res/Puzzle/icon_music_on", "Music");
-        engine::Button* sound = ui::IconButton("BtnSound", panel, {160, 40}, 200, "Res/Puzzle/icon_sound_on", "Sound");
+        GameObject* panel = ui::PopupBody(p->gameObject(), {820, 780}, ui::Tr(10115, "Settings"));
+        engine::Button* music = ui::IconButton("BtnMusic", panel, {-160, 40}, 200, "Res/Puzzle/icon_music_on", ui::Tr(10116, "Music"));
+        engine::Button* sound = ui::IconButton("BtnSound", panel, {160, 40}, 200, "Res/Puzzle/icon_sound_on", ui::Tr(10117, "Sound"));
         OnClick(music, [] {
             if (SoundManager* s = SoundManager::GetInstance()) s->OnEventMusic();
         });
@@ -218,14 +218,14 @@ void BuildPopups(GameObject* parent, engine::PopupManager* mgr, SoundManager* so
         soundManager->buttonMusic.emplace_back(music->gameObject()->GetComponent<engine::Image>());
         soundManager->buttonSound.emplace_back(sound->gameObject()->GetComponent<engine::Image>());
         engine::ObjectRef<PopupSettings> ref(p);
-        OnClick(ui::CaptionButton("BtnClose", panel, {0, -270}, {440, 130}, ui::Blue(), "Close"), [ref] {
+        OnClick(ui::CaptionButton("BtnClose", panel, {0, -270}, {440, 130}, ui::Blue(), ui::Tr(14014, "Close")), [ref] {
             if (PopupSettings* s = ref.Get()) s->Hide();
         });
     }
     // Win: the stars, the moves and the best.
     {
         auto* p = AddPopup<PopupWin>(parent, "Win", kPopupWin, mgr);
-        GameObject* panel = ui::PopupBody(p->gameObject(), {880, 1000}, "Level complete!");
+        GameObject* panel = ui::PopupBody(p->gameObject(), {880, 1000}, ui::Tr(14015, "Level complete!"));
         const Vec2 at[3] = {{-230, 190}, {0, 240}, {230, 190}};
         for (int i = 0; i < 3; ++i) {
             engine::UIFactory::CreateImage("StarSlot_" + std::to_string(i), panel, at[i], {200, 200}, Color::White(),
@@ -240,42 +240,42 @@ void BuildPopups(GameObject* parent, engine::PopupManager* mgr, SoundManager* so
         p->moveText = ui::Label("MoveText", panel, {0, 10}, {700, 80}, "", 56, Color::White());
         p->bestMoveText = ui::Label("BestText", panel, {0, -70}, {700, 70}, "", 48, ui::Pale());
         engine::ObjectRef<PopupWin> ref(p);
-        OnClick(ui::CaptionButton("BtnNext", panel, {0, -240}, {540, 150}, ui::Green(), "Next", 60), [ref] {
+        OnClick(ui::CaptionButton("BtnNext", panel, {0, -240}, {540, 150}, ui::Green(), ui::Tr(14018, "Next"), 60), [ref] {
             if (PopupWin* w = ref.Get()) w->OnEventNext();
         });
-        OnClick(ui::CaptionButton("BtnLevels", panel, {0, -400}, {540, 126}, ui::Blue(), "Levels"), [ref] {
+        OnClick(ui::CaptionButton("BtnLevels", panel, {0, -400}, {540, 126}, ui::Blue(), ui::Tr(14019, "Levels")), [ref] {
             if (PopupWin* w = ref.Get()) w->OnEventLevels();
         });
     }
     // Lock: the stars collected so far.
     {
         auto* p = AddPopup<PopupLock>(parent, "Lock", kPopupLock, mgr);
-        GameObject* panel = ui::PopupBody(p->gameObject(), {820, 760}, "Locked");
+        GameObject* panel = ui::PopupBody(p->gameObject(), {820, 760}, ui::Tr(10070, "Locked"));
         engine::UIFactory::CreateImage("LockIcon", panel, {0, 130}, {170, 170}, Color::White(),
                                        engine::Resources::LoadSprite("Res/Puzzle/lock"))
             ->m_bRaycastTarget = false;
-        ui::Label("Caption", panel, {0, -5}, {700, 60}, "Stars collected", 44, ui::Pale());
+        ui::Label("Caption", panel, {0, -5}, {700, 60}, ui::Tr(14020, "Stars collected"), 44, ui::Pale());
         p->starHaveText = ui::Label("StarHave", panel, {0, -80}, {700, 90}, "0", 72, ui::Gold());
         p->starHaveText->m_bBold = true;
-        ui::Label("Explain", panel, {0, -160}, {760, 56}, "Win more levels to open this pack", 38, ui::Pale());
+        ui::Label("Explain", panel, {0, -160}, {760, 56}, ui::Tr(14021, "Win more levels to open this pack"), 38, ui::Pale());
         engine::ObjectRef<PopupLock> ref(p);
-        OnClick(ui::CaptionButton("BtnClose", panel, {0, -270}, {440, 130}, ui::Blue(), "Close"), [ref] {
+        OnClick(ui::CaptionButton("BtnClose", panel, {0, -270}, {440, 130}, ui::Blue(), ui::Tr(14014, "Close")), [ref] {
             if (PopupLock* l = ref.Get()) l->Hide();
         });
     }
     // Pause: the board waits while it is open.
     {
         auto* p = AddPopup<PopupPause>(parent, "Pause", kPopupPause, mgr);
-        GameObject* panel = ui::PopupBody(p->gameObject(), {820, 780}, "Paused");
+        GameObject* panel = ui::PopupBody(p->gameObject(), {820, 780}, ui::Tr(14022, "Paused"));
         engine::ObjectRef<PopupPause> ref(p);
-        OnClick(ui::CaptionButton("BtnResume", panel, {0, 100}, {540, 140}, ui::Green(), "Resume", 56), [ref] {
+        OnClick(ui::CaptionButton("BtnResume", panel, {0, 100}, {540, 140}, ui::Green(), ui::Tr(14023, "Resume"), 56), [ref] {
             if (PopupPause* x = ref.Get()) x->Hide();
         });
-        OnClick(ui::CaptionButton("BtnRestart", panel, {0, -60}, {540, 126}, ui::Blue(), "Restart"), [ref] {
+        OnClick(ui::CaptionButton("BtnRestart", panel, {0, -60}, {540, 126}, ui::Blue(), ui::Tr(14010, "Restart")), [ref] {
             if (PopupPause* x = ref.Get()) x->Hide();
             if (BoosterManager* b = BoosterManager::GetInstance()) b->OnEventReplay();
         });
-        OnClick(ui::CaptionButton("BtnLevels", panel, {0, -210}, {540, 126}, Color::FromRgb(0x5A6B8C), "Levels"), [ref] {
+        OnClick(ui::CaptionButton("BtnLevels", panel, {0, -210}, {540, 126}, Color::FromRgb(0x5A6B8C), ui::Tr(14019, "Levels")), [ref] {
             if (PopupPause* x = ref.Get()) x->Hide();
             if (auto* s = engine::ScreenManager::GetInstance()) s->Back();
         });
@@ -283,12 +283,12 @@ void BuildPopups(GameObject* parent, engine::PopupManager* mgr, SoundManager* so
     // Consent.
     {
         auto* p = AddPopup<PopupGDPR>(parent, "GDPR", kPopupGDPR, mgr);
-        GameObject* panel = ui::PopupBody(p->gameObject(), {860, 700}, "Your data");
+        GameObject* panel = ui::PopupBody(p->gameObject(), {860, 700}, ui::Tr(14024, "Your data"));
         engine::Text* t = ui::Label("Text", panel, {0, 20}, {740, 300},
-                                    "The puzzle keeps your stars and best moves on this device only.", 42, ui::Pale());
+                                    ui::Tr(14025, "The puzzle keeps your stars and best moves on this device only."), 42, ui::Pale());
         t->m_bWrap = true;
         engine::ObjectRef<PopupGDPR> ref(p);
-        OnClick(ui::CaptionButton("BtnOk", panel, {0, -240}, {440, 130}, ui::Green(), "OK"), [ref] {
+        OnClick(ui::CaptionButton("BtnOk", panel, {0, -240}, {440, 130}, ui::Green(), ui::Tr(10069, "OK")), [ref] {
             if (PopupGDPR* g = ref.Get()) g->Hide();
         });
     }

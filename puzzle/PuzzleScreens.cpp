@@ -88,7 +88,7 @@ void PackListItem::Setup(const engine::Json& data, bool isExpanded) {
     if (!gm || pack < 0 || pack >= (int)gm->gameModeInfors.size()) return;
     const GameModeInfor& info = gm->gameModeInfors[pack];
     if (engine::Image* b = banner.Get()) b->SetSprite(engine::Resources::LoadSprite(info.bannerGameMode));
-    if (engine::Text* t = gameModeText.Get()) t->SetText(info.nameGameMode);
+    if (engine::Text* t = gameModeText.Get()) t->SetText(ui::PackName(info.idGameMode, info.nameGameMode));
     unlock = gm->IsPackOpen(pack);
     if (engine::GameObject* g = locked.Get()) g->SetActive(!unlock);
     if (engine::GameObject* g = showLevel.Get()) g->SetActive(unlock);
@@ -100,7 +100,7 @@ void PackListItem::Setup(const engine::Json& data, bool isExpanded) {
     if (engine::GameObject* lock = locked.Get())
         if (auto* hint = lock->Find("Hint"))
             if (auto* t = hint->GetComponent<engine::Text>())
-                t->SetText("Needs " + std::to_string(info.starRequest) + " stars");
+                t->SetText(ui::Tr(14006, "Needs {0} stars", {std::to_string(info.starRequest)}));
 }
 
 void PackListItem::OnEventClicked() {
@@ -117,7 +117,7 @@ void PackListItem::OnEventClicked() {
             ->Play();
         return;
     }
-    GameManager::GAME_MODE = gm->gameModeInfors[pack].nameGameMode;
+    GameManager::GAME_MODE = ui::PackName(gm->gameModeInfors[pack].idGameMode, gm->gameModeInfors[pack].nameGameMode);
     gm->SelectedGameMode(pack);
     if (auto* s = Screens()) s->Show(kScreenLevels);
 }

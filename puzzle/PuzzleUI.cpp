@@ -1,9 +1,30 @@
 #include "puzzle/PuzzleUI.h"
 
+#include "core/config/Configures.h"
 #include "engine/Resources.h"
 #include "puzzle/SoundManager.h"
 
 namespace puzzle::ui {
+
+std::string Tr(int id, const std::string& english, const std::vector<std::string>& args) {
+    if (core::Configures::info.Find("en")) {
+        std::string text = core::Configures::GetInfoWithArgs(std::to_string(id), args);
+        if (!text.empty()) return text;
+    }
+    std::string out = english;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + args[i].size()))
+            out.replace(at, mark.size(), args[i]);
+    }
+    return out;
+}
+
+std::string PackName(int packId, const std::string& fileName) {
+    // Texts 14030 to 14034 name the packs 0 to 4.
+    if (packId < 0 || packId > 4) return fileName;
+    return Tr(14030 + packId, fileName);
+}
 
 engine::GameObject* Fill(const std::string& name, engine::GameObject* parent) {
     engine::GameObject* go = engine::UIFactory::CreateRect(name, parent);

@@ -2,6 +2,7 @@
 // Building blocks of the puzzle's screens and popups: backgrounds, panels,
 // captioned and icon buttons, texts, in the puzzle's palette.
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/UI.h"
@@ -18,6 +19,14 @@ inline engine::Color Gold() { return engine::Color::FromRgb(0xFFC12E); }
 inline engine::Color Red() { return engine::Color::FromRgb(0xE8484A); }
 inline engine::Color Grey() { return engine::Color::FromRgb(0x9AA3B0); }
 inline engine::Color Pale() { return engine::Color::FromRgb(0xDDE6F5); }
+
+// The text of a language-table id in the player's language, "{0}", "{1}"
+// filled with the arguments; the English given here when the tables are not
+// loaded (the scene started on its own, as in its tests) or lack the id.
+std::string Tr(int id, const std::string& english, const std::vector<std::string>& args = {});
+// The shown name of a pack: its language text when the pack is one of the
+// five shipped ones, else the name its file gives.
+std::string PackName(int packId, const std::string& fileName);
 
 // An object stretched over its parent.
 engine::GameObject* Fill(const std::string& name, engine::GameObject* parent);

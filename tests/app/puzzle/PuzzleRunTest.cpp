@@ -1,10 +1,14 @@
 // The puzzle as a player reaches it in a headless run of the game: the top
 // bar opens it, pack 0 level 1 is chosen and its shortest solution played as
 // drags (their positions from a first run's report) wins three stars, and the
-// way back leads to the idle game with its coins and vehicles as before.
+// way back leads to the idle game with its coins and vehicles as before; its
+// screens and popups speak the player's language.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -117,6 +121,80 @@ TEST(PuzzleRun, TheTopBarOpensThePuzzleWhereLevelOneIsWonWithThreeStarsAndTheIdl
         }
     }
     EXPECT_EQ(won.err.find("[error] ReturnMergeScreen"), std::string::npos);
+}
+
+// The visible texts of a report, by the end of their object path.
+std::map<std::string, std::string> TextsByPath(const engine::Json& report) {
+    std::map<std::string, std::string> out;
+    for (const auto& t : report["texts"]) {
+        std::string path = t["path"].get<std::string>();
+        out[path.substr(path.find('/') + 1)] = t["text"].get<std::string>();
+    }
+    return out;
+}
+
+bool WriteLanguage(const GameRun& game, const std::string& code) {
+    std::ofstream f(game.DataFile("prefs.json"));
+    f << "{\"set_language\": \"" << code << "\"}\n";
+    return (bool)f;
+}
+
+TEST(PuzzleRun, ItsScreensAndPopupsSpeakThePlayersLanguage) {
+    struct Lang {
+        std::string code, packs, beginner, needs, levelCaption, win, moves;
+    };
+    const Lang langs[] = {
+        {"ja", "パック", "初級", "スターが30個必要", "レベル", "レベルクリア！", "手数:"},
+        {"ko", "팩", "초급", "별 30개 필요", "레벨", "레벨 클리어!", "이동:"},
+        {"zh_cn", "关卡包", "初级", "需要30颗星", "关卡", "过关啦！", "步数:"},
+    };
+    // What the English game shows on those screens, which no other
+    // language may show.
+    const std::set<std::string> english = {"Packs", "Beginner", "Medium", "Needs 30 stars", "LEVEL", "MOVES",
+                                           "BEST / GOAL", "Restart", "Hint", "Undo", "Level complete!", "Next",
+                                           "Levels", "Play", "Settings", "Back to the tracks"};
+    for (const Lang& l : langs) {
+        SCOPED_TRACE(l.code);
+        // The pack screen.
+        GameRun packs;
+        ASSERT_TRUE(packs.WriteReturningPlayerSave());
+        ASSERT_TRUE(WriteLanguage(packs, l.code));
+        GameRunResult list = packs.Run({.seconds = 6.5, .startTime = kT, .seed = kSeed,
+                                        .script = "4 press UI(Activity)/Container/UI_Top/Container/TopBar/BtnPuzzle\n"});
+        ASSERT_EQ(list.status, 0) << list.err;
+        ASSERT_EQ(list.report["puzzle"]["screen"], "pack");
+        auto texts = TextsByPath(list.report);
+        EXPECT_EQ(texts["Screens/Pack/TopBar/Title"], l.packs);
+        EXPECT_EQ(texts["Screens/Pack/List/Viewport/Content/PackRow_0/Name"], l.beginner);
+        EXPECT_EQ(texts["Screens/Pack/List/Viewport/Content/PackRow_1/Locked/Hint"], l.needs);
+        // The pack keeps its own name in the report.
+        EXPECT_EQ(list.report["puzzle"]["packs"][0]["name"], "Beginner");
+
+        // The board of level one, then the win popup after its solution.
+        GameRun look;
+        ASSERT_TRUE(look.WriteReturningPlayerSave());
+        ASSERT_TRUE(WriteLanguage(look, l.code));
+        GameRunResult board = look.Run({.seconds = 12.5, .startTime = kT, .seed = kSeed, .script = kOpenLevelOne});
+        ASSERT_EQ(board.status, 0) << board.err;
+        ASSERT_EQ(board.report["puzzle"]["screen"], "game");
+        EXPECT_EQ(TextsByPath(board.report)["Screens/Game/Hud/LevelCaption"], l.levelCaption);
+        const engine::Json& b = board.report["puzzle"]["board"];
+        const double end = 13 + (double)b["hints"].size();
+        GameRun play;
+        ASSERT_TRUE(play.WriteReturningPlayerSave());
+        ASSERT_TRUE(WriteLanguage(play, l.code));
+        GameRunResult won = play.Run({.seconds = end + 2.5, .startTime = kT, .seed = kSeed,
+                                      .script = std::string(kOpenLevelOne) + DragsFor(b, 13)});
+        ASSERT_EQ(won.status, 0) << won.err;
+        auto after = TextsByPath(won.report);
+        EXPECT_EQ(after["Popups/Win/Panel/Title"], l.win);
+        EXPECT_EQ(after["Popups/Win/Panel/MoveText"], l.moves + std::to_string((int)b["hints"].size() - 1));
+        for (const GameRunResult* r : {&list, &board, &won})
+            for (const auto& t : r->report["texts"]) {
+                EXPECT_EQ(english.count(t["text"].get<std::string>()), 0u) << t.dump();
+                EXPECT_TRUE(t["fits"].get<bool>()) << t.dump();
+            }
+    }
 }
 
 }  // namespace
