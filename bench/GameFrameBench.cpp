@@ -27,6 +27,7 @@
 #include "engine/Scene.h"
 #include "field/FieldScene.h"
 #include "field/StartBelt.h"
+#include "field/UIVuvArIruMain.h"
 #include "game/GameScenes.h"
 
 namespace {
@@ -119,6 +120,27 @@ void BM_GameFrameFullField(benchmark::State& state) {
     state.counters["x_realtime"] = benchmark::Counter((double)state.iterations() / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GameFrameFullField)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the vehicle shop open over the field (its list of
+// rows built and showing).
+void BM_GameFrameShopOpen(benchmark::State& state) {
+    FullFieldGame game(false);
+    field::UIVuvArIruMain* shop = field::UIVuvArIruMain::GetInstance();
+    if (!shop) {
+        state.SkipWithError("no vehicle shop");
+        return;
+    }
+    shop->OpenVuvArIruMain(-1);
+    for (int i = 0; i < 120; ++i) engine::Engine::Get().RunFrame(1.0 / 60.0);
+    if (!shop->IsVisible()) {
+        state.SkipWithError("the vehicle shop did not open");
+        return;
+    }
+    for (auto _ : state) engine::Engine::Get().RunFrame(1.0 / 60.0);
+    state.counters["rows"] = (double)shop->Rows().size();
+    state.counters["x_realtime"] = benchmark::Counter((double)state.iterations() / 60.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GameFrameShopOpen)->Unit(benchmark::kMicrosecond);
 
 // What a player gets at 60 frames a second: each iteration plays one game
 // frame (not timed) and draws it into the offscreen canvas, which redraws

@@ -1,6 +1,7 @@
 #include "tutorial/TriggerTipsController.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "core/config/CfgUtil.h"
 #include "core/config/Configures.h"
@@ -291,10 +292,90 @@ const TriggerTipsController::PredicateTable& TriggerTipsController::CONDITION() 
     return s_table;
 }
 
+namespace {
+
+// The predicate table's places by key (the first row of a key wins, as a
+// walk of the table in order finds it).
+const std::unordered_map<std::string, size_t>& PredicateIndex() {
+    static const std::unordered_map<std::string, size_t> s_index = [] {
+        std::unordered_map<std::string, size_t> m;
+        const auto& table = TriggerTipsController::CONDITION();
+        for (size_t i = 0; i < table.size(); ++i) m.emplace(table[i].first, i);
+        return m;
+    }();
+    return s_index;
+}
+
+// Predicates whose answer does not depend on their argument, by place.
+bool IgnoresArgument(size_t predicate) {
+    static const std::vector<bool> s_ignores = [] {
+        const std::set<std::string> keys = {
+            "Empty", "CheckVideoAds", "enoughBuyMoney", "enoughHireMoney", "AdventureAdsCanClick",
+            "enoughPrestigeMoney", "currentTrackCanPrestige", "enoughSkillPointMoney", "enoughTrackUnlockMoney",
+            "enoughPlanetUnlockMoney", "canRemindFactoryBuy", "freeVehicleBonus", "researchStatus",
+            "enoughResearchUnlockMoney", "researchAdsCanClick"};
+        std::vector<bool> v;
+        for (const auto& [name, fn] : TriggerTipsController::CONDITION()) v.push_back(keys.count(name) != 0);
+        return v;
+    }();
+    return s_ignores[predicate];
+}
+
+}  // namespace
+
 const TriggerTipsController::Predicate* TriggerTipsController::FindPredicate(const std::string& key) {
-    for (const auto& [name, fn] : CONDITION())
-        if (name == key) return &fn;
-    return nullptr;
+    const auto& index = PredicateIndex();
+    auto it = index.find(key);
+    return it == index.end() ? nullptr : &CONDITION()[it->second].second;
+}
+
+bool TriggerTipsController::Evaluate(size_t predicate, const engine::Json& arg) {
+    const auto& table = CONDITION();
+    if (!m_memo.m_bOn) return table[predicate].second(arg);
+    // The key: the predicate's place and, where the argument counts, its address
+    // (the rows stay where they are while Check runs).
+    const uint64_t key = IgnoresArgument(predicate)
+                             ? (uint64_t)predicate
+                             : ((uint64_t)predicate | ((uint64_t)(uintptr_t)&arg << 6));
+    for (const auto& [k, v] : m_memo.m_lstPredicates)
+        if (k == key) return v;
+    bool v = table[predicate].second(arg);
+    m_memo.m_lstPredicates.emplace_back(key, v);
+    return v;
+}
+
+// Whether some tip reaches itself through the tips its lists name; found
+// again when the table is loaded again or rows are added.
+bool TriggerTipsController::TipListsHaveCycle() {
+    const auto& table = core::Configures::triggerTips;
+    const CycleKey key{core::Configures::LoadGeneration(), table.size(), table.First()};
+    if (m_cycleKey.m_bValid && m_cycleKey.m_nGeneration == key.m_nGeneration && m_cycleKey.m_nRows == key.m_nRows &&
+        m_cycleKey.m_pFirst == key.m_pFirst)
+        return m_cycleKey.m_bCycle;
+    m_cycleKey = key;
+    m_cycleKey.m_bValid = true;
+    m_cycleKey.m_bCycle = FindTipCycle();
+    return m_cycleKey.m_bCycle;
+}
+
+bool TriggerTipsController::FindTipCycle() const {
+    std::unordered_map<int, int> state;  // 1 on the walk, 2 done
+    std::function<bool(int)> visit = [&](int id) {
+        const core::TriggerTipsCfg* row = core::Configures::triggerTips.Find(id);
+        if (!row) return false;
+        int& st = state[id];
+        if (st == 1) return true;
+        if (st == 2) return false;
+        st = 1;
+        for (const auto* list : {&row->condition_and, &row->condition_or, &row->condition_not})
+            for (int ref : *list)
+                if (visit(ref)) return true;
+        state[id] = 2;
+        return false;
+    };
+    for (const auto& [id, row] : core::Configures::triggerTips)
+        if (visit(id)) return true;
+    return false;
 }
 
 bool TriggerTipsController::CheckIsCanMergeByTrackId(int trackId) {
@@ -345,9 +426,10 @@ int TriggerTipsController::ShopReminderLevel(bool forViewGuide) {
 
 bool TriggerTipsController::CheckCfgCondition(const engine::Json& condition) {
     if (!condition.is_object()) return true;
+    const auto& index = PredicateIndex();
     for (auto it = condition.begin(); it != condition.end(); ++it) {
-        const Predicate* fn = FindPredicate(it.key());
-        if (fn && !(*fn)(it.value())) return false;
+        auto found = index.find(it.key());
+        if (found != index.end() && !Evaluate(found->second, it.value())) return false;
     }
     return true;
 }
@@ -365,7 +447,12 @@ bool TriggerTipsController::TipHolds(int id, std::set<int>& path) {
             engine::Log::Warning("trigger tip " + std::to_string(id) + " depends on itself; taken as not holding");
         return false;
     }
-    return CheckConditionOnPath(*row, path);
+    if (m_memo.m_bTips)
+        for (const auto& [t, v] : m_memo.m_lstTips)
+            if (t == id) return v;
+    bool holds = CheckConditionOnPath(*row, path);
+    if (m_memo.m_bTips) m_memo.m_lstTips.emplace_back(id, holds);
+    return holds;
 }
 
 // mode 0 and, 1 or, 2 not.
@@ -388,7 +475,11 @@ bool TriggerTipsController::CheckConditionOnPath(const core::TriggerTipsCfg& row
     int64_t last = state ? state->GetLastTimestamp() : 0;
     if (row.triggerTimesPerGame != -1 && perGame >= row.triggerTimesPerGame) return false;
     if (row.triggerTimes != -1 && total >= row.triggerTimes) return false;
-    if (W().NowUnix() - last < row.interval) return false;
+    if (!m_memo.m_bOn || !m_memo.m_bHaveNow) {
+        m_memo.m_nNow = W().NowUnix();
+        m_memo.m_bHaveNow = m_memo.m_bOn;
+    }
+    if (m_memo.m_nNow - last < row.interval) return false;
     path.insert(row.id);
     // All four parts are evaluated, in this order.
     bool a = CheckCfgCondition(row.condition);
@@ -401,6 +492,7 @@ bool TriggerTipsController::CheckConditionOnPath(const core::TriggerTipsCfg& row
 
 bool TriggerTipsController::CheckCondition(const core::TriggerTipsCfg& row) {
     std::set<int> path;
+    if (m_memo.m_bTips && core::Configures::triggerTips.Find(row.id) == &row) return TipHolds(row.id, path);
     return CheckConditionOnPath(row, path);
 }
 
@@ -430,6 +522,19 @@ void TriggerTipsController::Init() {
 void TriggerTipsController::Check() {
     core::TriggerTipsInfo* record = Record();
     if (!record) return;
+    // Answers are kept for this Check only: the next one reads the game afresh.
+    struct MemoScope {
+        Memo& m;
+        explicit MemoScope(Memo& memo, bool tips) : m(memo) {
+            m.m_bOn = true;
+            m.m_bTips = tips;
+        }
+        ~MemoScope() {
+            m.m_bOn = m.m_bTips = m.m_bHaveNow = false;
+            m.m_lstPredicates.clear();
+            m.m_lstTips.clear();
+        }
+    } scope(m_memo, !TipListsHaveCycle());
     std::vector<core::TriggerTipsStepInfo*> wasActive;
     for (auto& [id, state] : record->GetSteps())
         if (state.GetActivated()) wasActive.push_back(&state);

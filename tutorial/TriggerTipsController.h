@@ -10,6 +10,7 @@
 // turn. References are followed with the set of tips on the way: a tip met
 // again on its own path is a cycle in the data, logged once and taken as not
 // holding.
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -67,6 +68,28 @@ public:
     static core::TriggerTipsInfo* Record();
 
 private:
+    // Within one Check the game stands still, so every predicate with the
+    // same argument, and (when no tip refers to itself through its lists)
+    // every tip, has one answer: Check keeps them while it runs.
+    struct Memo {
+        bool m_bOn = false;
+        bool m_bTips = false;  // the tip lists hold no cycle: tips are kept too
+        std::vector<std::pair<uint64_t, bool>> m_lstPredicates;  // (predicate, argument) -> answer
+        std::vector<std::pair<int, bool>> m_lstTips;              // tip id -> whole condition
+        bool m_bHaveNow = false;
+        int64_t m_nNow = 0;  // the clock, read once
+    };
+    struct CycleKey {
+        int m_nGeneration = 0;
+        size_t m_nRows = 0;
+        const void* m_pFirst = nullptr;
+        bool m_bValid = false, m_bCycle = false;
+    };
+    bool Evaluate(size_t predicate, const engine::Json& arg);
+    bool TipListsHaveCycle();
+    bool FindTipCycle() const;
+    Memo m_memo;
+    CycleKey m_cycleKey;
     bool CheckConditionOnPath(const core::TriggerTipsCfg& row, std::set<int>& path);
     bool CheckListOnPath(const std::vector<int>& ids, std::set<int>& path, int mode);
     bool TipHolds(int id, std::set<int>& path);

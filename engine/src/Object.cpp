@@ -13,10 +13,23 @@ namespace engine {
 namespace {
 uint64_t g_nNextObjectId = 1;
 uint64_t g_nUiChanges = 0;
+uint64_t g_nLayoutChanges = 0;
 }
 
 uint64_t GameObject::UiChangeCount() { return g_nUiChanges; }
 void GameObject::NoteUiChange() { ++g_nUiChanges; }
+uint64_t GameObject::LayoutChangeCount() { return g_nLayoutChanges; }
+void GameObject::NoteLayoutChange() { ++g_nLayoutChanges; }
+
+void GameObject::MarkLayoutHolder(bool group) {
+    ++g_nLayoutChanges;
+    // An object on the path has every ancestor on it too.
+    for (GameObject* g = this; g && !(g->m_nLayoutRoles & kLayoutPath); g = g->m_pParent) g->m_nLayoutRoles |= kLayoutPath;
+    if (group && !(m_nLayoutRoles & kLayoutGroup)) {
+        m_nLayoutRoles |= kLayoutGroup;
+        for (auto& ch : m_lstChildren) ch->m_nLayoutRoles |= kLayoutChild;
+    }
+}
 
 // ---- Transform -------------------------------------------------------------
 
@@ -92,6 +105,8 @@ void Transform::MarkUiRelevant() {
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
+    // A group places its children: a move of one is a change it reads.
+    if ((m_pOwner->m_nLayoutRoles & GameObject::kLayoutChild) && !(p == m_vLocalPosition)) ++g_nLayoutChanges;
     m_vLocalPosition = p;
     Changed();
 }
@@ -166,6 +181,10 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     GameObject* raw = go.get();
     ++g_nUiChanges;
     if (parent) {
+        if (parent->m_nLayoutRoles & kLayoutGroup) {
+            raw->m_nLayoutRoles |= kLayoutChild;
+            ++g_nLayoutChanges;
+        }
         raw->m_pParent = parent;
         raw->m_bActiveInHierarchy = parent->m_bActiveInHierarchy;
         raw->m_pScene = parent->m_pScene;
@@ -181,6 +200,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 void GameObject::Destroy(GameObject* go) {
     if (!go || go->m_bPendingDestroy) return;
     ++g_nUiChanges;
+    if (go->m_nLayoutRoles) ++g_nLayoutChanges;
     go->MarkDestroyRecursive();
     Runtime::QueueDestroy(go);
 }
@@ -188,6 +208,7 @@ void GameObject::Destroy(GameObject* go) {
 void GameObject::DestroyImmediate(GameObject* go) {
     if (!go) return;
     ++g_nUiChanges;
+    if (go->m_nLayoutRoles) ++g_nLayoutChanges;
     Runtime::TearDown(go);
     if (go->m_pParent) {
         go->DetachFromParent();  // unique_ptr dies here
@@ -238,6 +259,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::SetActive(bool active) {
     if (m_bActiveSelf == active) return;
     ++g_nUiChanges;
+    if (m_nLayoutRoles) ++g_nLayoutChanges;
     bool was = ActiveInHierarchy();
     m_bActiveSelf = active;
     // The whole subtree is current before any handler runs.
@@ -292,10 +314,15 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         owned = m_pScene->ReleaseRoot(this);
     if (!owned) return;
 
+    if (m_nLayoutRoles || (parent && (parent->m_nLayoutRoles & kLayoutGroup))) ++g_nLayoutChanges;
     if (parent) {
         m_pParent = parent;
         SetSceneRecursive(parent->m_pScene);
         parent->m_lstChildren.push_back(std::move(owned));
+        if (parent->m_nLayoutRoles & kLayoutGroup) m_nLayoutRoles |= kLayoutChild;
+        if (m_nLayoutRoles & kLayoutPath)
+            for (GameObject* g = parent; g && !(g->m_nLayoutRoles & kLayoutPath); g = g->m_pParent)
+                g->m_nLayoutRoles |= kLayoutPath;
         if (m_transform.m_bUiRelevant) {
             m_transform.m_bUiRelevant = false;
             m_transform.MarkUiRelevant();
@@ -339,6 +366,7 @@ void GameObject::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, (int)list->size() - 1);
     if (cur == index) return;
     ++g_nUiChanges;
+    if (m_nLayoutRoles) ++g_nLayoutChanges;
     std::unique_ptr<GameObject> owned = std::move((*list)[(size_t)cur]);
     list->erase(list->begin() + cur);
     list->insert(list->begin() + index, std::move(owned));
@@ -441,6 +469,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t typeInde
     raw->m_pGameObject = this;
     raw->m_nTypeIndex = typeIndex != Component::kNoTypeIndex ? typeIndex : detail::ComponentTypeIndex(typeid(*raw));
     ++g_nUiChanges;
+    if (m_nLayoutRoles) ++g_nLayoutChanges;
     if (m_nFamiliesGen == FamilyRegistry().m_nGen) m_nFamilies |= FamiliesOf(*raw);
     m_lstComponents.push_back(std::move(c));
     raw->OnAttach();
@@ -449,6 +478,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t typeInde
 void GameObject::RemoveComponent(Component* c) {
     if (!c || c->m_pGameObject != this || c->m_bDestroyed) return;
     ++g_nUiChanges;
+    if (m_nLayoutRoles) ++g_nLayoutChanges;
     c->OnDetach();
     c->m_bDestroyed = true;
     c->m_pAlive.reset();

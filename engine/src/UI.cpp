@@ -41,14 +41,19 @@ std::vector<Component*>& LayoutRegistry() {
     static std::vector<Component*> s_layouts;
     return s_layouts;
 }
-void RegisterLayout(Component* c) {
+void RegisterLayout(Component* c, bool group) {
     auto& reg = LayoutRegistry();
     if (std::find(reg.begin(), reg.end(), c) == reg.end()) reg.push_back(c);
+    if (GameObject* o = c->Owner()) o->MarkLayoutHolder(group);
+    GameObject::NoteLayoutChange();
 }
 void UnregisterLayout(Component* c) {
     auto& reg = LayoutRegistry();
     auto it = std::find(reg.begin(), reg.end(), c);
-    if (it != reg.end()) reg.erase(it);
+    if (it != reg.end()) {
+        reg.erase(it);
+        GameObject::NoteLayoutChange();
+    }
 }
 
 // Every attached canvas, in no particular order; RootCanvases picks the root
@@ -367,6 +372,7 @@ void RectTransform::ChangeGeometry(F fn) {
         fn();
         return;
     }
+    if (Owner()->LayoutRoles()) GameObject::NoteLayoutChange();
     // Keep every rect below at its anchored position while this one changes.
     std::vector<std::pair<RectTransform*, Vec2>> saved;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
@@ -1685,10 +1691,10 @@ std::unique_ptr<Component> ScrollRect::CloneComponent() const {
 // ---- Layout ---------------------------------------------------------------------------------------
 
 LayoutGroup::~LayoutGroup() { UnregisterLayout(this); }
-void LayoutGroup::OnAttach() { RegisterLayout(this); }
+void LayoutGroup::OnAttach() { RegisterLayout(this, true); }
 void LayoutGroup::OnDetach() { UnregisterLayout(this); }
 ContentSizeFitter::~ContentSizeFitter() { UnregisterLayout(this); }
-void ContentSizeFitter::OnAttach() { RegisterLayout(this); }
+void ContentSizeFitter::OnAttach() { RegisterLayout(this, false); }
 void ContentSizeFitter::OnDetach() { UnregisterLayout(this); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
@@ -1902,7 +1908,124 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) {
     }
 }
 
+namespace {
+
+struct LayoutHash {
+    uint64_t m_nH = 1469598103934665603ULL;
+    void Bytes(const void* p, size_t n) {
+        auto* b = (const unsigned char*)p;
+        for (size_t i = 0; i < n; ++i) m_nH = (m_nH ^ b[i]) * 1099511628211ULL;
+    }
+    template <class T>
+    void Add(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+};
+
+// The fields of an object's own components that a layout reads and that
+// callers may write directly: what its preferred size is made of (text,
+// picture, layout element).
+void HashLayoutLeaf(const GameObject& go, LayoutHash& h) {
+    for (auto& c : go.Components()) {
+        if (!c->IsAlive()) continue;
+        if (auto* t = ComponentCast<Text>(c.get())) {
+            h.Add(t);
+            h.Add(std::hash<std::string>()(t->m_strText));
+            h.Add(t->m_nFontSize);
+            h.Add(t->m_bBold);
+            h.Add(t->m_bRichText);
+            h.Add(t->m_bWrap);
+            h.Add(t->m_fLineSpacing);
+        } else if (auto* i = ComponentCast<Image>(c.get())) {
+            h.Add(i);
+            const Sprite* sp = i->m_pSprite.get();
+            h.Add(sp);
+            if (sp) {
+                h.Add(sp->m_fWidth);
+                h.Add(sp->m_fHeight);
+            }
+        } else if (auto* e = ComponentCast<LayoutElement>(c.get())) {
+            h.Add(e);
+            h.Add(e->m_bIgnoreLayout);
+            h.Add(e->m_fPreferredWidth);
+            h.Add(e->m_fPreferredHeight);
+        }
+    }
+}
+
+// Everything the layout pass reads that GameObject::LayoutChangeCount does
+// not count: the root canvases laid out, and of every active layout
+// component its own settings and the fields above of its object and of the
+// children it lays out.
+uint64_t LayoutInputsHash(const std::vector<Canvas*>& roots) {
+    LayoutHash h;
+    for (Canvas* c : roots) h.Add(c);
+    for (Component* c : LayoutRegistry()) {
+        GameObject* o = c->Owner();
+        if (!c->IsAlive() || !o || !o->ActiveInHierarchy() || o->IsPendingDestroy()) continue;
+        h.Add(c);
+        if (auto* v = ComponentCast<VerticalLayoutGroup>(c)) {
+            h.Add(v->m_padding);
+            h.Add(v->m_eChildAlignment);
+            h.Add(v->m_fSpacing);
+            h.Add(v->m_bChildControlWidth);
+            h.Add(v->m_bChildControlHeight);
+            h.Add(v->m_bChildForceExpandWidth);
+            h.Add(v->m_bChildForceExpandHeight);
+            h.Add(v->m_bHorizontal);
+        } else if (auto* g = ComponentCast<GridLayoutGroup>(c)) {
+            h.Add(g->m_padding);
+            h.Add(g->m_eChildAlignment);
+            h.Add(g->m_vCellSize);
+            h.Add(g->m_vSpacing);
+            h.Add(g->m_eConstraint);
+            h.Add(g->m_nConstraintCount);
+            h.Add(g->m_bStartAxisVertical);
+        } else if (auto* f = ComponentCast<ContentSizeFitter>(c)) {
+            h.Add(f->m_bHorizontalFit);
+            h.Add(f->m_bVerticalFit);
+        }
+        HashLayoutLeaf(*o, h);
+        if (ComponentCast<LayoutGroup>(c))
+            for (auto& ch : o->Children())
+                if (ch->ActiveSelf() && !ch->IsPendingDestroy()) HashLayoutLeaf(*ch, h);
+    }
+    return h.m_nH;
+}
+
+// What the last pass saw: it is skipped while nothing it reads changed and
+// the pass before changed nothing itself (so the layouts are where a pass
+// would put them).
+struct LayoutMemo {
+    bool m_bValid = false;
+    bool m_bQuiet = false;      // the last pass moved or resized nothing
+    uint64_t m_nChanges = 0;    // LayoutChangeCount after the last pass
+    uint64_t m_nInputs = 0;     // LayoutInputsHash before the last pass
+    uint64_t m_nPasses = 0;
+    int m_nInitCount = -1;
+};
+LayoutMemo& Memo() {
+    static LayoutMemo s_memo;
+    return s_memo;
+}
+
+}  // namespace
+
+void LayoutRebuilder::MarkAllDirty() { Memo().m_bValid = false; }
+uint64_t LayoutRebuilder::PassCount() { return Memo().m_nPasses; }
+
 void LayoutRebuilder::RebuildAll() {
+    LayoutMemo& memo = Memo();
+    if (memo.m_nInitCount != Engine::Get().InitCount()) {
+        memo = LayoutMemo{};
+        memo.m_nInitCount = Engine::Get().InitCount();
+    }
+    std::vector<Canvas*> roots = RootCanvases();
+    for (Canvas* c : roots) c->UpdateRootRect();
+    const uint64_t inputs = LayoutInputsHash(roots);
+    if (memo.m_bValid && memo.m_bQuiet && memo.m_nChanges == GameObject::LayoutChangeCount() && memo.m_nInputs == inputs)
+        return;
+    const uint64_t before = GameObject::LayoutChangeCount();
     static ObjectSet s_path;  // reused: no allocation per frame
     s_path.clear();
     for (Component* c : LayoutRegistry())
@@ -1912,11 +2035,14 @@ void LayoutRebuilder::RebuildAll() {
     s_path.erase(std::unique(s_path.begin(), s_path.end()), s_path.end());
     ObjectSet path;
     path.swap(s_path);  // a layout may rebuild layouts again through ForceRebuildLayoutImmediate
-    for (Canvas* c : RootCanvases()) {
-        c->UpdateRootRect();
+    for (Canvas* c : roots)
         if (Holds(path, c->Owner())) RebuildPaths(*c->Owner(), path);
-    }
     path.swap(s_path);
+    ++memo.m_nPasses;
+    memo.m_bValid = true;
+    memo.m_bQuiet = GameObject::LayoutChangeCount() == before;
+    memo.m_nChanges = GameObject::LayoutChangeCount();
+    memo.m_nInputs = inputs;
 }
 
 // ---- Factory ---------------------------------------------------------------------------------------

@@ -302,6 +302,22 @@ public:
     static uint64_t UiChangeCount();
     static void NoteUiChange();
 
+    // Rises with every change the layout pass reads of the objects it lays
+    // out: rects of objects holding a layout group or content size fitter
+    // and of their ancestors (their size, activation, order, components,
+    // parent, destruction) and of the children of layout groups (the same,
+    // and their local positions). Objects enter these roles when a layout
+    // component attaches (MarkLayoutHolder) or when they are made or moved
+    // under a group; a role is never removed, so a stale one only costs a
+    // layout pass. The layout pass lays out again only when this count, or
+    // the fields it reads of texts, images and layout components, changed.
+    static uint64_t LayoutChangeCount();
+    static void NoteLayoutChange();
+    // This object holds a layout component (a group lays out its children).
+    void MarkLayoutHolder(bool group);
+    enum LayoutRole : uint8_t { kLayoutPath = 1, kLayoutChild = 2, kLayoutGroup = 4 };
+    uint8_t LayoutRoles() const { return m_nLayoutRoles; }
+
 private:
     friend class Scene;
     friend class Runtime;
@@ -324,6 +340,7 @@ private:
     bool m_bActiveInHierarchy = true;  // m_bActiveSelf and every ancestor's
     bool m_bPendingDestroy = false;
     bool m_bDontDestroyOnLoad = false;
+    uint8_t m_nLayoutRoles = 0;  // LayoutRole bits
     GameObject* m_pParent = nullptr;
     Scene* m_pScene = nullptr;
     Transform m_transform{this};

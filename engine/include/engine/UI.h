@@ -199,6 +199,9 @@ public:
     void Draw(UIDrawContext& ctx) const override;
 };
 
+// A field that changes a text's preferred size must also be hashed by the
+// layout pass's HashLayoutLeaf (engine/src/UI.cpp), which decides whether
+// layouts must be laid out again.
 class Text : public CloneableComponent<Text, Graphic> {
 public:
     std::string m_strText;
@@ -612,8 +615,18 @@ class LayoutRebuilder {
 public:
     // Lays out the subtree at once (children first, then the groups above).
     static void ForceRebuildLayoutImmediate(RectTransform* rt);
-    // Lays out every canvas (run by the frame loop and before drawing).
+    // Lays out every canvas (run by the frame loop and before drawing). It
+    // lays out again only when something a layout reads changed since the
+    // last pass (GameObject::LayoutChangeCount, the root canvases, and the
+    // layout components' settings and the texts, pictures and layout
+    // elements of the objects they lay out) or the last pass itself moved
+    // or resized a rect; otherwise every layout is already where a pass
+    // would put it.
     static void RebuildAll();
+    // The next RebuildAll lays out whatever changed.
+    static void MarkAllDirty();
+    // How many times RebuildAll laid out (tests and benchmarks).
+    static uint64_t PassCount();
     static Vec2 PreferredSize(const RectTransform* rt);
 };
 
