@@ -8,18 +8,22 @@
 
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/boot/MainController.h"
+#include "core/ui/UIManager.h"
 #include "core/model/VyUtils.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -214,5 +218,66 @@ BENCHMARK(BM_WindowFrame)
     ->Args({540, 960, 1})
     ->Args({540, 960, 0})
     ->Unit(benchmark::kMillisecond);
+
+// Resident memory of this process in MB (/proc/self/statm).
+double ResidentMb() {
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, resident = 0;
+    f >> pages >> resident;
+    return (double)resident * (double)::sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0);
+}
+
+// Memory of a window over many visits of every heavy screen: a real window
+// of 540 x 960 (CPU path) on the full field; each round opens, in turn, the
+// vehicle shop, the cash shop, the item bag, the big map, the track list,
+// the science tree, the administrators, the tasks and the settings, plays
+// and draws 30 frames of each with the list scrolled, and closes them all
+// again. Counters: resident memory after the first round, after the last
+// one, and the most seen after any round (MB); a bounded drawing path keeps
+// the last near the first.
+void BM_WindowScreensMemory(benchmark::State& state) {
+    FullFieldGame::Window win{540, 960, engine::WindowRenderer::Software};
+    FullFieldGame game(false, &win);
+    if (!game.Ready()) {
+        state.SkipWithError("no window could be opened");
+        return;
+    }
+    engine::IRenderBackend* be = engine::Engine::Get().Backend();
+    const core::eUIId screens[] = {core::eUIId::vuvariru_main,    core::eUIId::shoppinmall_main, core::eUIId::itembag_main,
+                                   core::eUIId::bigmap_main,      core::eUIId::tracks_manager,   core::eUIId::science_tree_main,
+                                   core::eUIId::admin_main,       core::eUIId::task,             core::eUIId::settings_main};
+    auto frame = [&] {
+        engine::Engine::Get().RunFrame(1.0 / 60.0);
+        engine::Renderer::RenderFrame(*be);
+    };
+    // LOOPLINE_BENCH_ROUNDS asks for a longer run than the registered one.
+    int rounds = (int)state.range(0);
+    if (const char* env = ::getenv("LOOPLINE_BENCH_ROUNDS")) rounds = std::max(1, ::atoi(env));
+    double first = 0, last = 0, most = 0;
+    for (auto _ : state) {
+        for (int r = 0; r < rounds; ++r) {
+            for (core::eUIId id : screens) {
+                core::UIManager* ui = core::UIManager::GetInstance();
+                if (core::UIBase* w = ui ? ui->GetUI(id) : nullptr) w->OpenByPlayer();
+                for (int i = 0; i < 30; ++i) {
+                    if (i == 10) engine::Input::FeedPointerMove({540, 900});
+                    if (i >= 10 && i < 26) engine::Input::FeedScroll({0, i < 18 ? -1.0f : 1.0f});
+                    frame();
+                }
+                if (ui) ui->CloseAllPopupWindows(nullptr);
+                for (int i = 0; i < 5; ++i) frame();
+            }
+            last = ResidentMb();
+            if (r == 0) first = last;
+            most = std::max(most, last);
+        }
+    }
+    state.counters["rss_first_round_mb"] = first;
+    state.counters["rss_last_round_mb"] = last;
+    state.counters["rss_most_mb"] = most;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    state.SetLabel(std::string(be->WindowPath()) + " path, " + (driver ? driver : "?") + " video");
+}
+BENCHMARK(BM_WindowScreensMemory)->ArgName("rounds")->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

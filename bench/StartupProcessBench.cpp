@@ -9,7 +9,9 @@
 // model loaded from the save. Each iteration runs both, one after the other,
 // so machine load hits both alike; the counters are the ratios python / game
 // of child CPU time (user and system, every thread) and of wall time (a ratio
-// of 5 means the game starts five times faster).
+// of 5 means the game starts five times faster). The argument says whose save
+// is loaded: 0 a new player's (the save the first run writes), 1 a returning
+// player's (written by the returning_save tool: the tutorials done).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -70,6 +72,18 @@ void BM_StartupProcessBesidePython(benchmark::State& state) {
     }
     const std::string dir = made;
     const std::string assets = LOOPLINE_ASSET_DIR;
+    const bool returning = state.range(0) != 0;
+    if (returning) {
+#ifdef LOOPLINE_RETURNING_SAVE
+        if (!RunProcess({LOOPLINE_RETURNING_SAVE, dir, assets}).ok) {
+            state.SkipWithError("the returning player's save could not be written");
+            return;
+        }
+#else
+        state.SkipWithError("built without the returning_save tool (tests off)");
+        return;
+#endif
+    }
     const std::vector<std::string> game = {LOOPLINE_BINARY, "--headless", "--seconds", "0.2", "--seed", "1",
                                            "--assets", assets, "--data-dir", dir};
     // The first run writes the save every later run loads; its report shows
@@ -87,8 +101,8 @@ void BM_StartupProcessBesidePython(benchmark::State& state) {
                                 .c_str());
         return;
     }
-    state.SetLabel("to frame " + std::to_string(report.value("frames", 0)) + " in " + scene + ", model from the " +
-                   source);
+    state.SetLabel(std::string(returning ? "returning" : "new") + " player's save, to frame " +
+                   std::to_string(report.value("frames", 0)) + " in " + scene + ", model from the " + source);
     const std::string script =
         "import glob, json, sys\n"
         "for f in sorted(glob.glob(sys.argv[1] + '/Config/*.json') + glob.glob(sys.argv[1] + '/info/*.json')):\n"
@@ -116,6 +130,6 @@ void BM_StartupProcessBesidePython(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
-BENCHMARK(BM_StartupProcessBesidePython)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupProcessBesidePython)->ArgName("returning")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -29,7 +29,10 @@
 #include <filesystem>
 #include <map>
 #include <unordered_map>
+#include <type_traits>
 #include <unordered_set>
+
+#include <malloc.h>
 
 #include <SDL.h>
 #if defined(__SSE2__)
@@ -83,8 +86,17 @@ namespace {
 constexpr int kTile = 16;                 // damage is tracked in tiles of this many pixels
 constexpr double kFullShare = 0.55;       // more damage than this share of the canvas: one whole repaint
 constexpr int64_t kMaxScaledPixels = 4LL * 1080 * 1920;  // larger scaled copies are not cached
-constexpr int64_t kScaledCacheBytes = 48LL << 20;        // scaled copies kept beyond the frames that use them
+constexpr int64_t kScaledCacheBytes = 16LL << 20;        // scaled copies kept beyond the frames that use them
 constexpr uint64_t kScaledKeepFrames = 30;
+// What the drawing path keeps of pictures no frame drew lately. Rendered
+// texts and pictures a frame used within the last kRecentFrames stay; older
+// ones go first when their kind's budget is exceeded, and every one not
+// drawn for kIdleFrames goes (a closed screen's pictures and texts).
+constexpr int64_t kTextCacheBytes = 12LL << 20;
+constexpr int64_t kPictureCacheBytes = 40LL << 20;
+constexpr uint64_t kRecentFrames = 120;
+constexpr uint64_t kIdleFrames = 1800;
+constexpr uint64_t kTrimEveryFrames = 30;
 
 SDL_Color ToSdl(Color c) {
     auto f = [](float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -136,6 +148,7 @@ struct Image {
     SDL_Surface* m_pSurf = nullptr;
     SDL_Texture* m_pTex = nullptr;
     uint64_t m_nGen = 0;
+    uint64_t m_nUsed = 0;    // the last frame that drew it
     bool m_bOpaque = false;  // no see-through pixel
     Texels m_px;
     // Copies at half, quarter, ... size for triangles that draw the picture
@@ -723,8 +736,12 @@ public:
     Image* Texture(const Sprite& s, bool grey) {
         std::string key = s.m_strFile + (grey ? "#grey" : "");
         auto it = m_dicTextures.find(key);
-        if (it != m_dicTextures.end()) return it->second;
+        if (it != m_dicTextures.end()) {
+            if (it->second) it->second->m_nUsed = m_nFrame;
+            return it->second;
+        }
         Image* img = Adopt(LoadImage(s.m_strFile, grey));
+        if (img) img->m_nUsed = m_nFrame;
         if (!img) Log::Error("Image load failed: " + s.m_strFile);
         m_dicTextures[key] = img;
         return img;
@@ -983,6 +1000,8 @@ public:
         Image* m_pWhite = nullptr;
         int m_nW = 0, m_nH = 0;
         uint64_t m_nUsed = 0;
+        uint64_t m_nFrame = 0;  // the last frame that drew it
+        int64_t Bytes() const { return (m_pColor ? 1 : 0) * (int64_t)m_nW * m_nH * 4 + (m_pWhite ? 1 : 0) * (int64_t)m_nW * m_nH * 4; }
     };
 
     Image* ComposeText(const TextLayout& l, const TextDrawParams& p, bool white, int w, int h) {
@@ -1032,7 +1051,6 @@ public:
         ++m_nTextFrame;
         auto it = m_dicText.find(key);
         if (it == m_dicText.end()) {
-            if (m_dicText.size() > 1500) ClearTextCache();
             TextTex tt;
             tt.m_nW = (int)std::ceil(l.m_fWidth) + 2;
             tt.m_nH = (int)std::ceil(l.m_fHeight) + 2;
@@ -1042,6 +1060,7 @@ public:
         }
         TextTex& tt = it->second;
         tt.m_nUsed = m_nTextFrame;
+        tt.m_nFrame = m_nFrame;
         Vec2 origin = TextEngine::BlockOrigin(p, l);
         int col = (int)p.m_eAlignment % 3;
         float x = col == 0 ? p.m_rect.x : col == 1 ? p.m_rect.x + (p.m_rect.w - l.m_fWidth) * 0.5f : p.m_rect.x + p.m_rect.w - l.m_fWidth;
@@ -1065,6 +1084,56 @@ public:
             }
         }
         blit(tt.m_pColor, Color{1, 1, 1, p.m_color.a}, {0, 0});
+    }
+
+    static int64_t PictureBytes(const Image* img) {
+        int64_t b = (int64_t)img->W() * img->H() * 4;
+        for (const auto& level : img->m_lstLevelPixels) b += (int64_t)level.size() * 4;
+        return b;
+    }
+
+    // Lets go of rendered texts and pictures no recent frame drew: first
+    // those idle the longest while a kind is over its budget, then every one
+    // idle past kIdleFrames. Never one this frame drew (its commands are
+    // compared with the next frame's); a picture that failed to load stays
+    // (as none), so its error is logged once.
+    void TrimCaches() {
+        if (m_nFrame % kTrimEveryFrames != 0) return;
+        bool dropped = false;
+        auto trim = [&](auto& dict, auto frameOf, auto bytesOf, auto drop, int64_t budget) {
+            int64_t total = 0;
+            std::vector<std::pair<uint64_t, typename std::decay_t<decltype(dict)>::iterator>> idle;
+            for (auto it = dict.begin(); it != dict.end(); ++it) {
+                const int64_t b = bytesOf(it->second);
+                if (b == 0) continue;
+                total += b;
+                const uint64_t last = frameOf(it->second);
+                if (last + kRecentFrames < m_nFrame) idle.emplace_back(last, it);
+            }
+            std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (auto& [last, it] : idle) {
+                if (total <= budget && last + kIdleFrames >= m_nFrame) break;
+                total -= bytesOf(it->second);
+                drop(it);
+                dropped = true;
+            }
+        };
+        trim(
+            m_dicText, [](const TextTex& t) { return t.m_nFrame; }, [](const TextTex& t) { return t.Bytes(); },
+            [&](auto it) {
+                Drop(it->second.m_pColor);
+                Drop(it->second.m_pWhite);
+                m_dicText.erase(it);
+            },
+            kTextCacheBytes);
+        trim(
+            m_dicTextures, [](Image* i) { return i ? i->m_nUsed : 0; }, [](Image* i) { return i ? PictureBytes(i) : 0; },
+            [&](auto it) {
+                Drop(it->second);
+                m_dicTextures.erase(it);
+            },
+            kPictureCacheBytes);
+        if (dropped) m_bReturnMemory = true;
     }
 
     void ClearTextCache() {
@@ -1315,8 +1384,15 @@ public:
         m_bHavePrev = true;
         m_bInvalid = false;
         EvictScaled();  // before the count moves on: this frame's copies are not idle
+        TrimCaches();
         ++m_nFrame;
         DestroyDoomed();
+        if (m_bReturnMemory) {
+            // The pictures let go of were made of many small blocks: hand the
+            // freed pages back instead of keeping them in the heap.
+            m_bReturnMemory = false;
+            ::malloc_trim(0);
+        }
     }
 
     // ---- window ----
@@ -1604,6 +1680,7 @@ private:
     std::unordered_map<ScaledKey, ScaledTex, ScaledKeyHash> m_dicScaled;
     int64_t m_nScaledBytes = 0;
     uint64_t m_nFrame = 0;
+    bool m_bReturnMemory = false;
     // This frame's and the previous frame's commands.
     FrameList m_cur, m_prev;
     SDL_Color m_bg{0, 0, 0, 255}, m_prevBg{0, 0, 0, 255};
