@@ -113,20 +113,20 @@ D_COIN_MIN = text(31204, "Coin income ×{0} for {1} minutes.", "{1}分間、コ�
                   "{1}분 동안 코인 수입이 {0}배가 됩니다.", "{1}分钟内金币收入变为{0}倍。")
 D_COIN_H = text(31205, "Coin income ×{0} for {1} hours.", "{1}時間、コイン収入が{0}倍になります。",
                 "{1}시간 동안 코인 수입이 {0}배가 됩니다.", "{1}小时内金币收入变为{0}倍。")
-D_COIN_PERM = text(31206, "Coin income ×{0} on every district, for ever.",
-                   "すべての地区でコイン収入がずっと{0}倍になります。",
-                   "모든 지구의 코인 수입이 영구히 {0}배가 됩니다.", "所有地区的金币收入永久变为{0}倍。")
+D_COIN_PERM = text(31206, "Coin income ×{0} on every track, for ever.",
+                   "すべての路線でコイン収入がずっと{0}倍になります。",
+                   "모든 노선의 코인 수입이 영구히 {0}배가 됩니다.", "所有线路的金币收入永久变为{0}倍。")
 D_SPEED_MIN = text(31207, "Vehicle speed ×{0} for {1} minutes.", "{1}分間、乗り物の速度が{0}倍になります。",
                    "{1}분 동안 차량 속도가 {0}배가 됩니다.", "{1}分钟内载具速度变为{0}倍。")
 D_SPEED_H = text(31208, "Vehicle speed ×{0} for {1} hours.", "{1}時間、乗り物の速度が{0}倍になります。",
                  "{1}시간 동안 차량 속도가 {0}배가 됩니다.", "{1}小时内载具速度变为{0}倍。")
-D_INSTANT_TRACK = text(31209, "Collect {0} minutes of this district's income at once.",
-                       "この地区の収入{0}分ぶんをすぐに受け取ります。",
-                       "이 지구의 {0}분치 수입을 즉시 받습니다.", "立即获得本地区{0}分钟的收入。")
-D_INSTANT_PLANET = text(31210, "Collect {0} minutes of income from every district of this planet at once.",
-                        "この惑星の全地区の収入{0}分ぶんをすぐに受け取ります。",
-                        "이 행성 모든 지구의 {0}분치 수입을 즉시 받습니다.",
-                        "立即获得本星球所有地区{0}分钟的收入。")
+D_INSTANT_TRACK = text(31209, "Collect {0} minutes of this track's income at once.",
+                       "この路線の収入{0}分ぶんをすぐに受け取ります。",
+                       "이 노선의 {0}분치 수입을 즉시 받습니다.", "立即获得本线路{0}分钟的收入。")
+D_INSTANT_PLANET = text(31210, "Collect {0} minutes of income from every track of this planet at once.",
+                        "この惑星の全路線の収入{0}分ぶんをすぐに受け取ります。",
+                        "이 행성 모든 노선의 {0}분치 수입을 즉시 받습니다.",
+                        "立即获得本星球所有线路{0}分钟的收入。")
 D_OFFLINE_H = text(31211, "Offline income ×{0} for {1} hours.", "{1}時間、オフライン収入が{0}倍になります。",
                    "{1}시간 동안 오프라인 수입이 {0}배가 됩니다.", "{1}小时内离线收入变为{0}倍。")
 D_NO_ADS = text(31213, "Removes interstitial ads for ever. Rewarded videos stay available.",
@@ -177,7 +177,7 @@ CASH_BUNDLES = [  # (item id, cash, store price in dollars, names)
     (110107, 15000, 100, ("Mountain of Cash", "キャッシュの山", "캐시 산더미", "现金山")),
 ]
 for n, (iid, amount, _price, names) in enumerate(CASH_BUNDLES):
-    item(iid, text(31001 + n, *names), T_CASH, desc=D_CASH_N, args=(amount,))
+    item(iid, text(31001 + n, *names), T_CASH, desc=D_CASH_N, args=("{:,}".format(amount),))
 
 COIN_X2_30M = item(140101, text(31030, "Coin Doubler", "コインダブラー", "코인 더블러", "金币加倍器"),
                    T_COIN_MULT, para=1, effect=1800, desc=D_COIN_MIN, args=(x_of(1), 30))
@@ -237,8 +237,8 @@ EFFECT_LINK = {TRACK_COIN_ADD: 1, ENERGY_SPEED: 2, ENERGY_COST: 2, REBUILD_COST:
                ADS_COIN: 2, ADS_QUANTITY: 2, IDLE_COIN: 2, WORKER_EFFECT: 3, WORKER_HIRE_COST: 3,
                WORKER_DURATION: 3, WORKER_COOLDOWN: 3, AUTOMOBILE_ADD: 3}
 
-TD_ALL_TRACKS = text(31400, "Coin income of every district +{0}%", "全地区のコイン収入 +{0}%",
-                     "모든 지구 코인 수입 +{0}%", "所有地区金币收入 +{0}%")
+TD_ALL_TRACKS = text(31400, "Coin income of every track +{0}%", "全路線のコイン収入 +{0}%",
+                     "모든 노선 코인 수입 +{0}%", "所有线路金币收入 +{0}%")
 TD = {
     ENERGY_SPEED: text(31401, "Energy research time -{0}%", "エネルギー研究時間 -{0}%",
                        "에너지 연구 시간 -{0}%", "能源研究时间 -{0}%"),
@@ -254,36 +254,36 @@ TD = {
                        "加速时间上限 +{0}%"),
     IDLE_COIN: text(31407, "Offline income collection bonus +{0}%", "オフライン収入の受け取りボーナス +{0}%",
                     "오프라인 수입 수령 보너스 +{0}%", "离线收入领取加成 +{0}%"),
-    WORKER_HIRE_COST: text(31408, "Administrator hire price -{0}%", "管理者の雇用費 -{0}%",
-                           "관리자 고용 비용 -{0}%", "管理员雇佣费用 -{0}%"),
-    WORKER_DURATION: text(31409, "Administrator skill duration +{0}%", "管理者スキルの持続時間 +{0}%",
-                          "관리자 스킬 지속 시간 +{0}%", "管理员技能持续时间 +{0}%"),
-    WORKER_COOLDOWN: text(31410, "Administrator skill cooldown -{0}%", "管理者スキルのクールダウン -{0}%",
-                          "관리자 스킬 쿨타임 -{0}%", "管理员技能冷却时间 -{0}%"),
+    WORKER_HIRE_COST: text(31408, "Manager hire price -{0}%", "マネージャーの雇用費 -{0}%",
+                           "매니저 고용 비용 -{0}%", "经理雇佣费用 -{0}%"),
+    WORKER_DURATION: text(31409, "Manager skill duration +{0}%", "マネージャースキルの持続時間 +{0}%",
+                          "매니저 스킬 지속 시간 +{0}%", "经理技能持续时间 +{0}%"),
+    WORKER_COOLDOWN: text(31410, "Manager skill cooldown -{0}%", "マネージャースキルのクールダウン -{0}%",
+                          "매니저 스킬 쿨타임 -{0}%", "经理技能冷却时间 -{0}%"),
     AUTOMOBILE_ADD: text(31411, "The start belt runs {0} more vehicles at once",
                          "スタートベルトで同時に走れる乗り物 +{0}台",
                          "출발 벨트에서 동시에 달리는 차량 +{0}대",
                          "起点传送带可同时多发车{0}辆"),
 }
 TD_WORKER = {  # WorkerEffectAdd, by the administrator's WorkerType
-    1: text(31412, "Speed administrators' skill effect +{0}%", "スピード系管理者のスキル効果 +{0}%",
-            "속도형 관리자 스킬 효과 +{0}%", "速度型管理员技能效果 +{0}%"),
-    2: text(31413, "Coin administrators' skill effect +{0}%", "コイン系管理者のスキル効果 +{0}%",
-            "코인형 관리자 스킬 효과 +{0}%", "金币型管理员技能效果 +{0}%"),
-    3: text(31414, "Collector administrators' skill effect +{0}%", "回収系管理者のスキル効果 +{0}%",
-            "수금형 관리자 스킬 효과 +{0}%", "收款型管理员技能效果 +{0}%"),
-    4: text(31415, "Discount administrators' skill effect +{0}%", "割引系管理者のスキル効果 +{0}%",
-            "할인형 관리자 스킬 효과 +{0}%", "折扣型管理员技能效果 +{0}%"),
+    1: text(31412, "Speed managers' skill effect +{0}%", "スピード系マネージャーのスキル効果 +{0}%",
+            "속도형 매니저 스킬 효과 +{0}%", "速度型经理技能效果 +{0}%"),
+    2: text(31413, "Coin managers' skill effect +{0}%", "コイン系マネージャーのスキル効果 +{0}%",
+            "코인형 매니저 스킬 효과 +{0}%", "金币型经理技能效果 +{0}%"),
+    3: text(31414, "Collector managers' skill effect +{0}%", "回収系マネージャーのスキル効果 +{0}%",
+            "수금형 매니저 스킬 효과 +{0}%", "收款型经理技能效果 +{0}%"),
+    4: text(31415, "Discount managers' skill effect +{0}%", "割引系マネージャーのスキル効果 +{0}%",
+            "할인형 매니저 스킬 효과 +{0}%", "折扣型经理技能效果 +{0}%"),
 }
 
 
 def track_desc(track_id):
     p, k = track_id // 10, track_id % 10
     return text(31420 + (p - 1) * 10 + k,
-                "Coin income of Planet %d, district %d +{0}%%" % (p, k),
-                "惑星%d・第%d地区のコイン収入 +{0}%%" % (p, k),
-                "행성 %d 제%d지구 코인 수입 +{0}%%" % (p, k),
-                "星球%d第%d地区金币收入 +{0}%%" % (p, k))
+                "Coin income of Planet %d, track %d +{0}%%" % (p, k),
+                "惑星%d・第%d路線のコイン収入 +{0}%%" % (p, k),
+                "행성 %d 제%d노선 코인 수입 +{0}%%" % (p, k),
+                "星球%d第%d线路金币收入 +{0}%%" % (p, k))
 
 
 # Link 1 feeds the coin income of the tracks: leaves for all tracks (para -1)
@@ -410,15 +410,15 @@ UFO_ROWS = [{"id": i, "type": t, "weight": w, "para": para, "desc": UD[t], "need
 
 # ================================================================ daily tasks
 TASKS = [  # (id, task_type, desc, target, reward item, amount)
-    (101, 1, text(31650, "Merge vehicles {0} times", "乗り物を{0}回合体する", "차량을 {0}회 합체하기",
+    (101, 1, text(31650, "Merge vehicles ×{0}", "乗り物を{0}回合体する", "차량을 {0}회 합체하기",
                   "合成载具{0}次"), 30, CASH, 20),
-    (102, 2, text(31651, "Watch {0} videos", "動画を{0}本見る", "동영상 {0}개 시청하기", "观看{0}个视频"),
+    (102, 2, text(31651, "Watch videos ×{0}", "動画を{0}本見る", "동영상 {0}개 시청하기", "观看{0}个视频"),
      3, COIN_X2_30M, 1),
-    (103, 3, text(31652, "Complete {0} adventures", "冒険を{0}回完了する", "모험 {0}회 완료하기",
+    (103, 3, text(31652, "Complete adventures ×{0}", "冒険を{0}回完了する", "모험 {0}회 완료하기",
                   "完成{0}次冒险"), 1, SKILL_POINT[1], 2),
     # There is no task_type for administrators (nothing reads the field); 4 marks it.
-    (104, 4, text(31653, "Use administrator skills {0} times", "管理者スキルを{0}回使う",
-                  "관리자 스킬 {0}회 사용하기", "使用管理员技能{0}次"), 3, CASH, 15),
+    (104, 4, text(31653, "Use manager skills ×{0}", "マネージャースキルを{0}回使う",
+                  "매니저 스킬 {0}회 사용하기", "使用经理技能{0}次"), 3, CASH, 15),
 ]
 TASK_ROWS = [{"id": i, "task_type": tt, "type": 1, "desc": d, "son": 0, "father": 0, "args": n,
               "bonus": [{"id": rid, "num": amount}]} for (i, tt, d, n, rid, amount) in TASKS]
@@ -498,7 +498,7 @@ P_GOLDEN = text(31763, "Golden Ticket Pack", "ゴールデンチケットパッ�
 STORE_POINTS = []
 for n, (iid, amount, price, _names) in enumerate(CASH_BUNDLES):
     STORE_POINTS.append({"id": 1001 + n, "code": "loopline.cash.%d" % amount, "cost": float(price),
-                         "name": "%d Cash" % amount, "des": "Recharge of %d cash" % amount,
+                         "name": "{:,} Cash".format(amount), "des": "Recharge of %d cash" % amount,
                          "reward": [{"r_id": iid, "r_num": amount}]})
 PACKS = [  # (mall id, point id, title, price, rewards, purchase limit, sold-out state)
     (10101, 2001, P_STARTER, 2, [(CASH, 200), (COIN_X2_2H, 1), (SPEED_X2_2H, 1), (INSTANT_PLANET_1H, 1)],
