@@ -10,6 +10,7 @@
 #include "core/config/CfgUtil.h"
 #include "core/config/Configures.h"
 #include "core/model/VyUtils.h"
+#include "engine/Log.h"
 
 namespace core {
 
@@ -17,6 +18,8 @@ namespace {
 // Vehicle levels of a track: ids are track id * 100 + level, so no ladder
 // goes past 99; the loaded tables narrow it to the track's own ladder.
 constexpr int kLevelCap = 99;
+// Most boxes kept queued on a track (see the "boxes" reader).
+constexpr size_t kMaxQueuedBoxes = 64;
 
 // The ladders of every track, counted once per loading of the tables: a save
 // of many rows then costs one lookup per row, not one walk of the table.
@@ -113,6 +116,15 @@ bool TrackInfo::InitWithJson(const engine::Json& data) {
                 if (e.contains("num")) engine::json::AsInt(e["num"], num);
                 if (type < 0 || type > (int)AddAutomobileSrcType::Count || id < 1 || id > 99) continue;
                 m_mapBoxs.push_back(std::make_shared<RewardBoxInfo>((AddAutomobileSrcType)type, id, num < 1 ? 1 : num));
+            }
+            // Boxes wait only for a free lot (a timed drop comes only when
+            // one is free, a UFO reward brings three): a longer queue is an
+            // edited save, and each box would become a vehicle.
+            if (m_mapBoxs.size() > kMaxQueuedBoxes) {
+                engine::Log::Warning("Save repaired: track " + std::to_string(m_nId) + " boxes hold " +
+                                     std::to_string(m_mapBoxs.size()) + " queued boxes, the first " +
+                                     std::to_string(kMaxQueuedBoxes) + " kept");
+                m_mapBoxs.resize(kMaxQueuedBoxes);
             }
         } else if (key == K::ENERGY_LOCK) {
             if (!v.is_object()) continue;

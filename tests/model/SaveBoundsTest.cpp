@@ -146,6 +146,15 @@ TEST_F(ModelFixture, HostileCountsCopiesAndValuesLoadBoundedWithOneWarningEach) 
              EXPECT_EQ(u.GetBigMapWithIndex(1)->GetTracks().size(), 6u);
              EXPECT_EQ(u.GetBigMapWithIndex(1)->GetTrackWithId(21), nullptr);
          }},
+        {"100,000 queued boxes on a track are cut to a queue a field can hold",
+         [](engine::Json& d) {
+             engine::Json boxes = engine::Json::array();
+             for (int i = 0; i < 100000; ++i) boxes.push_back({{"type", 2}, {"id", 1}, {"num", 1}});
+             T11(d["user"])["boxes"] = std::move(boxes);
+             return std::string();
+         },
+         "Save repaired: track 11 boxes hold 100000 queued boxes, the first 64 kept",
+         [](core::UserInfo& u) { EXPECT_EQ(u.GetBigMapWithIndex(1)->GetTrackWithId(11)->GetBoxs().size(), 64u); }},
         {"a science leaf saved 5,000 times counts once",
          [](engine::Json& d) {
              engine::Json leaves = engine::Json::array();
