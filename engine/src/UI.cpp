@@ -1936,6 +1936,8 @@ void HashLayoutLeaf(const GameObject& go, LayoutHash& h) {
             h.Add(t->m_bRichText);
             h.Add(t->m_bWrap);
             h.Add(t->m_fLineSpacing);
+            h.Add(t->m_bShrinkToFit);
+            h.Add(t->m_nMinFontSize);
         } else if (auto* i = ComponentCast<Image>(c.get())) {
             h.Add(i);
             const Sprite* sp = i->m_pSprite.get();
