@@ -30,6 +30,13 @@ bool IsWideForFallback(uint32_t cp) {
            (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFF60) || cp >= 0x20000;
 }
 
+bool IsHan(uint32_t cp) {
+    return (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+bool IsDigit(uint32_t cp) { return (cp >= '0' && cp <= '9') || (cp >= 0xFF10 && cp <= 0xFF19); }
+
 // Letters and digits of a Korean word: no break between two of them when
 // one is Hangul (Korean wraps between spaced words).
 bool IsWordChar(uint32_t cp) { return IsHangul(cp) || u_isalnum((UChar32)cp); }
@@ -131,12 +138,22 @@ std::vector<uint32_t> Compute(Breakers& b, const std::string& text) {
         while (k > 0 && cpAt[(size_t)k] == 0) --k;
         return cpAt[(size_t)k];
     };
+    // Where the word starting at a unit ends.
+    std::vector<int32_t> wordEnd((size_t)n + 1, n);
+    for (int32_t p = n - 1, next = n; p >= 0; --p) {
+        wordEnd[(size_t)p] = next;
+        if (word[(size_t)p]) next = p;
+    }
     for (int32_t p = line->first(); p != icu::BreakIterator::DONE; p = line->next()) {
         if (p <= 0 || p >= n) continue;
         uint32_t a = cpBefore(p), c = cpAt[(size_t)p];
         bool afterSpace = a == ' ' || a == '\t' || a == '\n' || a == 0x3000;
         if (!word[(size_t)p] && !afterSpace) continue;
         if (hangul && (IsHangul(a) || IsHangul(c)) && IsWordChar(a) && IsWordChar(c)) continue;
+        // Chinese: a one-character word the dictionary leaves on its own
+        // (员 of 管理员, 点 of 天赋点, 卡 of 关卡, 次 after a number) stays
+        // with what comes before it.
+        if (!kana && IsHan(c) && (IsHan(a) || IsDigit(a)) && wordEnd[(size_t)p] == p + U16_LENGTH(c)) continue;
         out.push_back(byteAt[(size_t)p]);
     }
     return out;

@@ -2,7 +2,8 @@
 // Where a line of text may end. The text layout wraps only at these places:
 // the Unicode line-breaking rules (ICU's line break iterator; Japanese texts
 // by phrases) that also fall on a word boundary (ICU's word iterator, which
-// segments Chinese and Japanese with its dictionary), and in Korean only
+// segments Chinese and Japanese with its dictionary; in Chinese a word of one
+// character stays with the word or number before it), and in Korean only
 // between spaced words (no break between two letters or digits when one of
 // them is Hangul). So no word is ever cut: ショップ, マネージャー, 잠금이 and
 // 经理 stay whole. A word too wide for any line is the layout's business (it
