@@ -109,23 +109,25 @@ engine::GameObject* UIAdministratorCounter::BuildTemplate(engine::GameObject* pa
     row->_txtDuration = Label("Duration", all, {-20, -34}, {520, 40}, 28, TextAnchor::MiddleLeft, Color::FromRgb(0xFFE27A));
     row->_progressbarColdDown = core::UIProgressBar::Create("ProgressColdDown", all, {-20, -88},
                                                             {520, 38}, Color::FromRgb(0x32C5FF));
-    engine::Button* skill = UIFactory::CreateButton("BtnUseSkill", all, {390, 50}, {200, 90}, Color::FromRgb(0x2F8CEB), "", 28);
+    // The buttons on the right keep inside the card's drawn edge (its
+    // picture has a margin of its own).
+    engine::Button* skill = UIFactory::CreateButton("BtnUseSkill", all, {372, 50}, {200, 90}, Color::FromRgb(0x2F8CEB), "", 28);
     row->_btnUseSkill = skill;
     row->_btnSkillImage = skill->gameObject()->GetComponent<engine::Image>();
     engine::Image* cd = Picture("SkillCD", skill->gameObject(), {0, 0}, {200, 90}, "", Color(0, 0, 0, 0.55f));
     cd->m_eType = engine::ImageType::Filled;
     cd->m_eFillMethod = engine::FillMethod::Horizontal;
     row->_imgSkillCD = cd;
-    engine::Image* tag = Picture("TriangleTag", all, {390, 108}, {120, 30}, "", Color::FromRgb(0xE8484A));
+    engine::Image* tag = Picture("TriangleTag", all, {372, 108}, {120, 30}, "", Color::FromRgb(0xE8484A));
     row->_txtTriangleTag = Label("Text", tag->gameObject(), {0, 0}, {120, 30}, 22, TextAnchor::MiddleCenter,
                                  Color::White(), true);
-    row->_btnAssign = SkinnedButton("BtnAdminAssign", all, {288, -82}, {180, 76}, Color::FromRgb(0x3DBE4A),
+    row->_btnAssign = SkinnedButton("BtnAdminAssign", all, {262, -82}, {180, 76}, Color::FromRgb(0x3DBE4A),
                                     "Res/Common/green_button_bg", 34);
     // The hint tips point at the assign button of the best idle row.
     core::ViewGuideScript::Attach(row->_btnAssign.Get(), core::ViewGuideScript::LinkType::AdminCounter, row);
-    row->_btnCancel = SkinnedButton("BtnCancel", all, {288, -82}, {180, 76}, Color::FromRgb(0x9AA3B0),
+    row->_btnCancel = SkinnedButton("BtnCancel", all, {262, -82}, {180, 76}, Color::FromRgb(0x9AA3B0),
                                     "Res/Common/btn_gray", 34);
-    row->_btnSell = SkinnedButton("BtnSell", all, {445, -82}, {100, 76}, Color::FromRgb(0xE8484A),
+    row->_btnSell = SkinnedButton("BtnSell", all, {414, -82}, {110, 76}, Color::FromRgb(0xE8484A),
                                   "Res/Administrator/button_sell", 30);
     row->_txtOperateTitle = Label("OperateTitle", all, {-20, -120}, {520, 30}, 22);
     engine::Image* flag = Picture("NewFlag", all, {-470, 100}, {80, 80}, "Res/Administrator/new_flag");

@@ -29,7 +29,8 @@ UIAdventureRewardCounter* BuildCell(engine::GameObject* parent, int index, engin
     engine::GameObject* go = UIFactory::CreateRect("Reward" + std::to_string(index), parent, pos, {size, size});
     auto* cell = go->AddComponent<UIAdventureRewardCounter>();
     Picture("Back", go, {0, 0}, {size, size}, "Res/Adventure/cell_bg");
-    cell->_imgAvatar = Picture("Avatar", go, {0, 6}, {size * 0.7f, size * 0.7f});
+    // The picture above the count, so the number never sits on it.
+    cell->_imgAvatar = Picture("Avatar", go, {0, size * 0.12f}, {size * 0.62f, size * 0.62f});
     cell->_txtNum = Label("Num", go, {0, -size * 0.34f}, {size, size * 0.3f}, (int)(size * 0.22f), TextAnchor::MiddleCenter,
                           Color::White(), true);
     cell->_txtNum.Get()->gameObject()->AddComponent<engine::Outline>()->m_effectColor = Color(0, 0, 0, 0.7f);

@@ -29,7 +29,9 @@ constexpr float kContentWidth = 1080, kContentHeight = 2400;
 constexpr float kLeafSize = 150, kLeafStep = 215, kFirstLeafFromBottom = 170;
 constexpr float kLinkX[kLinks] = {-340, 0, 340};
 constexpr float kTopHeight = 300, kBottomHeight = 440;
-constexpr float kScrollHeight = 1920 - kTopHeight - kBottomHeight;
+// The tree fills the window below its top group; the upgrade panel lies over
+// its lower part only while a leaf is chosen.
+constexpr float kScrollHeight = 1920 - kTopHeight;
 
 const Color kLinkColour[kLinks] = {Color::FromRgb(0xB77BE8), Color::FromRgb(0x5CC8F5), Color::FromRgb(0xF57BA8)};
 
@@ -114,13 +116,25 @@ void UIScienceTreeUpgradePanel::OnDestroy() {
     if (ScienceTree* t = Tree()) t->eventOnTreeInfoChanged.UnsubscribeOwner(this);
 }
 
+// The panel's backdrop along the bottom shows with the panel, so no empty
+// panel stands over the tree while no leaf is chosen.
+static void ShowPanelBackdrop(engine::GameObject* panel, bool on) {
+    engine::GameObject* group = panel ? panel->Parent() : nullptr;
+    if (engine::GameObject* back = group ? group->Find("Back") : nullptr)
+        if (back->ActiveSelf() != on) back->SetActive(on);
+}
+
 void UIScienceTreeUpgradePanel::Show(ScienceLeaf* leaf) {
+    ShowPanelBackdrop(gameObject(), true);
     SetVisible(true, false);
     m_CurSelectedLeaf = leaf;
     UpdateInfo();
 }
 
-void UIScienceTreeUpgradePanel::Hide() { SetVisible(false, true); }
+void UIScienceTreeUpgradePanel::Hide() {
+    SetVisible(false, true);
+    ShowPanelBackdrop(gameObject(), false);
+}
 
 void UIScienceTreeUpgradePanel::Upgrade() {
     if (ScienceTree* t = Tree()) t->TryUpgrade(m_CurSelectedLeaf);
@@ -254,7 +268,7 @@ engine::GameObject* UIScienceTreeMain::BuildTemplate(engine::GameObject* parent)
     if (auto* rt = back->gameObject()->GetComponent<engine::RectTransform>()) rt->Stretch();
 
     // The tree, scrolled and zoomed between the top bar and the upgrade panel.
-    engine::GameObject* area = BottomGroup("GroupScrollView", c, 1080, kScrollHeight, kBottomHeight);
+    engine::GameObject* area = BottomGroup("GroupScrollView", c, 1080, kScrollHeight, 0);
     engine::ScrollRect* sr = UIFactory::CreateScrollView("ScrollView", area, {0, 0}, {1080, kScrollHeight}, true);
     sr->m_bWheel = false;  // the wheel zooms the tree
     if (auto* rt = sr->gameObject()->GetComponent<engine::RectTransform>()) rt->Stretch();
@@ -337,6 +351,7 @@ engine::GameObject* UIScienceTreeMain::BuildTemplate(engine::GameObject* parent)
     w->_objGroupBottom = bottom;
     engine::Image* bottomBg = UIFactory::CreateImage("Back", bottom, {0, 0}, {1080, kBottomHeight}, Color::FromRgb(0x16263F));
     bottomBg->m_bRaycastTarget = true;
+    bottomBg->gameObject()->SetActive(false);  // shown with the panel
     auto* panel = BuildWindow<UIScienceTreeUpgradePanel>("SubpanelUpgrade", "UIScienceTreeUpgradePanel", bottom, true);
     if (auto* rt = panel->gameObject()->GetComponent<engine::RectTransform>()) {
         rt->SetAnchors({0, 0}, {1, 1});

@@ -237,3 +237,29 @@ TEST_F(ScienceScreenTest, TheTalentPointCounterFollowsPointsBoughtInTheShop) {
 }
 
 }  // namespace progression_test
+
+namespace progression_test {
+
+// The tree fills the window below its top group; the upgrade panel and its
+// backdrop stand along the bottom only while a leaf is chosen.
+TEST_F(ScienceScreenTest, TheTreeFillsTheWindowUntilALeafIsChosen) {
+    Boot({.level = 10, .talentPoints = 1});
+    Open();
+    auto rectOf = [](engine::GameObject* g) {
+        auto* rt = g ? g->GetComponent<engine::RectTransform>() : nullptr;
+        return rt ? rt->ScreenRect() : engine::Rect{};
+    };
+    engine::GameObject* view = Window()._objScrollView.Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_LE(rectOf(view).y, 1.0f) << "the tree reaches the bottom of the screen";
+    engine::GameObject* back = Window()._objGroupBottom.Get() ? Window()._objGroupBottom.Get()->Find("Back") : nullptr;
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->ActiveInHierarchy()) << "no empty panel over the tree";
+    ASSERT_TRUE(Tap("Link1/Leaf1"));
+    EXPECT_TRUE(Window().GetUpgradePanel()->m_bVisible);
+    EXPECT_TRUE(back->ActiveInHierarchy());
+    Window().GetUpgradePanel()->Hide();
+    EXPECT_FALSE(back->ActiveInHierarchy());
+}
+
+}  // namespace progression_test

@@ -6,6 +6,7 @@
 // Set LOOPLINE_WALK_SHOTS to a folder to keep a screenshot of every window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -146,6 +147,10 @@ protected:
     void WalkBigMap() {
         std::vector<engine::ButtonSpot> inner = Buttons({"/UI_BigMap"});
         ASSERT_FALSE(inner.empty()) << "the big map is open";
+        // The windows first; the advert offers last (their messages stand a
+        // while over the map's lower buttons).
+        std::stable_partition(inner.begin(), inner.end(),
+                              [](const engine::ButtonSpot& b) { return !Contains(b.m_strPath, "/BtnBat"); });
         std::set<std::string> done;
         for (const engine::ButtonSpot& b : inner) {
             std::string leaf = Leaf(b.m_strPath);
@@ -153,7 +158,7 @@ protected:
             done.insert(b.m_strPath);
             CloseAll();
             if (!TapPath(BigMapButton())) continue;
-            if (!TapPath(b.m_strPath)) continue;
+            EXPECT_TRUE(TapPath(b.m_strPath)) << "the big map's " << leaf;
             Check("BtnBigMap > " + leaf);
         }
     }
