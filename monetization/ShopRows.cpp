@@ -416,10 +416,12 @@ engine::GameObject* PreShopSubMainItem::BuildTemplate(engine::GameObject* parent
     }
     row->_imgIcon = Picture("Icon", go, {-340, 0}, {128, 128});
     row->_imgAvatar = row->_imgIcon;
-    engine::Text* desc = Label("Desc", go, {60, 0}, {560, 120}, 36, TextAnchor::MiddleLeft, Color::White());
+    // The description and the count side by side with a gap between, the
+    // count kept off the row's rounded edge.
+    engine::Text* desc = Label("Desc", go, {30, 0}, {500, 120}, 36, TextAnchor::MiddleLeft, Color::White());
     desc->m_bWrap = true;
     row->_txtDesc = desc;
-    row->_txtNumber = Label("Number", go, {370, 0}, {150, 80}, 40, TextAnchor::MiddleRight, Color::FromRgb(0xFFD54A), true);
+    row->_txtNumber = Label("Number", go, {350, 0}, {140, 80}, 40, TextAnchor::MiddleRight, Color::FromRgb(0xFFD54A), true);
     // The icons are drawn at their own size: the small rows' factor fits the
     // 128-pixel icons into their 140-pixel rows.
     row->fSmallIcon = 0.75f;
@@ -434,7 +436,7 @@ void PreShopSubMainItem::SetImagesAndText(int nRewardId, int nNum, int nIndex) {
         img->m_color = Color::White();
     }
     SetText(_txtDesc, r ? r->desc : "");
-    SetText(_txtNumber, "x" + std::to_string(nNum));
+    SetText(_txtNumber, "x" + core::OrbelMath::GetFormatMoney(nNum, false));
     float factor = fBigIcon;
     if (nIndex == 0) {
         if (engine::Image* bg = _imgBG.Get()) bg->gameObject()->SetActive(true);

@@ -141,6 +141,13 @@ protected:
             if (!TapPath(b.m_strPath)) continue;
             Check(Leaf(b.m_strPath));
             if (Leaf(b.m_strPath) == "BtnBigMap") WalkBigMap();
+            // The market's first offer opens its pack window.
+            if (Leaf(b.m_strPath) == "BtnShop")
+                for (const engine::ButtonSpot& buy : Buttons({"/UI_ShoppinMall_Main/"}))
+                    if (Leaf(buy.m_strPath) == "BtnBuy") {
+                        if (TapPath(buy.m_strPath)) Check("BtnShop > " + buy.m_strPath.substr(buy.m_strPath.rfind("/Item_") + 1));
+                        break;
+                    }
         }
         CloseAll();
     }
