@@ -30,12 +30,43 @@ const char* kCjk[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
 const char* kCjkBold[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
                           "/usr/share/fonts/truetype/noto/NotoSansCJK-Bold.ttc"};
 
+// Layouts by key, kept in two generations: when the newer one is full it
+// becomes the older one and the oldest is dropped. A layout handed out by
+// reference so stays valid until at least kGeneration more have been made,
+// and one still asked for is carried over into the newer generation.
+struct LayoutCache {
+    static constexpr size_t kGeneration = 4000;
+    std::unordered_map<std::string, std::unique_ptr<TextLayout>> m_dicNew, m_dicOld;
+
+    const TextLayout* Find(const std::string& key) {
+        if (auto it = m_dicNew.find(key); it != m_dicNew.end()) return it->second.get();
+        auto it = m_dicOld.find(key);
+        if (it == m_dicOld.end()) return nullptr;
+        std::unique_ptr<TextLayout> kept = std::move(it->second);
+        m_dicOld.erase(it);
+        return &Put(key, std::move(kept));
+    }
+    const TextLayout& Put(const std::string& key, std::unique_ptr<TextLayout> layout) {
+        if (m_dicNew.size() >= kGeneration) {
+            m_dicOld = std::move(m_dicNew);
+            m_dicNew.clear();
+        }
+        auto& slot = m_dicNew[key];
+        slot = std::move(layout);
+        return *slot;
+    }
+    void Clear() {
+        m_dicNew.clear();
+        m_dicOld.clear();
+    }
+};
+
 struct FontState {
     bool m_bInit = false, m_bTtf = false;
     std::string m_aFile[4];  // latin, latin bold, cjk, cjk bold ("" = missing)
     std::map<std::tuple<int, int, bool>, TTF_Font*> m_dicFonts;
-    std::unordered_map<std::string, std::unique_ptr<TextLayout>> m_dicLayouts;
-    std::unordered_map<std::string, std::unique_ptr<TextLayout>> m_dicFits;  // LayoutInRect with fitting
+    LayoutCache m_dicLayouts;
+    LayoutCache m_dicFits;  // LayoutInRect with fitting
     std::set<std::string> m_setLogged;
     // Font files mapped into memory once, shared by every size opened from
     // them: opening a size reads the tables from memory instead of seeking
@@ -377,12 +408,7 @@ const TextLayout& TextEngine::Layout(const TextDrawParams& p, float wrapWidth) {
     snprintf(buf, sizeof buf, "|%d|%d|%d|%.1f|%.3f|%08x|", size, p.m_bBold, p.m_bRichText, wrapWidth, p.m_fLineSpacing,
              (unsigned)((int)(p.m_color.r * 255) << 24 | (int)(p.m_color.g * 255) << 16 | (int)(p.m_color.b * 255) << 8 | (int)(p.m_color.a * 255)));
     std::string key = p.m_strText + buf;
-    auto it = s.m_dicLayouts.find(key);
-    if (it != s.m_dicLayouts.end()) return *it->second;
-    if (s.m_dicLayouts.size() > 4000) {
-        s.m_dicLayouts.clear();
-        s.m_dicFits.clear();
-    }
+    if (const TextLayout* cached = s.m_dicLayouts.Find(key)) return *cached;
 
     auto layout = std::make_unique<TextLayout>();
     layout->m_nFontSize = size;
@@ -452,9 +478,7 @@ const TextLayout& TextEngine::Layout(const TextDrawParams& p, float wrapWidth) {
     }
     size_t n = layout->m_lstLines.size();
     layout->m_fHeight = n == 0 ? 0 : lineSkip + (float)(n - 1) * layout->m_fLineHeight;
-    auto& ref = *layout;
-    s.m_dicLayouts[key] = std::move(layout);
-    return ref;
+    return s.m_dicLayouts.Put(key, std::move(layout));
 }
 
 int TextEngine::MinFontSize(const TextDrawParams& p) {
@@ -497,9 +521,7 @@ const TextLayout& TextEngine::LayoutInRect(const TextDrawParams& p) {
              p.m_bRichText, p.m_rect.w, p.m_rect.h, p.m_fLineSpacing, p.m_bWrap,
              (unsigned)((int)(p.m_color.r * 255) << 24 | (int)(p.m_color.g * 255) << 16 | (int)(p.m_color.b * 255) << 8 | (int)(p.m_color.a * 255)));
     std::string key = p.m_strText + buf;
-    auto it = s.m_dicFits.find(key);
-    if (it != s.m_dicFits.end()) return *it->second;
-    if (s.m_dicFits.size() > 4000) s.m_dicFits.clear();
+    if (const TextLayout* cached = s.m_dicFits.Find(key)) return *cached;
 
     const bool oneLine = OneLineFrame(p);
     const float wrap = oneLine ? 0.0f : p.m_rect.w;
@@ -580,9 +602,7 @@ const TextLayout& TextEngine::LayoutInRect(const TextDrawParams& p) {
         cut.m_bEllipsized = true;
         *out = std::move(cut);
     }
-    auto& ref = *out;
-    s.m_dicFits[key] = std::move(out);
-    return ref;
+    return s.m_dicFits.Put(key, std::move(out));
 }
 
 bool TextEngine::FitsRect(const TextDrawParams& p) {
@@ -616,8 +636,8 @@ void TextEngine::Clear() {
     for (auto& [k, f] : s.m_dicFonts)
         if (f) TTF_CloseFont(f);
     s.m_dicFonts.clear();
-    s.m_dicLayouts.clear();
-    s.m_dicFits.clear();
+    s.m_dicLayouts.Clear();
+    s.m_dicFits.Clear();
 }
 
 }  // namespace engine

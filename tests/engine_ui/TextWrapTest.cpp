@@ -222,4 +222,24 @@ TEST_F(TextFit, KoreanWrapsBetweenSpacedWordsOnly) {
     EXPECT_EQ(Lines(l), (std::vector<std::string>{"에너지", "잠금이", "부스트", "2배가", "됩니다"}));
 }
 
+TEST_F(TextFit, ALayoutHandedOutStaysValidWhileManyOthersAreMade) {
+    TextDrawParams p;
+    p.m_strText = "Daily Tasks";
+    p.m_nFontSize = 36;
+    const TextLayout& held = TextEngine::Layout(p, 0);
+    const std::vector<std::string> before = Lines(held);
+    const float width = held.m_fWidth;
+    // More new texts than the cache keeps in one generation (every frame of
+    // a long run meets new numbers): the reference must not dangle.
+    TextDrawParams q = p;
+    for (int i = 0; i < 6000; ++i) {
+        q.m_strText = std::to_string(i);
+        TextEngine::Layout(q, 0);
+    }
+    EXPECT_EQ(Lines(held), before);
+    EXPECT_EQ(held.m_fWidth, width);
+    // A layout asked for again is the same one, carried into the newer generation.
+    EXPECT_EQ(&TextEngine::Layout(p, 0), &held);
+}
+
 }  // namespace
