@@ -142,9 +142,10 @@ engine::GameObject* UIMsgBox::BuildTemplate(engine::GameObject* parent) {
     UIMsgBox* w = BuildWindow<UIMsgBox>("UI_MsgBox", "UIMsgBox", host, true);
     engine::GameObject* c = w->_containerUI.Get();
 
-    // Toast: a dark strip with the message, a little above the centre.
+    // Toast: a dark strip with the message, a little above the centre;
+    // opaque, so no title of the window under it reads through the message.
     engine::Image* toast = engine::UIFactory::CreateImage("ContainerOnlyOk", c, {0, 160}, {900, 150},
-                                                          engine::Color(0.08f, 0.1f, 0.16f, 0.88f));
+                                                          engine::Color(0.08f, 0.1f, 0.16f, 1.0f));
     toast->m_bRaycastTarget = false;
     engine::Text* toastText = engine::UIFactory::CreateText("TxtMsg", toast->gameObject(), {0, 0}, {860, 130}, "", 44,
                                                             engine::TextAnchor::MiddleCenter, engine::Color::White());

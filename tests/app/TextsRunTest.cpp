@@ -111,3 +111,27 @@ TEST(TextsRunTest, CashBalanceIsReadOnScreenAndFollowsEveryChange) {
     ASSERT_EQ(cash.size(), 1u);
     EXPECT_EQ(cash[0]["text"], std::to_string(bonusCash - cost));
 }
+
+// The store's "not available" message stands over the market opaque: the cash
+// group's title under it does not read through, and the cash amounts carry
+// their thousands separator.
+TEST(TextsRunTest, TheStoreMessageHidesTheTitleUnderIt) {
+    GameRun game;
+    ASSERT_TRUE(game.WriteReturningPlayerSave());
+    GameRunResult run = game.Run({.seconds = 2.9,
+                                  .startTime = kT,
+                                  .seed = 1,
+                                  .script = "1.0 press UI(Activity)/Container/UI_GeneralMoney/Container/Counters/BtnCash\n"
+                                            "2.5 tap 200 784\n"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    bool message = false, title = false, separated = false;
+    for (const auto& t : run.report["texts"]) {
+        const std::string path = t["path"].get<std::string>(), text = t["text"].get<std::string>();
+        if (EndsWith(path, "ContainerOnlyOk/TxtMsg")) message = true;
+        if (EndsWith(path, "preShopTitle/Title")) title = true;
+        if (text == "1,200 Cash") separated = true;
+    }
+    EXPECT_TRUE(message) << run.report["texts"].dump();
+    EXPECT_FALSE(title) << "the title reads through the message";
+    EXPECT_TRUE(separated);
+}
