@@ -31,16 +31,18 @@ using testing_support::TempDir;
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
-// A returning player well into the first planet: the HUD's features open, a
-// six-digit cash balance, a second track with gain waiting on the big map and
+// A returning player well into the first planet: the HUD's features open, the
+// largest balances, a second track with gain waiting on the big map and
 // a third for sale.
 engine::Json WalkSave() {
     auto text = engine::Files::ReadAll(std::string(LOOPLINE_ASSET_DIR) + "/Config/config_default.json");
     engine::Json doc = engine::json::Parse(*text).value();
     engine::Json& user = doc["user"];
-    user["cash"] = 123456;
+    // The longest balances the counters' money texts give: "999,999" cash,
+    // "999,999aa" coins.
+    user["cash"] = 999999;
     engine::Json& planet = user["planets"][0];
-    planet["gold"] = 2.5e9;
+    planet["gold"] = 999999.0e15;
     engine::Json& first = planet["track"][0];
     first["lv"] = 15;
     engine::Json cars = engine::Json::array();
