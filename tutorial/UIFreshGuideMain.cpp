@@ -239,6 +239,9 @@ bool UIFreshGuideMain::CheckIsGuideDoing() const {
 }
 
 bool UIFreshGuideMain::CheckIfOtherGuideDoing(const UIGuideBase* me) const {
+    // No guide doing, or only the asking one: nothing to walk.
+    const int doing = UIGuideBase::DoingCount();
+    if (doing == 0 || (doing == 1 && me && me->IsDoing())) return false;
     for (const auto& ref : m_aryGuides) {
         UIGuideBase* g = ref.Get();
         if (!g || g == me || !g->IsDoing()) continue;

@@ -21,6 +21,10 @@ core::GuideInfo* Record() {
 
 }  // namespace
 
+UIGuideBase::~UIGuideBase() {
+    if (m_nStatus == 1) --s_nDoing;
+}
+
 void UIGuideBase::StartStep() {
     core::GuideInfo* rec = Record();
     m_nBigStep = rec ? rec->GetGuideCount(m_eGuidId) : 0;
@@ -46,6 +50,7 @@ bool UIGuideBase::DoNotShowThisGuide(const std::vector<core::eUIId>* list) const
 
 void UIGuideBase::SetIsDoing() {
     if (m_nBigStep == END_VALUE || m_nBigStep > m_nEndStep) return;
+    if (m_nStatus != 1) ++s_nDoing;
     m_nStatus = 1;
     if (UIFreshGuideMain* o = Overlay()) {
         o->SetBgMaskEnable(m_bBlackMask);
@@ -60,6 +65,7 @@ void UIGuideBase::EndDoing() {
         // Another guide's overlay is left alone.
         if (wasCurrent || m_nStatus == 1) o->ClearAll();
     }
+    if (m_nStatus == 1) --s_nDoing;
     m_nStatus = 0;
 }
 

@@ -70,10 +70,15 @@ public:
 
     // ---- run-time state -----------------------------------------------------------
     int m_nBigStep = 0;
-    int m_nStatus = 0;  // 0 idle, 1 doing
+    int m_nStatus = 0;  // 0 idle, 1 doing; written only by SetIsDoing and EndDoing
     std::vector<core::eUIId> m_lstExclusive;
     std::map<int, int> m_dicInited;
     engine::Vec2 m_vecTargetPos, m_vecTargetSize;
+
+    ~UIGuideBase() override;
+    // How many guides of the process are doing now: every guide asks each
+    // frame whether another one is, and most frames none is.
+    static int DoingCount() { return s_nDoing; }
 
     void Start() override { StartStep(); }
     void Update() override { FrameStep(); }
@@ -129,6 +134,8 @@ protected:
     float m_fMissingSeconds = 0;
     bool m_bMissingLogged = false;
     int m_nMissingStep = 0;
+private:
+    static inline int s_nDoing = 0;
 };
 
 }  // namespace tutorial
