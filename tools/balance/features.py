@@ -639,12 +639,15 @@ BTN = {
     "shop": "BtnShop",                      # bottom bar: opens the shop
 }
 
+# Groups: the field shows one arrow a group, so its tips share two: 1 for the
+# field's own buttons (vehicle shop, managers) and 3 for the buttons that lead
+# off the field (big map, prestige, boost); 6 lights the big map's adventure.
 TIPS = [  # (cfgId, button, arrow type, group, sort, triggerTimes, perGame, interval, condition)
     (101, "vehicle_shop", 0, 1, 10, -1, -1, 60,
      {"enoughBuyMoney": 1, "leftRoomNum": [1, 99], "noActionTimes": 5}),
     (102, "vehicle_shop", 0, 1, 20, -1, 3, 300, {"freeVehicleBonus": 1}),
     (103, "vehicle_row", 0, 0, 1, -1, -1, 120, {"canRemindFactoryBuy": 1}),
-    (201, "admin", 0, 2, 10, 3, 1, 0, {"adminNum": [0, 0], "enoughHireMoney": 1}),
+    (201, "admin", 0, 1, 15, 3, 1, 0, {"adminNum": [0, 0], "enoughHireMoney": 1}),
     (202, "admin_hire", 0, 0, 1, 5, 2, 0, {"adminNum": [0, 2], "enoughHireMoney": 1}),
     (203, "admin_assign", 0, 0, 1, -1, -1, 0, {"adminCanAssign": 1}),
     (204, "admin_cast", 0, 0, 1, -1, -1, 30, {"adminNum": [1, 99], "adminCanAssign": 0, "workAdminStatus": [1]}),
@@ -655,9 +658,9 @@ TIPS = [  # (cfgId, button, arrow type, group, sort, triggerTimes, perGame, inte
     (401, "big_map", 0, 3, 10, 5, 1, 600, {"needSkillPoint": {str(SKILL_POINT[1]): 1}}),
     (402, "science", 0, 0, 1, 5, 1, 600, {"needSkillPoint": {str(SKILL_POINT[1]): 1}}),
     (403, "shop_skill", 0, 0, 1, 3, 1, 1800, {"enoughSkillPointMoney": 1}),
-    (501, "ads_boost", 0, 4, 10, -1, 2, 900,
+    (501, "ads_boost", 0, 3, 5, -1, 2, 900,
      {"levelRange": [ADS_GUIDE_LEVEL, 9999], "AdsTime": [0, 0], "CheckVideoAds": 1}),
-    (601, "prestige", 0, 5, 10, -1, -1, 600, {"currentTrackCanPrestige": 1}),
+    (601, "prestige", 0, 3, 15, -1, -1, 600, {"currentTrackCanPrestige": 1}),
     (602, "prestige_list", 0, 0, 1, -1, -1, 600, {"enoughPrestigeMoney": 1, "_notEvent": [601]}),
     # Tip 604 scrolls the prestige overview to the row's planet when its arrow appears.
     (604, "prestige_row", 0, 0, 1, -1, -1, 0, {"enoughPrestigeMoney": 1}),

@@ -246,7 +246,7 @@ TEST_F(FeatureGuideTest, TheTalentPointTipLightsThePackRowItsCoinsCanBuy) {
 TEST_F(FeatureGuideTest, HintArrowsStayOnScreenOneAGroupAndCoverNoButtonTextOrBubble) {
     BootAdmins(1e15, 15);
     h->StepSeconds(30);
-    auto check = [&](const char* where, size_t atLeast) {
+    auto check = [&](const char* where, size_t atLeast) -> size_t {
         SCOPED_TRACE(where);
         std::vector<std::pair<std::string, engine::Rect>> buttons, texts;
         for (const engine::ButtonSpot& b : engine::EventSystem::ReachableButtons())
@@ -287,9 +287,12 @@ TEST_F(FeatureGuideTest, HintArrowsStayOnScreenOneAGroupAndCoverNoButtonTextOrBu
                     << name << "'s arrow covers its bubble";
         }
         EXPECT_GE(lit, atLeast);
+        return lit;
     };
     ASSERT_TRUE(Lit("BtnPrestige", 501) || !UIViewGuide::GetInstance()->LitArrows().empty());
-    check("the field", 3);
+    // The field's tips share two groups: one arrow for its own buttons, one
+    // for a button that leads off it, never a crowd of arrows.
+    EXPECT_LE(check("the field", 2), 2u);
     core::HudButtons::OpenShop(core::ShopSeam::GROUP_SKILL, true);
     h->StepSeconds(1);
     h->Step(UIViewGuide::kUpdateInterval * 3);
