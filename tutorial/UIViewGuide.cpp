@@ -246,16 +246,25 @@ void UIViewGuide::Arrows() {
     std::erase_if(_mapTrackInfoViews, [](const ViewRef& r) { return !Alive(r.Get()); });
     for (auto it = _groupViews.begin(); it != _groupViews.end();)
         it = Alive(it->second.Get()) ? std::next(it) : _groupViews.erase(it);
+    // The tip states are made once for the pass; each view then finds the
+    // first active tip naming it without building a list.
+    core::TriggerTipsInfo* record = nullptr;
+    if (!guideDoing && !_guideViews.empty()) {
+        TriggerTipsController::Instance().Init();
+        record = TriggerTipsController::Record();
+    }
+    auto firstActive = [record](const std::string& name) -> core::TriggerTipsStepInfo* {
+        if (!record) return nullptr;
+        for (auto& [id, state] : record->GetSteps())
+            if (const core::TriggerTipsCfg* row = state.GetConfigure();
+                row && row->functionBtn == name && state.GetActivated())
+                return &state;
+        return nullptr;
+    };
     for (const auto& [name, ref] : _guideViews) {
         ViewGuideScript* v = ref.Get();
         if (!GetViewIsOpened(name)) continue;
-        core::TriggerTipsStepInfo* active = nullptr;
-        if (!guideDoing)
-            for (core::TriggerTipsStepInfo* s : GetTriggerTipsInfoByName(name))
-                if (s->GetActivated()) {
-                    active = s;
-                    break;
-                }
+        core::TriggerTipsStepInfo* active = guideDoing ? nullptr : firstActive(name);
         if (active) {
             v->SetTipsInfo(active->GetId());
             if (v->GroupID > 0) {
