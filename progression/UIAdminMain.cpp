@@ -334,7 +334,8 @@ UIAdminButton* UIAdminButton::Build(engine::GameObject* parent, engine::Vec2 pos
     w->_imgAvatarMask = mask;
     engine::Image* fx = Picture("CastingSkillEffect", go, {-38, 0}, {92, 92}, "Res/Administrator/casting_glow");
     w->_goCastingSkillEffect = fx->gameObject();
-    w->_txtLeftTime = Label("LeftTime", go, {34, 0}, {84, 44}, 26, TextAnchor::MiddleCenter, Color::FromRgb(0xFFE27A), true);
+    // Beside the picture (which spans x -74 to -2), inside the button.
+    w->_txtLeftTime = Label("LeftTime", go, {38, 0}, {72, 44}, 26, TextAnchor::MiddleCenter, Color::FromRgb(0xFFE27A), true);
     if (engine::Text* cap = CaptionOf(open)) {
         w->_txtName = cap;
         cap->m_bBold = true;

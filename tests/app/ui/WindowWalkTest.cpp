@@ -32,8 +32,8 @@ using testing_support::TempDir;
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 // A returning player well into the first planet: the HUD's features open, the
-// largest balances, a second track with gain waiting on the big map and
-// a third for sale.
+// largest balances, two managers, a second track with gain waiting on the big
+// map and a third for sale.
 engine::Json WalkSave() {
     auto text = engine::Files::ReadAll(std::string(LOOPLINE_ASSET_DIR) + "/Config/config_default.json");
     engine::Json doc = engine::json::Parse(*text).value();
@@ -54,6 +54,13 @@ engine::Json WalkSave() {
         cars.push_back(v);
     }
     first["automobile"] = cars;
+    // Two hired managers: one at work on the track whose skill cools down
+    // for most of an hour (the longest timer text), one waiting to be
+    // assigned, so the panel shows both kinds of card with their buttons.
+    const int64_t now = HarnessOptions{}.m_nStartUnixMs / 1000;
+    first["worker"] = engine::Json::array(
+        {{{"id", 101}, {"state", 3}, {"start", now - 10}, {"end", now + 56 * 60 + 56}, {"price", 2000.0}, {"use", true}},
+         {{"id", 102}, {"state", 1}, {"start", 0}, {"end", 0}, {"price", 4000.0}, {"use", false}}});
     engine::Json& second = planet["track"][1];
     second["lock"] = false;
     second["lv"] = 6;
