@@ -41,6 +41,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "Fnv.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
@@ -103,17 +104,7 @@ SDL_Color ToSdl(Color c) {
     return {f(c.r), f(c.g), f(c.b), f(c.a)};
 }
 
-struct Hasher {
-    uint64_t m_nH = 1469598103934665603ULL;
-    void Bytes(const void* p, size_t n) {
-        auto* b = (const unsigned char*)p;
-        for (size_t i = 0; i < n; ++i) m_nH = (m_nH ^ b[i]) * 1099511628211ULL;
-    }
-    template <class T>
-    void Add(const T& v) {
-        Bytes(&v, sizeof v);
-    }
-};
+using Hasher = FnvHasher;
 
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "Fnv.h"
 #include "engine/Device.h"
 #include "engine/Effects.h"
 #include "engine/Engine.h"
@@ -1910,17 +1911,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) {
 
 namespace {
 
-struct LayoutHash {
-    uint64_t m_nH = 1469598103934665603ULL;
-    void Bytes(const void* p, size_t n) {
-        auto* b = (const unsigned char*)p;
-        for (size_t i = 0; i < n; ++i) m_nH = (m_nH ^ b[i]) * 1099511628211ULL;
-    }
-    template <class T>
-    void Add(const T& v) {
-        Bytes(&v, sizeof v);
-    }
-};
+using LayoutHash = FnvHasher;
 
 // The fields of an object's own components that a layout reads and that
 // callers may write directly: what its preferred size is made of (text,
