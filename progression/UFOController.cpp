@@ -91,11 +91,21 @@ void UFOController::Check() {
     }
 }
 
+bool UFOController::PaysNoCoins(const core::UFOCfg& row, double cps) {
+    if (row.type != core::UFOType::CoinAdd) return false;
+    if (cps < 1e-5) return true;
+    // An offer of instant coins worth less than one coin would read "Get 0
+    // coins" and pay nothing a player could see.
+    if (row.bonus.empty()) return false;
+    const core::ItemCfg* item = core::Configures::item.Find(row.bonus.front().rewardId);
+    return item && item->type == 5 && item->subType == 0 && cps * item->para < 1.0;
+}
+
 std::vector<const core::UFOCfg*> UFOController::Candidates(int level, double cps) {
     std::vector<const core::UFOCfg*> rows;
     for (const auto& [id, row] : core::Configures::ufo) {
         if (row.needLevel > level) continue;
-        if (row.type == core::UFOType::CoinAdd && cps < 1e-5) continue;
+        if (PaysNoCoins(row, cps)) continue;
         rows.push_back(&row);
     }
     return rows;
@@ -125,10 +135,15 @@ const core::UFOCfg* UFOController::ChooseOffer(int count, int level, double cps,
     // A coin offer on a track that earns nothing would read "Get 0 coins" and
     // pay nothing: such a first offer gives way to the next listed kind.
     for (int i = std::max(count, 0); i < (int)first.size(); ++i) {
-        if (first[i] == core::UFOType::CoinAdd && cps < 1e-5) continue;
+        const core::UFOCfg* listed = nullptr;
         for (const auto& [id, row] : core::Configures::ufo)
-            if (row.type == first[i]) return &row;
-        break;  // no row of the listed type: the weighted pick serves
+            if (row.type == first[i]) {
+                listed = &row;
+                break;
+            }
+        if (!listed) break;  // no row of the listed type: the weighted pick serves
+        if (PaysNoCoins(*listed, cps)) continue;
+        return listed;
     }
     return PickWeighted(Candidates(level, cps), r);
 }

@@ -69,6 +69,9 @@ public:
     static const core::UFOCfg* ChooseOffer(int count, int level, double cps, int r);
     // The rows of the weighted pick at a track level and income.
     static std::vector<const core::UFOCfg*> Candidates(int level, double cps);
+    // A coin offer that would pay nothing on a track earning cps: below
+    // 1e-5 a second, or instant coins worth less than one coin.
+    static bool PaysNoCoins(const core::UFOCfg& row, double cps);
     static int SumOfWeights(const std::vector<const core::UFOCfg*>& rows);
     // The weighted walk: the first row whose weight is above what is left of r.
     static const core::UFOCfg* PickWeighted(const std::vector<const core::UFOCfg*>& rows, int r);

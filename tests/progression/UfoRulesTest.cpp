@@ -100,6 +100,10 @@ TEST_F(BonusTest, FirstOffersFollowTheFirstTypesThenTheWeightedPick) {
     // listed kind comes instead, and past the list the weighted pick (no coins).
     EXPECT_EQ(C::ChooseOffer(0, 1, 0.0, 0)->id, kUfoIncome);
     EXPECT_EQ(C::ChooseOffer(0, 1, 1e-6, 0)->id, kUfoIncome);
+    // A track earning so little that the instant coins (60 s of its income)
+    // come to less than one coin gets no coin offer either.
+    EXPECT_EQ(C::ChooseOffer(0, 1, 0.01, 0)->id, kUfoIncome);
+    EXPECT_EQ(C::ChooseOffer(0, 1, 0.02, 0)->id, kUfoCoins);
     auto ids = [](int level, double cps) {
         std::vector<int> out;
         for (const core::UFOCfg* r : C::Candidates(level, cps)) out.push_back(r->id);
@@ -107,6 +111,7 @@ TEST_F(BonusTest, FirstOffersFollowTheFirstTypesThenTheWeightedPick) {
     };
     EXPECT_EQ(ids(4, 0.0), (std::vector<int>{kUfoIncome, kUfoSpeed, kUfoNoWeight}));
     EXPECT_EQ(ids(5, 1.0), (std::vector<int>{kUfoCoins, kUfoIncome, kUfoSpeed, kUfoVehicles, kUfoNoWeight}));
+    EXPECT_EQ(ids(5, 0.01), (std::vector<int>{kUfoIncome, kUfoSpeed, kUfoVehicles, kUfoNoWeight}));
     EXPECT_EQ(C::ChooseOffer(2, 4, 0.0, 0)->id, kUfoIncome);
 }
 
