@@ -168,8 +168,7 @@ void UICPosButtonsContainer::Start() {
     // it stays clear of the energy flags in the button's corner.
     if (engine::Text* t = _txtBuyName.Get()) {
         t->m_bWrap = false;
-        float room = t->GetRectTransform() ? t->GetRectTransform()->Size().x : 82;
-        while (t->m_nFontSize > 16 && t->PreferredWidth() > room) --t->m_nFontSize;
+        t->m_nMinFontSize = 16;
     }
     SetText(_txtFlagContent, core::Configures::GetInfo(10096));
     SetText(_txtAdminName, core::Configures::GetInfo(10042));

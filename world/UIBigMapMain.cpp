@@ -46,12 +46,6 @@ constexpr float kTileWidth = 320, kTileHeight = 400;
 constexpr float kNameBandWidth = 264;
 constexpr int kNameFontSize = 28;
 
-// A long track name is drawn smaller until it fits the band on one line.
-void FitNameInBand(engine::Text* t) {
-    if (!t) return;
-    t->m_nFontSize = kNameFontSize;
-    while (t->m_nFontSize > 16 && t->PreferredWidth() > kNameBandWidth) --t->m_nFontSize;
-}
 constexpr int kTileColumns = 3;
 
 const Color kHighlight{0, 0.9150943f, 0.1545239f, 1};
@@ -283,10 +277,13 @@ UIBigMapTrackInfo* BuildTile(engine::GameObject* parent, int trackId, engine::Ve
     tile->_block = block;
     tile->_imgBlock_Main = block->_imgMain;
     // The name stands on one line inside the tile's title band, clear of the
-    // current tile's frame (SetTrack shrinks a long one).
+    // current tile's frame; a long one is drawn smaller (down to 16 px) to fit.
     tile->_txtTrackName = Label("TrackName", main, {0, 167}, {kNameBandWidth, 36}, kNameFontSize, TextAnchor::MiddleCenter,
                                 Color::White(), true);
-    if (engine::Text* t = tile->_txtTrackName.Get()) t->m_bWrap = false;
+    if (engine::Text* t = tile->_txtTrackName.Get()) {
+        t->m_bWrap = false;
+        t->m_nMinFontSize = 16;
+    }
 
     engine::GameObject* content = UIFactory::CreateRect("Content", main, {0, 0}, {kTileWidth, kTileHeight});
     tile->_Content = content;
@@ -738,7 +735,6 @@ void UIBigMapMain::UpdateUIDistrictsInfo() {
             SetActive(tile->_Content, false);
             const core::TrackCfg* cfg = core::Configures::track.Find(tid);
             SetText(tile->_txtTrackName, cfg ? cfg->name : std::string());
-            FitNameInBand(tile->_txtTrackName.Get());
             UIBlock* block = tile->_block.Get();
             if (shownUnlocked) {
                 if (block) {
