@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 namespace engine::crypto {
@@ -15,12 +16,22 @@ using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 // The library's one-time set-up (configuration, providers, the AES-128-CBC
 // implementation) run ahead on a thread of its own; every use waits for it.
+// The library is set up without reading the system's OpenSSL configuration
+// (the save's ciphers need none of its providers or engines: reading and
+// applying it cost a fifth of the set-up) and without a clean-up at exit
+// (the process's memory goes with it). Before any other call into it.
+void InitLibrary() {
+    static std::once_flag s_once;
+    std::call_once(s_once, [] { OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ATEXIT, nullptr); });
+}
+
 struct WarmUp {
     std::mutex m_mutex;
     std::thread m_thread;
     void Wait() {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_thread.joinable()) m_thread.join();
+        InitLibrary();
     }
     ~WarmUp() { Wait(); }
 };
@@ -80,6 +91,7 @@ void WarmUpInBackground() {
     std::lock_guard<std::mutex> lock(w.m_mutex);
     if (w.m_thread.joinable()) return;
     w.m_thread = std::thread([] {
+        InitLibrary();
         const unsigned char zero[16] = {};
         if (EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new()) {
             EVP_CipherInit_ex(ctx, EVP_aes_128_cbc(), nullptr, zero, zero, 0);
