@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -21,6 +22,30 @@ AssetReader::Decoder& DecoderSlot() {
 void AssetReader::SetDecoder(Decoder decoder) { DecoderSlot() = std::move(decoder); }
 
 namespace {
+
+// Drops every line break ('\n' and '\r') in place: a line at a time (a
+// search and one move each) rather than a test and a store for every byte.
+void DropLineBreaks(std::string& text) {
+    char* const base = text.data();
+    const char* r = base;
+    const char* const end = base + text.size();
+    char* w = base;
+    while (r < end) {
+        const char* nl = static_cast<const char*>(std::memchr(r, '\n', (size_t)(end - r)));
+        const char* const stop = nl ? nl : end;
+        for (;;) {
+            const char* cr = static_cast<const char*>(std::memchr(r, '\r', (size_t)(stop - r)));
+            const char* const seg = cr ? cr : stop;
+            if (w != r) std::memmove(w, r, (size_t)(seg - r));
+            w += seg - r;
+            r = seg;
+            if (!cr) break;
+            ++r;
+        }
+        r = nl ? nl + 1 : end;
+    }
+    text.resize((size_t)(w - base));
+}
 
 // Asset files read and parsed ahead on worker threads, by full path.
 struct Prefetched {
@@ -42,8 +67,7 @@ struct Prefetched {
             Entry& e = m_lstEntries[i];
             std::optional<std::string> bytes = engine::Files::ReadAll(e.m_strFull);
             std::string text = bytes ? std::move(*bytes) : std::string();
-            text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }),
-                       text.end());
+            DropLineBreaks(text);
             std::optional<engine::Json> doc;
             if (!text.empty()) doc = engine::json::Parse(text);
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -128,7 +152,7 @@ std::string AssetReader::ReadStreamingAssetsFile(const std::string& relativePath
     if (!bytes) return {};
     // Line breaks are dropped, in place.
     std::string text = std::move(*bytes);
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }), text.end());
+    DropLineBreaks(text);
     return text;
 }
 

@@ -366,9 +366,16 @@ TEST(AssetReaderTest, LinesAreJoinedAndMissingFilesLogged) {
     LogCapture log;
     EXPECT_EQ(core::AssetReader::ReadStreamingAssetsFile("Config/multi.json"), "{  \"a\":  1}");
     EXPECT_TRUE(log.Contains("ReadStreamingAssetsFile: " + engine::Files::AssetFile("Config/multi.json")));
+    // Every '\r' and '\n' goes wherever it stands; nothing else does.
+    const std::pair<const char*, const char*> breaks[] = {
+        {"\r\n\n\r[1,\r2]\r", "[1,2]"}, {"\r\r\n\n", ""}, {"[1, 2]", "[1, 2]"}, {"a\rb\nc\r\nd", "abcd"}};
+    for (const auto& [text, joined] : breaks) {
+        a.Write("Config/breaks.json", text);
+        EXPECT_EQ(core::AssetReader::ReadStreamingAssetsFile("Config/breaks.json"), joined) << text;
+    }
     // A table read as it should be is no error: the path is named at debug level.
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
-    EXPECT_EQ(log.Texts(engine::LogLevel::Debug).size(), 1u);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Debug).size(), 5u);
     std::optional<engine::Json> doc = Configures::ParseConfigure("multi.json");
     ASSERT_TRUE(doc.has_value());
     EXPECT_EQ((*doc)["a"], 1);
