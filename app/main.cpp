@@ -216,10 +216,13 @@ int main(int argc, char** argv) {
     // without --seed it seeds itself from the clock.
     if (opt.m_nSeed) engine::Random::Seed(*opt.m_nSeed);
 
-    // The tables, texts and default save are read and parsed on worker
-    // threads while the engine starts and the boot scene runs; the main
-    // scene takes them parsed.
-    core::AssetReader::Prefetch(core::Configures::AssetFiles(), 2);
+    // In a window the tables, texts and default save are read and parsed on
+    // worker threads while the engine opens the window and the boot scene
+    // runs; the main scene takes them parsed. A headless run has no window to
+    // wait for, so the threads would overlap almost nothing and only add
+    // their own start, heaps and page faults (a tenth of the start's CPU
+    // time): there the main scene reads the files itself, in the same order.
+    if (!opt.m_bHeadless) core::AssetReader::Prefetch(core::Configures::AssetFiles(), 2);
 
     engine::EngineConfig cfg;
     cfg.m_eMode = opt.m_bHeadless ? engine::EngineConfig::Mode::Headless : engine::EngineConfig::Mode::Window;
