@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/Behaviour.h"
 #include "engine/Files.h"
@@ -22,6 +23,11 @@ struct ResState {
     std::map<std::string, Resources::TemplateBuilder> m_dicTemplates;
     std::set<std::string> m_setLogged;
     std::set<std::string> m_setPlaceholders;  // paths served by a placeholder
+    // The art pipeline's list of picture sizes, of the asset folder it was
+    // read from (read at the first picture asked for from that folder).
+    std::string m_strSizesFolder;
+    bool m_bSizesRead = false;
+    std::unordered_map<std::string, std::pair<int, int>> m_dicSizes;
 };
 
 ResState& S() {
@@ -51,6 +57,65 @@ bool PngSize(const std::string& file, int& w, int& h, bool& exists) {
     w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
     h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
     return w > 0 && h > 0 && w < 100000 && h < 100000;
+}
+
+// "Res/picture_sizes.txt", written by the art pipeline beside the pictures:
+// a line for each picture, its path below Res without ".png", its width and
+// its height. A picture listed there needs no open of its own to learn its
+// size; one that is not (or a folder without the list) is read as before.
+constexpr const char* kSizesFile = "Res/picture_sizes.txt";
+
+void ReadSizes(ResState& s) {
+    s.m_dicSizes.clear();
+    s.m_strSizesFolder = Files::AssetPath();
+    s.m_bSizesRead = true;
+    const std::optional<std::string> text = Files::ReadAll(Files::AssetFile(kSizesFile));
+    if (!text) return;
+    size_t bad = 0;
+    for (size_t at = 0; at < text->size();) {
+        size_t eol = text->find('\n', at);
+        if (eol == std::string::npos) eol = text->size();
+        std::string_view line(text->data() + at, eol - at);
+        at = eol + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        // The two numbers are the last two fields: a path may hold spaces.
+        const size_t sp2 = line.rfind(' ');
+        const size_t sp1 = sp2 == std::string_view::npos || sp2 == 0 ? std::string_view::npos : line.rfind(' ', sp2 - 1);
+        int w = 0, h = 0;
+        bool ok = sp1 != std::string_view::npos && sp1 > 0;
+        auto number = [&](std::string_view t, int& v) {
+            if (t.empty() || t.size() > 6) return false;
+            v = 0;
+            for (char c : t) {
+                if (c < '0' || c > '9') return false;
+                v = v * 10 + (c - '0');
+            }
+            return v > 0 && v < 100000;
+        };
+        if (ok) ok = number(line.substr(sp1 + 1, sp2 - sp1 - 1), w) && number(line.substr(sp2 + 1), h);
+        if (!ok) {
+            ++bad;
+            continue;
+        }
+        s.m_dicSizes[std::string(line.substr(0, sp1))] = {w, h};
+    }
+    if (bad) LogOnce("Picture size list has " + std::to_string(bad) + " unreadable line(s): " + Files::AssetFile(kSizesFile));
+}
+
+// The listed size of the picture at `path` ("Res/..." with or without ".png").
+bool ListedSize(const std::string& path, int& w, int& h) {
+    if (path.compare(0, 4, "Res/") != 0) return false;
+    ResState& s = S();
+    if (!s.m_bSizesRead || s.m_strSizesFolder != Files::AssetPath()) ReadSizes(s);
+    if (s.m_dicSizes.empty()) return false;
+    std::string key = path.substr(4);
+    if (key.size() > 4 && key.compare(key.size() - 4, 4, ".png") == 0) key.resize(key.size() - 4);
+    auto it = s.m_dicSizes.find(key);
+    if (it == s.m_dicSizes.end()) return false;
+    w = it->second.first;
+    h = it->second.second;
+    return true;
 }
 
 std::string LastSegment(const std::string& path) {
@@ -116,7 +181,7 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
     bool exists = false;
     const bool safe = !path.empty() && path.find("..") == std::string::npos;
     std::string file = safe ? SpriteFile(path) : std::string();
-    if (!file.empty() && PngSize(file, w, h, exists)) {
+    if (!file.empty() && (ListedSize(path, w, h) || PngSize(file, w, h, exists))) {
         auto s = std::make_shared<Sprite>();
         s->m_strPath = path;
         s->m_strFile = file;
@@ -169,6 +234,8 @@ void Resources::ClearTemplates() { S().m_dicTemplates.clear(); }
 
 void Resources::ClearCache() {
     S().m_dicSprites.clear();
+    S().m_dicSizes.clear();
+    S().m_bSizesRead = false;
     S().m_setLogged.clear();
     S().m_setPlaceholders.clear();
 }

@@ -122,6 +122,42 @@ TEST_F(ResourcesTest, RealImagesPlaceholdersAndNoImage) {
     EXPECT_TRUE(Resources::PlaceholderPaths().empty());
 }
 
+TEST_F(ResourcesTest, SizesComeFromThePictureListWhereItHasThem) {
+    for (const char* name : {"box1", "box2"}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 21, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_EQ(IMG_SavePNG(s, (m_strDir + "/Res/Box/" + name + ".png").c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    // The list is taken as it stands (it is written with the pictures);
+    // pictures it does not name and lines it cannot read fall back to the file.
+    Files::WriteAllAtomic(m_strDir + "/Res/picture_sizes.txt",
+                    "Box/box1 50 60\nBox/box2 0 9\nBox/only listed 12 13\r\nnonsense\n");
+    LogCapture cap;
+    struct Case {
+        const char* m_szPath;
+        float m_fW, m_fH;
+        bool m_bPlaceholder;
+    } cases[] = {{"Res/Box/box1", 50, 60, false},         {"Res/Box/box1.png", 50, 60, false},
+                 {"Res/Box/box2", 37, 21, false},         {"Res/Box/only listed", 12, 13, false},
+                 {"Res/Box/none", 100, 100, true}};
+    for (const Case& c : cases) {
+        SpritePtr sp = Resources::LoadSprite(c.m_szPath);
+        EXPECT_EQ(sp->IsPlaceholder(), c.m_bPlaceholder) << c.m_szPath;
+        if (!c.m_bPlaceholder) {
+            EXPECT_FLOAT_EQ(sp->m_fWidth, c.m_fW) << c.m_szPath;
+            EXPECT_FLOAT_EQ(sp->m_fHeight, c.m_fH) << c.m_szPath;
+        }
+    }
+    EXPECT_EQ(cap.Count("Picture size list has 2 unreadable line(s): " + m_strDir + "/Res/picture_sizes.txt"), 1u);
+
+    // Another asset folder has a list of its own (here none).
+    const std::string other = TempDir() + "/other";
+    std::filesystem::create_directories(other + "/Res/Box");
+    std::filesystem::copy_file(m_strDir + "/Res/Box/box1.png", other + "/Res/Box/box1.png");
+    Files::SetAssetPath(other);
+    EXPECT_FLOAT_EQ(Resources::LoadSprite("Res/Box/box1")->m_fWidth, 37);
+}
+
 struct Woken : public Behaviour {
     static inline int s_nSawSibling = 0;
     void Awake() override {

@@ -11,7 +11,8 @@
 Pictures come from catalogue(): a map from the image path the game asks for
 ("Res/Box/box0") to a function that returns an svg.Svg. The PNG lands at
 <out>/<path without "Res/">.png. Files in the output folder that no picture
-writes are removed, so the folder always equals the catalogue.
+writes are removed, so the folder always equals the catalogue; <out>/picture_sizes.txt
+lists every picture's width and height.
 """
 
 import argparse
@@ -27,6 +28,36 @@ sys.path.insert(0, HERE)
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 import catalogue as cat  # noqa: E402
+
+
+# Beside the pictures: each picture's path below the output folder (without
+# ".png"), its width and its height, one a line, sorted. The game reads its
+# pictures' sizes from it in one go at start instead of opening every PNG.
+SIZES = "picture_sizes.txt"
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        b = f.read(24)
+    if len(b) < 24 or b[:8] != b"\x89PNG\r\n\x1a\n" or b[12:16] != b"IHDR":
+        return None
+    return int.from_bytes(b[16:20], "big"), int.from_bytes(b[20:24], "big")
+
+
+def write_sizes(out):
+    """Lists every PNG under out (what is there, so an --only run keeps the others' lines)."""
+    rows = []
+    for dirpath, _, files in os.walk(out):
+        for f in files:
+            if not f.endswith(".png"):
+                continue
+            p = os.path.join(dirpath, f)
+            size = png_size(p)
+            if size:
+                rel = os.path.relpath(p, out)[: -len(".png")].replace(os.sep, "/")
+                rows.append("%s %d %d\n" % (rel, size[0], size[1]))
+    with open(os.path.join(out, SIZES), "w", encoding="utf-8", newline="\n") as f:
+        f.write("".join(sorted(rows)))
 
 
 def render(svg_file, png_file):
@@ -70,12 +101,13 @@ def main():
     with ThreadPoolExecutor(max_workers=a.jobs) as ex:
         list(ex.map(lambda j: render(*j), jobs))
     if not a.only:
-        wanted = {os.path.normpath(p) for _, p in jobs}
+        wanted = {os.path.normpath(p) for _, p in jobs} | {os.path.normpath(os.path.join(a.out, SIZES))}
         for dirpath, _, files in os.walk(a.out):
             for f in files:
                 p = os.path.normpath(os.path.join(dirpath, f))
                 if p not in wanted:
                     os.remove(p)
+    write_sizes(a.out)
     if not a.svg:
         shutil.rmtree(svg_dir, ignore_errors=True)
     print("%d pictures rendered into %s" % (len(jobs), a.out))
