@@ -13,10 +13,12 @@ namespace engine {
 namespace {
 uint64_t g_nNextObjectId = 1;
 uint64_t g_nUiChanges = 0;
+uint64_t g_nUiMoves = 0;  // the part of g_nUiChanges that moves of interface objects made
 uint64_t g_nLayoutChanges = 0;
 }
 
 uint64_t GameObject::UiChangeCount() { return g_nUiChanges; }
+uint64_t GameObject::TreeChangeCount() { return g_nUiChanges - g_nUiMoves; }
 void GameObject::NoteUiChange() { ++g_nUiChanges; }
 uint64_t GameObject::LayoutChangeCount() { return g_nLayoutChanges; }
 void GameObject::NoteLayoutChange() { ++g_nLayoutChanges; }
@@ -95,7 +97,10 @@ Transform::Affine Transform::WorldMatrix() const {
 }
 
 void Transform::Changed() {
-    if (m_bUiRelevant) ++g_nUiChanges;
+    if (m_bUiRelevant) {
+        ++g_nUiChanges;
+        ++g_nUiMoves;
+    }
     if (m_fnOnChanged) m_fnOnChanged();
 }
 

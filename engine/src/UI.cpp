@@ -81,11 +81,50 @@ bool ReachableRootCanvas(Canvas* c, const Scene* active, const Scene* persistent
 }
 
 // Root canvases of the loaded scenes, in draw order (camera canvases first,
-// then overlays; each by sorting layer, order and creation).
-std::vector<Canvas*> RootCanvases() {
-    std::vector<Canvas*> out;
+// then overlays; each by sorting layer, order and creation). The list is
+// found again only when it can have changed: the objects' tree (creation,
+// destruction, activation, parents, order, scenes, components and their
+// enabling: GameObject::TreeChangeCount), the registry of canvases, the
+// loaded scenes, or the sorting fields of a listed canvas (public fields,
+// compared each call).
+struct RootCanvasMemo {
+    bool m_bValid = false;
+    uint64_t m_nTree = 0, m_nRegistry = 0;
+    int m_nInitCount = -1;
+    const Scene* m_pActive = nullptr;
+    const Scene* m_pPersistent = nullptr;
+    struct SortKey {
+        RenderMode m_eMode;
+        int m_nLayer, m_nOrder;
+        uint64_t m_nSeq;
+        bool operator==(const SortKey&) const = default;
+    };
+    std::vector<Canvas*> m_lstRoots;
+    std::vector<SortKey> m_lstKeys;
+};
+uint64_t g_nCanvasRegistryChanges = 0;
+
+RootCanvasMemo& RootMemo() {
+    static RootCanvasMemo s_memo;
+    return s_memo;
+}
+
+RootCanvasMemo::SortKey SortKeyOf(const Canvas* c) {
+    return {c->m_eRenderMode, c->m_nSortingLayer, c->m_nSortingOrder, c->Sequence()};
+}
+
+const std::vector<Canvas*>& RootCanvasList() {
+    RootCanvasMemo& m = RootMemo();
     const Scene* active = SceneManager::ActiveScene();
     const Scene* persistent = &SceneManager::PersistentScene();
+    if (m.m_bValid && m.m_nTree == GameObject::TreeChangeCount() && m.m_nRegistry == g_nCanvasRegistryChanges &&
+        m.m_nInitCount == Engine::Get().InitCount() && m.m_pActive == active && m.m_pPersistent == persistent) {
+        bool same = true;
+        for (size_t i = 0; i < m.m_lstRoots.size() && same; ++i) same = SortKeyOf(m.m_lstRoots[i]) == m.m_lstKeys[i];
+        if (same) return m.m_lstRoots;
+    }
+    std::vector<Canvas*>& out = m.m_lstRoots;
+    out.clear();
     for (Canvas* c : CanvasRegistry())
         if (c->Enabled() && ReachableRootCanvas(c, active, persistent)) out.push_back(c);
     std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
@@ -93,13 +132,35 @@ std::vector<Canvas*> RootCanvases() {
         return std::make_tuple(ma, a->m_nSortingLayer, a->m_nSortingOrder, a->Sequence()) <
                std::make_tuple(mb, b->m_nSortingLayer, b->m_nSortingOrder, b->Sequence());
     });
+    m.m_lstKeys.clear();
+    for (Canvas* c : out) m.m_lstKeys.push_back(SortKeyOf(c));
+    m.m_bValid = true;
+    m.m_nTree = GameObject::TreeChangeCount();
+    m.m_nRegistry = g_nCanvasRegistryChanges;
+    m.m_nInitCount = Engine::Get().InitCount();
+    m.m_pActive = active;
+    m.m_pPersistent = persistent;
     return out;
 }
+
+// A copy: callers may change the tree while they walk it.
+std::vector<Canvas*> RootCanvases() { return RootCanvasList(); }
 
 // Every root canvas takes the screen's size and its place (before the layout,
 // the hit test and the drawing read their rects).
 void PlaceRootCanvases() {
-    for (Canvas* c : RootCanvases()) c->UpdateRootRect();
+    // Placing a canvas changes no tree (its rect transform exists), so the
+    // list stays as it is meanwhile; a new list is walked by its copy.
+    static std::vector<Canvas*> s_roots;  // reused: no allocation per frame
+    static int s_nDepth = 0;
+    if (s_nDepth > 0) {
+        for (Canvas* c : RootCanvases()) c->UpdateRootRect();
+        return;
+    }
+    ++s_nDepth;
+    s_roots = RootCanvasList();
+    for (Canvas* c : s_roots) c->UpdateRootRect();
+    --s_nDepth;
 }
 
 struct Candidate {
@@ -536,7 +597,10 @@ Canvas::~Canvas() { Unregister(); }
 void Canvas::Unregister() {
     auto& reg = CanvasRegistry();
     auto it = std::find(reg.begin(), reg.end(), this);
-    if (it != reg.end()) reg.erase(it);
+    if (it != reg.end()) {
+        reg.erase(it);
+        ++g_nCanvasRegistryChanges;
+    }
 }
 
 void Canvas::OnDetach() {
@@ -549,6 +613,7 @@ void Canvas::OnAttach() {
     m_nSeq = ++g_nCanvasSeq;
     if (std::find(CanvasRegistry().begin(), CanvasRegistry().end(), this) == CanvasRegistry().end())
         CanvasRegistry().push_back(this);
+    ++g_nCanvasRegistryChanges;  // a new sequence number
     if (Owner() && !Owner()->GetComponent<RectTransform>()) Owner()->AddComponent<RectTransform>();
     EventSystem::Ensure();
 }
@@ -1242,8 +1307,8 @@ void EventSystem::Ensure() {
     s.m_nInputHook = e.AddInputHook([] { EventSystem::Process(); }, -100);
     s.m_nFrameHook = e.AddFrameHook(
         [] {
-            // Canvases made during the frame are placed before the layout reads their size.
-            PlaceRootCanvases();
+            // Canvases made during the frame are placed before the layout
+            // reads their size: the layout pass places every root canvas first.
             LayoutRebuilder::RebuildAll();
         },
         100);

@@ -301,6 +301,10 @@ public:
     // skips its hit test while neither this nor the pointer changed.
     static uint64_t UiChangeCount();
     static void NoteUiChange();
+    // The same changes without the moves: rises only when objects are
+    // created, destroyed, (de)activated, re-parented, re-ordered or moved
+    // between scenes, or components are added, removed, enabled or disabled.
+    static uint64_t TreeChangeCount();
 
     // Rises with every change the layout pass reads of the objects it lays
     // out: rects of objects holding a layout group or content size fitter
