@@ -1,11 +1,16 @@
 #include "engine/Sdk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/Waits.h"
 #include "SdkLater.h"
 
@@ -179,15 +184,41 @@ void LocalCallLog::Append(const std::string& sdk, const std::string& call, const
     line["sdk"] = sdk;
     line["call"] = call;
     if (!event.empty()) line["event"] = event;
-    std::string text = Files::ReadAll(FilePath()).value_or("");
-    text += json::Dump(line) + "\n";
+    const std::string path = FilePath();
+    const std::string add = json::Dump(line) + "\n";
+    // While the log stays under its cap the line is appended to the end of
+    // the file (a call log needs no durable rewrite of the whole file for
+    // every call); only the call that takes it past the cap reads and
+    // rewrites it, keeping the newer half of the lines.
+    struct stat st {};
+    const bool there = ::stat(path.c_str(), &st) == 0;
+    if (!there || (S_ISREG(st.st_mode) && (size_t)st.st_size + add.size() <= kMaxBytes)) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            size_t done = 0;
+            while (done < add.size()) {
+                const ssize_t n = ::write(fd, add.data() + done, add.size() - done);
+                if (n <= 0) break;
+                done += (size_t)n;
+            }
+            if (done == add.size()) {
+                ::close(fd);
+                return;
+            }
+            // A line not written whole is taken back; the rewrite below tries again.
+            if (::ftruncate(fd, there ? st.st_size : 0) != 0) Log::Warning("analytics.log: a partial line stays");
+            ::close(fd);
+        }
+    }
+    std::string text = Files::ReadAll(path).value_or("");
+    text += add;
     if (text.size() > kMaxBytes) {
         // Keep the newer half of the lines.
         size_t cut = text.size() / 2;
         size_t nl = text.find('\n', cut);
         text = nl == std::string::npos ? std::string() : text.substr(nl + 1);
     }
-    Files::WriteAllAtomic(FilePath(), text);
+    Files::WriteAllAtomic(path, text);
 }
 
 // ---- scripted mediation --------------------------------------------------------------

@@ -1,5 +1,7 @@
 // Milestone events: their conditions at the edges, once per install, and a
 // milestone whose sends were cut short by the end of the process.
+#include <algorithm>
+
 #include "AdsFixture.h"
 #include "engine/Files.h"
 #include "engine/Sdk.h"
@@ -130,6 +132,12 @@ TEST(AnalyticsLogTest, TheDesktopSdksWriteOneJsonLinePerCallAndDropTheOldestHalf
     EXPECT_EQ(lines[0]["event"], "VEHICLE15");
     EXPECT_EQ(lines[1]["sdk"], "attribution");
     EXPECT_EQ(lines[0]["t"], 1767225600000LL);
+    // A call adds its line after the file's lines as they stand.
+    sdk->SendEvent("THIRD");
+    auto three = engine::Files::ReadAll(h.DataFile("analytics.log"));
+    ASSERT_TRUE(three.has_value());
+    EXPECT_EQ(three->substr(0, text->size()), *text);
+    EXPECT_EQ(std::count(three->begin(), three->end(), '\n'), 3);
 
     // Past the cap the file keeps its newer half.
     std::string big;

@@ -137,8 +137,8 @@ public:
 // ---- the local call log of the desktop attribution and analytics ---------------------
 
 // One JSON line per call: {"t": unix ms, "sdk": ..., "call": ..., "event": ...}
-// appended to "analytics.log" of the data folder. Past kMaxBytes the oldest
-// half of the lines is dropped.
+// appended to the end of "analytics.log" of the data folder. Past kMaxBytes
+// the oldest half of the lines is dropped (the file rewritten whole).
 class LocalCallLog {
 public:
     static constexpr size_t kMaxBytes = 1024 * 1024;
