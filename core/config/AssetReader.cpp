@@ -47,6 +47,23 @@ void DropLineBreaks(std::string& text) {
     text.resize((size_t)(w - base));
 }
 
+// Whether the text is empty once its line breaks are dropped.
+bool OnlyLineBreaks(const std::string& text) {
+    return text.find_first_not_of("\r\n") == std::string::npos;
+}
+
+// The document of a table's text as the reader gives it: with its line
+// breaks dropped. Parsed as it stands first, which gives the same document
+// whenever it parses (a line break can only stand between the tokens of a
+// document that parses) and spares the pass over every byte; a text that
+// does not parse so is joined and parsed again.
+std::optional<engine::Json> ParseJoined(std::string& text) {
+    std::optional<engine::Json> doc = engine::json::Parse(text);
+    if (doc) return doc;
+    DropLineBreaks(text);
+    return text.empty() ? std::nullopt : engine::json::Parse(text);
+}
+
 // Asset files read and parsed ahead on worker threads, by full path.
 struct Prefetched {
     struct Entry {
@@ -67,11 +84,11 @@ struct Prefetched {
             Entry& e = m_lstEntries[i];
             std::optional<std::string> bytes = engine::Files::ReadAll(e.m_strFull);
             std::string text = bytes ? std::move(*bytes) : std::string();
-            DropLineBreaks(text);
+            const bool empty = OnlyLineBreaks(text);
             std::optional<engine::Json> doc;
-            if (!text.empty()) doc = engine::json::Parse(text);
+            if (!empty) doc = ParseJoined(text);
             std::lock_guard<std::mutex> lock(m_mutex);
-            e.m_bEmpty = text.empty();
+            e.m_bEmpty = empty;
             e.m_doc = std::move(doc);
             e.m_bDone = true;
             m_cv.notify_all();
@@ -133,7 +150,10 @@ void AssetReader::DropPrefetched() {
     a.m_lstEntries.clear();
 }
 
-std::string AssetReader::ReadStreamingAssetsFile(const std::string& relativePath) {
+namespace {
+// The file's bytes as they stand (empty when it cannot be read), with the
+// read's log lines.
+std::string ReadAssetText(const std::string& relativePath) {
     std::string fullPath = engine::Files::AssetFile(relativePath);
     // Every read names its path. At debug level: a table read as it should
     // be is no error (the line stays for anyone tracing the reads).
@@ -149,9 +169,13 @@ std::string AssetReader::ReadStreamingAssetsFile(const std::string& relativePath
         path = path.substr(prefix.size());
     }
     std::optional<std::string> bytes = engine::Files::ReadAll(path);
-    if (!bytes) return {};
+    return bytes ? std::move(*bytes) : std::string();
+}
+}  // namespace
+
+std::string AssetReader::ReadStreamingAssetsFile(const std::string& relativePath) {
     // Line breaks are dropped, in place.
-    std::string text = std::move(*bytes);
+    std::string text = ReadAssetText(relativePath);
     DropLineBreaks(text);
     return text;
 }
@@ -172,12 +196,18 @@ std::optional<engine::Json> AssetReader::LoadJsonFromFileWithStreamingAssets(con
             return ahead;
         }
     }
-    std::string text = ReadStreamingAssetsFile(relativePath);
-    if (text.empty()) {
+    std::string text = ReadAssetText(relativePath);
+    if (OnlyLineBreaks(text)) {
         engine::Log::Error("Json File Not found!!  Path: " + relativePath);
         return std::nullopt;
     }
-    if (decode) {
+    if (!decode) {
+        std::optional<engine::Json> doc = ParseJoined(text);
+        if (!doc) engine::Log::Error("Json File parse failed!!  Path: " + relativePath);
+        return doc;
+    }
+    DropLineBreaks(text);
+    {
         const Decoder& decoder = DecoderSlot();
         std::optional<std::string> plain = decoder ? decoder(text) : std::nullopt;
         if (!plain) {

@@ -379,6 +379,14 @@ TEST(AssetReaderTest, LinesAreJoinedAndMissingFilesLogged) {
     std::optional<engine::Json> doc = Configures::ParseConfigure("multi.json");
     ASSERT_TRUE(doc.has_value());
     EXPECT_EQ((*doc)["a"], 1);
+    // A table is read with its line breaks dropped, also where one splits a
+    // text or a number.
+    a.Write("Config/split.json", "{\"s\": \"ab\ncd\", \"n\": 1\r\n2, \"t\": tr\nue}");
+    doc = Configures::ParseConfigure("split.json");
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ((*doc)["s"], "abcd");
+    EXPECT_EQ((*doc)["n"], 12);
+    EXPECT_EQ((*doc)["t"], true);
 
     EXPECT_FALSE(core::AssetReader::LoadJsonFromFileWithStreamingAssets("Config/none.json", false).has_value());
     EXPECT_TRUE(log.Contains("Json File Not found!!  Path: Config/none.json"));
