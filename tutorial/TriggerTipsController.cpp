@@ -1,6 +1,7 @@
 #include "tutorial/TriggerTipsController.h"
 
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/config/CfgUtil.h"
@@ -213,7 +214,8 @@ const TriggerTipsController::PredicateTable& TriggerTipsController::CONDITION() 
         {"enoughBuyMoney",
          [](const engine::Json&) {
              int level = W().RecommendedLevel();
-             for (const TipsWorld::ShopEntry& e : W().ShopEntries())
+             std::vector<TipsWorld::ShopEntry> fresh;
+             for (const TipsWorld::ShopEntry& e : ShopEntries(fresh))
                  if (e.level == level) return CurrentCoins() >= e.price;
              return false;
          }},
@@ -269,7 +271,8 @@ const TriggerTipsController::PredicateTable& TriggerTipsController::CONDITION() 
         {"leftRoomNum", [](const engine::Json& a) { return InRange(a, W().FreeLots()); }},
         {"freeVehicleBonus",
          [](const engine::Json&) {
-             for (const TipsWorld::ShopEntry& e : W().ShopEntries())
+             std::vector<TipsWorld::ShopEntry> fresh;
+             for (const TipsWorld::ShopEntry& e : ShopEntries(fresh))
                  if (e.costType == 2) return true;
              return false;
          }},
@@ -295,16 +298,39 @@ const TriggerTipsController::PredicateTable& TriggerTipsController::CONDITION() 
 namespace {
 
 // The predicate table's places by key (the first row of a key wins, as a
-// walk of the table in order finds it).
-const std::unordered_map<std::string, size_t>& PredicateIndex() {
-    static const std::unordered_map<std::string, size_t> s_index = [] {
-        std::unordered_map<std::string, size_t> m;
+// walk of the table in order finds it), bucketed by the key's length and
+// first letter: a condition's keys are looked up on every check, and a
+// bucket holds one or two names to compare.
+class PredicateIndex {
+public:
+    static const PredicateIndex& Get() {
+        static const PredicateIndex s_index;
+        return s_index;
+    }
+    bool Find(std::string_view key, size_t& place) const {
+        if (key.empty() || key.size() >= kLengths) return false;
+        for (const auto& [name, i] : m_buckets[Bucket(key)])
+            if (name == key) {
+                place = i;
+                return true;
+            }
+        return false;
+    }
+
+private:
+    static constexpr size_t kLengths = 48;
+    static size_t Bucket(std::string_view key) { return key.size() * 4 + ((unsigned char)key[0] & 3); }
+    PredicateIndex() {
         const auto& table = TriggerTipsController::CONDITION();
-        for (size_t i = 0; i < table.size(); ++i) m.emplace(table[i].first, i);
-        return m;
-    }();
-    return s_index;
-}
+        for (size_t i = 0; i < table.size(); ++i) {
+            std::string_view name = table[i].first;
+            size_t ignored = 0;
+            if (name.empty() || name.size() >= kLengths || Find(name, ignored)) continue;
+            m_buckets[Bucket(name)].emplace_back(name, i);
+        }
+    }
+    std::vector<std::pair<std::string_view, size_t>> m_buckets[kLengths * 4];
+};
 
 // Predicates whose answer does not depend on their argument, by place.
 bool IgnoresArgument(size_t predicate) {
@@ -324,9 +350,8 @@ bool IgnoresArgument(size_t predicate) {
 }  // namespace
 
 const TriggerTipsController::Predicate* TriggerTipsController::FindPredicate(const std::string& key) {
-    const auto& index = PredicateIndex();
-    auto it = index.find(key);
-    return it == index.end() ? nullptr : &CONDITION()[it->second].second;
+    size_t place = 0;
+    return PredicateIndex::Get().Find(key, place) ? &CONDITION()[place].second : nullptr;
 }
 
 bool TriggerTipsController::Evaluate(size_t predicate, const engine::Json& arg) {
@@ -398,8 +423,22 @@ bool TriggerTipsController::CheckIsCanPutOnRaceByTrackId(int) {
     return false;
 }
 
+const std::vector<TipsWorld::ShopEntry>& TriggerTipsController::ShopEntries(std::vector<TipsWorld::ShopEntry>& fresh) {
+    Memo& m = Instance().m_memo;
+    if (!m.m_bOn) {
+        fresh = W().ShopEntries();
+        return fresh;
+    }
+    if (!m.m_bHaveShop) {
+        m.m_lstShop = W().ShopEntries();
+        m.m_bHaveShop = true;
+    }
+    return m.m_lstShop;
+}
+
 int TriggerTipsController::ShopReminderLevel(bool forViewGuide) {
-    std::vector<TipsWorld::ShopEntry> entries = W().ShopEntries();
+    std::vector<TipsWorld::ShopEntry> fresh;
+    const std::vector<TipsWorld::ShopEntry>& entries = ShopEntries(fresh);
     for (const auto& e : entries)
         if (e.costType == 2) {
             // The tip holds with any ad-paid entry; the view guide points at
@@ -426,18 +465,18 @@ int TriggerTipsController::ShopReminderLevel(bool forViewGuide) {
 
 bool TriggerTipsController::CheckCfgCondition(const engine::Json& condition) {
     if (!condition.is_object()) return true;
-    const auto& index = PredicateIndex();
+    const PredicateIndex& index = PredicateIndex::Get();
     for (auto it = condition.begin(); it != condition.end(); ++it) {
-        auto found = index.find(it.key());
-        if (found != index.end() && !Evaluate(found->second, it.value())) return false;
+        size_t place = 0;
+        if (index.Find(it.key(), place) && !Evaluate(place, it.value())) return false;
     }
     return true;
 }
 
-bool TriggerTipsController::TipHolds(int id, std::set<int>& path) {
+bool TriggerTipsController::TipHolds(int id, TipPath& path) {
     const core::TriggerTipsCfg* row = core::Configures::triggerTips.Find(id);
     if (!row) return false;  // a reference to no tip does not hold
-    if (path.count(id)) {
+    if (path.Has(id)) {
         // Once per loaded table (a reloaded table may hold other data).
         if (m_nLoggedGeneration != core::Configures::LoadGeneration()) {
             m_nLoggedGeneration = core::Configures::LoadGeneration();
@@ -456,7 +495,7 @@ bool TriggerTipsController::TipHolds(int id, std::set<int>& path) {
 }
 
 // mode 0 and, 1 or, 2 not.
-bool TriggerTipsController::CheckListOnPath(const std::vector<int>& ids, std::set<int>& path, int mode) {
+bool TriggerTipsController::CheckListOnPath(const std::vector<int>& ids, TipPath& path, int mode) {
     for (int id : ids) {
         bool holds = TipHolds(id, path);
         if (mode == 0 && !holds) return false;
@@ -466,7 +505,7 @@ bool TriggerTipsController::CheckListOnPath(const std::vector<int>& ids, std::se
     return mode == 1 ? ids.empty() : true;
 }
 
-bool TriggerTipsController::CheckConditionOnPath(const core::TriggerTipsCfg& row, std::set<int>& path) {
+bool TriggerTipsController::CheckConditionOnPath(const core::TriggerTipsCfg& row, TipPath& path) {
     // Counts are read without creating a state: a tip never followed has none.
     const core::TriggerTipsInfo* record = Record();
     const core::TriggerTipsStepInfo* state = record ? record->FindStep(row.id) : nullptr;
@@ -480,34 +519,34 @@ bool TriggerTipsController::CheckConditionOnPath(const core::TriggerTipsCfg& row
         m_memo.m_bHaveNow = m_memo.m_bOn;
     }
     if (m_memo.m_nNow - last < row.interval) return false;
-    path.insert(row.id);
+    path.Insert(row.id);
     // All four parts are evaluated, in this order.
     bool a = CheckCfgCondition(row.condition);
     bool b = CheckListOnPath(row.condition_and, path, 0);
     bool c = CheckListOnPath(row.condition_or, path, 1);
     bool d = CheckListOnPath(row.condition_not, path, 2);
-    path.erase(row.id);
+    path.Erase(row.id);
     return a && b && c && d;
 }
 
 bool TriggerTipsController::CheckCondition(const core::TriggerTipsCfg& row) {
-    std::set<int> path;
+    TipPath path;
     if (m_memo.m_bTips && core::Configures::triggerTips.Find(row.id) == &row) return TipHolds(row.id, path);
     return CheckConditionOnPath(row, path);
 }
 
 bool TriggerTipsController::CheckCondition_And(const std::vector<int>& ids) {
-    std::set<int> path;
+    TipPath path;
     return CheckListOnPath(ids, path, 0);
 }
 
 bool TriggerTipsController::CheckCondition_Or(const std::vector<int>& ids) {
-    std::set<int> path;
+    TipPath path;
     return CheckListOnPath(ids, path, 1);
 }
 
 bool TriggerTipsController::CheckCondition_Not(const std::vector<int>& ids) {
-    std::set<int> path;
+    TipPath path;
     return CheckListOnPath(ids, path, 2);
 }
 
@@ -530,7 +569,8 @@ void TriggerTipsController::Check() {
             m.m_bTips = tips;
         }
         ~MemoScope() {
-            m.m_bOn = m.m_bTips = m.m_bHaveNow = false;
+            m.m_bOn = m.m_bTips = m.m_bHaveNow = m.m_bHaveShop = false;
+            m.m_lstShop.clear();
             m.m_lstPredicates.clear();
             m.m_lstTips.clear();
         }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "tutorial/TipsWorld.h"
 
 namespace core {
 struct TriggerTipsCfg;
@@ -78,7 +79,11 @@ private:
         std::vector<std::pair<int, bool>> m_lstTips;              // tip id -> whole condition
         bool m_bHaveNow = false;
         int64_t m_nNow = 0;  // the clock, read once
+        bool m_bHaveShop = false;
+        std::vector<TipsWorld::ShopEntry> m_lstShop;  // the shop's entries, read once
     };
+    // The shop's entries: read once while a check runs, else afresh into `fresh`.
+    static const std::vector<TipsWorld::ShopEntry>& ShopEntries(std::vector<TipsWorld::ShopEntry>& fresh);
     struct CycleKey {
         int m_nGeneration = 0;
         size_t m_nRows = 0;
@@ -90,9 +95,43 @@ private:
     bool FindTipCycle() const;
     Memo m_memo;
     CycleKey m_cycleKey;
-    bool CheckConditionOnPath(const core::TriggerTipsCfg& row, std::set<int>& path);
-    bool CheckListOnPath(const std::vector<int>& ids, std::set<int>& path, int mode);
-    bool TipHolds(int id, std::set<int>& path);
+    // The tips on the way of one evaluation (a set: a tip met again on it is
+    // a cycle). The lists nest a few tips deep, so it lives on the stack.
+    class TipPath {
+    public:
+        bool Has(int id) const {
+            for (size_t i = 0; i < m_nSize; ++i)
+                if (At(i) == id) return true;
+            return false;
+        }
+        void Insert(int id) {
+            if (Has(id)) return;
+            if (m_nSize < kInline)
+                m_aInline[m_nSize] = id;
+            else
+                m_lstMore.push_back(id);
+            ++m_nSize;
+        }
+        void Erase(int id) {
+            for (size_t i = 0; i < m_nSize; ++i)
+                if (At(i) == id) {
+                    At(i) = At(m_nSize - 1);  // order does not matter
+                    if (--m_nSize >= kInline) m_lstMore.pop_back();
+                    return;
+                }
+        }
+
+    private:
+        static constexpr size_t kInline = 16;
+        int& At(size_t i) { return i < kInline ? m_aInline[i] : m_lstMore[i - kInline]; }
+        int At(size_t i) const { return i < kInline ? m_aInline[i] : m_lstMore[i - kInline]; }
+        int m_aInline[kInline];
+        size_t m_nSize = 0;
+        std::vector<int> m_lstMore;
+    };
+    bool CheckConditionOnPath(const core::TriggerTipsCfg& row, TipPath& path);
+    bool CheckListOnPath(const std::vector<int>& ids, TipPath& path, int mode);
+    bool TipHolds(int id, TipPath& path);
     std::set<int> m_setCycleLogged;
     int m_nLoggedGeneration = -1;
 };

@@ -1,6 +1,7 @@
 #include "engine/UI.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <tuple>
 
@@ -159,7 +160,7 @@ void PlaceRootCanvases() {
     }
     ++s_nDepth;
     s_roots = RootCanvasList();
-    for (Canvas* c : s_roots) c->UpdateRootRect();
+    for (Canvas* c : s_roots) c->PlaceRoot();
     --s_nDepth;
 }
 
@@ -639,6 +640,10 @@ Camera* Canvas::CanvasCamera() const {
 
 void Canvas::UpdateRootRect() {
     if (!Owner() || !IsRootCanvas()) return;
+    PlaceRoot();
+}
+
+void Canvas::PlaceRoot() {
     auto* rt = Owner()->GetComponent<RectTransform>();
     if (!rt) rt = Owner()->AddComponent<RectTransform>();
     float sf = ScaleFactor();
@@ -674,10 +679,20 @@ void Canvas::UpdateRootRect() {
 
 float CanvasScaler::ScaleFactor() const {
     if (m_vReferenceResolution.x <= 0 || m_vReferenceResolution.y <= 0) return 1;
-    float lw = std::log2((float)Screen::Width() / m_vReferenceResolution.x);
-    float lh = std::log2((float)Screen::Height() / m_vReferenceResolution.y);
+    const int w = Screen::Width(), h = Screen::Height();
+    if (m_last.w == w && m_last.h == h && m_last.ref == m_vReferenceResolution &&
+        std::memcmp(&m_last.match, &m_fMatchWidthOrHeight, sizeof(float)) == 0)
+        return m_last.factor;
+    float lw = std::log2((float)w / m_vReferenceResolution.x);
+    float lh = std::log2((float)h / m_vReferenceResolution.y);
     float m = std::clamp(m_fMatchWidthOrHeight, 0.0f, 1.0f);
-    return std::pow(2.0f, lw + (lh - lw) * m);
+    float f = std::pow(2.0f, lw + (lh - lw) * m);
+    m_last.w = w;
+    m_last.h = h;
+    m_last.ref = m_vReferenceResolution;
+    m_last.match = m_fMatchWidthOrHeight;
+    m_last.factor = f;
+    return f;
 }
 
 // ---- Graphic ------------------------------------------------------------------------
@@ -2079,7 +2094,7 @@ void LayoutRebuilder::RebuildAll() {
         memo.m_nInitCount = Engine::Get().InitCount();
     }
     std::vector<Canvas*> roots = RootCanvases();
-    for (Canvas* c : roots) c->UpdateRootRect();
+    for (Canvas* c : roots) c->PlaceRoot();
     const uint64_t inputs = LayoutInputsHash(roots);
     if (memo.m_bValid && memo.m_bQuiet && memo.m_nChanges == GameObject::LayoutChangeCount() && memo.m_nInputs == inputs)
         return;

@@ -107,6 +107,9 @@ public:
     Camera* CanvasCamera() const;  // the camera of a camera canvas, else null
     // Places the root rect over the screen (called before drawing and hit tests).
     void UpdateRootRect();
+    // The same for a canvas already known to be a root with an owner (a
+    // member of the root canvas list): no walk up its parents.
+    void PlaceRoot();
     uint64_t Sequence() const { return m_nSeq; }
 
     Canvas() = default;
@@ -131,6 +134,14 @@ public:
     Vec2 m_vReferenceResolution{1080, 1920};
     float m_fMatchWidthOrHeight = 0;
     float ScaleFactor() const;
+
+private:
+    // The last answer and what it was worked out from (asked several times a frame).
+    mutable struct {
+        int w = -1, h = -1;
+        Vec2 ref{0, 0};
+        float match = 0, factor = 1;
+    } m_last;
 };
 
 // Group alpha, interactable and raycast blocking for a subtree.
