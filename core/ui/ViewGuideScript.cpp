@@ -181,9 +181,9 @@ void ViewGuideScript::PlaceArrow() {
     for (const engine::ButtonSpot& b : engine::EventSystem::ReachableButtons())
         if (b.m_pObject && b.m_pObject != gameObject())
             if (auto* rt = b.m_pObject->GetComponent<engine::RectTransform>()) avoid.push_back(rt->ScreenRect());
-    for (const engine::TextSpot& t : engine::EventSystem::VisibleTexts())
-        if (t.m_pObject && !Under(t.m_pObject, group))
-            if (auto* rt = t.m_pObject->GetComponent<engine::RectTransform>()) avoid.push_back(rt->ScreenRect());
+    for (engine::GameObject* t : engine::EventSystem::VisibleTextHolders())
+        if (!Under(t, group))
+            if (auto* rt = t->GetComponent<engine::RectTransform>()) avoid.push_back(rt->ScreenRect());
     std::vector<engine::GameObject*> stack{gameObject()};
     while (!stack.empty()) {
         engine::GameObject* g = stack.back();

@@ -39,9 +39,14 @@ Transform::Affine Transform::LocalMatrix() const {
     // Unrotated (the usual case): the same values without the trigonometry.
     float cs = 1, sn = 0;
     if (m_fLocalEulerZ != 0) {
-        float r = m_fLocalEulerZ * kDegToRad;
-        cs = std::cos(r);
-        sn = std::sin(r);
+        if (!(m_fLocalEulerZ == m_fTrigDegrees)) {
+            float r = m_fLocalEulerZ * kDegToRad;
+            m_fCos = std::cos(r);
+            m_fSin = std::sin(r);
+            m_fTrigDegrees = m_fLocalEulerZ;
+        }
+        cs = m_fCos;
+        sn = m_fSin;
     }
     Affine m;
     m.a = cs * m_vLocalScale.x;

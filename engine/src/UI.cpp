@@ -1087,10 +1087,12 @@ void CollectSeen(GameObject& go, float alpha, Rect clip, bool clipped, GameObjec
     for (auto& ch : go.Children()) CollectSeen(*ch, alpha, clip, clipped, clipOwner, out);
 }
 
-void CollectWorldTexts(GameObject& go, std::vector<SeenItem>& out) {
+// holdersOnly: only the texts on objects holding a rect transform.
+void CollectWorldTexts(GameObject& go, std::vector<SeenItem>& out, bool holdersOnly) {
     if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
+    const bool skip = holdersOnly && !go.GetComponent<RectTransform>();
     for (auto* t : go.GetComponents<TextMesh>()) {
-        if (!t->Enabled() || t->m_strText.empty()) continue;
+        if (skip || !t->Enabled() || t->m_strText.empty()) continue;
         SeenItem it;
         it.m_pObject = &go;
         it.m_fAlpha = t->m_color.a;
@@ -1098,7 +1100,7 @@ void CollectWorldTexts(GameObject& go, std::vector<SeenItem>& out) {
         it.m_vCentre = LinesCentre(t->Params());
         out.push_back(std::move(it));
     }
-    for (auto& ch : go.Children()) CollectWorldTexts(*ch, out);
+    for (auto& ch : go.Children()) CollectWorldTexts(*ch, out, holdersOnly);
 }
 
 // Whether an image drawn over a point hides what lies under it there.
@@ -1225,17 +1227,19 @@ bool TextFits(const SeenItem& it, std::string& fault) {
 
 }  // namespace
 
-std::vector<TextSpot> EventSystem::VisibleTexts() {
-    std::vector<SeenItem> seen;
+namespace {
+
+// The texts met in draw order (world texts first: they cover nothing) and
+// the places among them of the ones a player could read.
+void CollectVisibleTexts(bool holdersOnly, std::vector<SeenItem>& seen, std::vector<size_t>& visible) {
     for (Scene* sc : {SceneManager::ActiveScene(), &SceneManager::PersistentScene()})
         if (sc)
-            for (auto& r : sc->Roots()) CollectWorldTexts(*r, seen);
+            for (auto& r : sc->Roots()) CollectWorldTexts(*r, seen, holdersOnly);
     LayoutRebuilder::RebuildAll();
     for (Canvas* c : RootCanvases()) {
         c->UpdateRootRect();
         CollectSeen(*c->Owner(), 1.0f, {}, false, nullptr, seen);
     }
-    std::vector<TextSpot> out;
     for (size_t i = 0; i < seen.size(); ++i) {
         const SeenItem& t = seen[i];
         if (t.m_pImage || t.m_fAlpha <= 0.01f || Blank(t.m_strText)) continue;
@@ -1246,14 +1250,37 @@ std::vector<TextSpot> EventSystem::VisibleTexts() {
         for (size_t j = i + 1; j < seen.size() && !covered; ++j)
             if (seen[j].m_pImage) covered = Covers(seen[j], c);
         if (covered) continue;
+        visible.push_back(i);
+    }
+}
+
+}  // namespace
+
+std::vector<TextSpot> EventSystem::VisibleTexts() {
+    std::vector<SeenItem> seen;
+    std::vector<size_t> visible;
+    CollectVisibleTexts(false, seen, visible);
+    std::vector<TextSpot> out;
+    for (size_t i : visible) {
+        const SeenItem& t = seen[i];
         TextSpot spot;
         spot.m_pObject = t.m_pObject;
         spot.m_strPath = t.m_pObject->Path();
         spot.m_strText = t.m_strText;
-        spot.m_vCentre = c;
+        spot.m_vCentre = t.m_vCentre;
         spot.m_bFits = TextFits(t, spot.m_strFault);
         out.push_back(std::move(spot));
     }
+    return out;
+}
+
+std::vector<GameObject*> EventSystem::VisibleTextHolders() {
+    std::vector<SeenItem> seen;
+    std::vector<size_t> visible;
+    CollectVisibleTexts(true, seen, visible);
+    std::vector<GameObject*> out;
+    for (size_t i : visible)
+        if (GameObject* g = seen[i].m_pObject; g && g->GetComponent<RectTransform>()) out.push_back(g);
     return out;
 }
 

@@ -85,6 +85,9 @@ private:
     Vec3 m_vLocalPosition{};
     Vec3 m_vLocalScale{1, 1, 1};
     float m_fLocalEulerZ = 0;
+    // The cosine and sine of the last local rotation worked out (the world
+    // matrix is made from its parents' again and again while they stand still).
+    mutable float m_fTrigDegrees = 0, m_fCos = 1, m_fSin = 0;
     bool m_bUiRelevant = false;
     void Changed();
     friend class GameObject;

@@ -363,6 +363,10 @@ public:
     // picture or colour drawn after it. World texts come first, then the
     // canvases in draw order, then tree order.
     static std::vector<TextSpot> VisibleTexts();
+    // The objects of those texts that hold a rect transform, in the same
+    // order, without their paths, strings and fit checks (what may be in
+    // the way of something placed on the interface).
+    static std::vector<GameObject*> VisibleTextHolders();
     // Every raycast target under the point, top-most first.
     static std::vector<UIHit> RaycastAll(Vec2 screen);
     // RaycastAll at the current pointer, shared by the routing and by callers
