@@ -87,17 +87,22 @@ namespace {
 constexpr int kTile = 16;                 // damage is tracked in tiles of this many pixels
 constexpr double kFullShare = 0.55;       // more damage than this share of the canvas: one whole repaint
 constexpr int64_t kMaxScaledPixels = 4LL * 1080 * 1920;  // larger scaled copies are not cached
-constexpr int64_t kScaledCacheBytes = 16LL << 20;        // scaled copies kept beyond the frames that use them
+constexpr int64_t kScaledCacheBytes = 8LL << 20;         // scaled copies kept beyond the frames that use them
 constexpr uint64_t kScaledKeepFrames = 30;
 // What the drawing path keeps of pictures no frame drew lately. Rendered
-// texts and pictures a frame used within the last kRecentFrames stay; older
-// ones go first when their kind's budget is exceeded, and every one not
-// drawn for kIdleFrames goes (a closed screen's pictures and texts).
-constexpr int64_t kTextCacheBytes = 12LL << 20;
-constexpr int64_t kPictureCacheBytes = 40LL << 20;
-constexpr uint64_t kRecentFrames = 120;
+// texts and pictures a frame used within the last kRecentFrames stay (the
+// frames of an animation, a blinking badge); older ones go first when their
+// kind's budget is exceeded, and every one not drawn for kIdleFrames goes (a
+// closed screen's pictures and texts). The recent frames are kept short: a
+// screen opened right after another would otherwise hold both screens'
+// pictures at once.
+constexpr int64_t kTextCacheBytes = 8LL << 20;
+constexpr int64_t kPictureCacheBytes = 28LL << 20;
+constexpr uint64_t kRecentFrames = 30;
 constexpr uint64_t kIdleFrames = 1800;
 constexpr uint64_t kTrimEveryFrames = 30;
+constexpr int64_t kTrimAfterBytes = 1LL << 20;
+constexpr uint64_t kFontIdleFrames = 600;  // font sizes no text used for this long are closed
 
 SDL_Color ToSdl(Color c) {
     auto f = [](float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -733,6 +738,7 @@ public:
         }
         Image* img = Adopt(LoadImage(s.m_strFile, grey));
         if (img) img->m_nUsed = m_nFrame;
+        if (img) m_nGrownBytes += PictureBytes(img);
         if (!img) Log::Error("Image load failed: " + s.m_strFile);
         m_dicTextures[key] = img;
         return img;
@@ -800,11 +806,28 @@ public:
         m_cur.m_lstCmds.push_back(c);
     }
 
+    // Whether a command within the pixel box could touch a pixel: what
+    // Record keeps. Drawing calls ask first, so that nothing is loaded,
+    // rendered or scaled for what lies outside the canvas or the clip (the
+    // rows of a long list scrolled out of its mask).
+    bool Reaches(SDL_Rect box) const {
+        box = Meet(box, {0, 0, Screen::Width(), Screen::Height()});
+        if (m_bClip) box = Meet(box, m_clip);
+        return box.w > 0 && box.h > 0;
+    }
+    // The same for whatever lies within the float bounds widened by pad
+    // pixels on every side.
+    bool Reaches(float x0, float y0, float x1, float y1, float pad) const {
+        return Reaches(BoxOf(std::min(x0, x1) - pad, std::min(y0, y1) - pad, std::max(x0, x1) + pad, std::max(y0, y1) + pad));
+    }
+
     void RecordCopy(Image* img, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, SDL_RendererFlip flip) {
         if (!img || color.a == 0) return;
         if (!(std::fabs(dst.x) < 1e7f && std::fabs(dst.y) < 1e7f && dst.w < 1e7f && dst.h < 1e7f)) return;
         int ix = (int)dst.x, iy = (int)dst.y, iw = (int)dst.w, ih = (int)dst.h;
         if (iw <= 0 || ih <= 0) return;
+        // Both boxes the command may get (cached copy or drawn by SDL).
+        if (!Reaches({ix - 1, iy - 1, iw + 2, ih + 2}) && !Reaches(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 0)) return;
         DrawCmd c;
         c.m_eKind = DrawCmd::Kind::Copy;
         c.m_color = color;
@@ -950,6 +973,13 @@ public:
 
     void DrawSprite(const Sprite& s, const Quad& q, Color tint, bool grey, Vec2 uvMin, Vec2 uvMax) override {
         if (tint.a <= 0.001f) return;
+        {
+            // A placeholder's frame lines reach a pixel or two beyond the quad.
+            const float h = (float)Screen::Height();
+            const float x0 = std::min({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x}), x1 = std::max({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
+            const float y0 = std::min({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y}), y1 = std::max({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+            if (!Reaches(x0, h - y1, x1, h - y0, 4)) return;
+        }
         if (!s.IsPlaceholder()) {
             if (Image* t = Texture(s, grey)) {
                 Geometry(t, q, tint, uvMin, uvMax);
@@ -1040,14 +1070,26 @@ public:
                  (int)p.m_eAlignment % 3, p.m_fLineSpacing, p.m_color.r, p.m_color.g, p.m_color.b);
         std::string key = p.m_strText + buf;
         ++m_nTextFrame;
+        const int texW = (int)std::ceil(l.m_fWidth) + 2, texH = (int)std::ceil(l.m_fHeight) + 2;
+        {
+            // Where the text and its shadows and outlines would go: a text
+            // wholly outside the canvas or the clip is not rendered.
+            Vec2 at = TextEngine::BlockOrigin(p, l);
+            int col = (int)p.m_eAlignment % 3;
+            float x = col == 0 ? p.m_rect.x : col == 1 ? p.m_rect.x + (p.m_rect.w - l.m_fWidth) * 0.5f : p.m_rect.x + p.m_rect.w - l.m_fWidth;
+            float y = (float)Screen::Height() - at.y, pad = 0;
+            for (const TextEffect& e : p.m_lstEffects) pad = std::max({pad, std::fabs(e.m_vDistance.x), std::fabs(e.m_vDistance.y)});
+            if (!Reaches(x, y, x + (float)texW, y + (float)texH, pad + 2)) return;
+        }
         auto it = m_dicText.find(key);
         if (it == m_dicText.end()) {
             TextTex tt;
-            tt.m_nW = (int)std::ceil(l.m_fWidth) + 2;
-            tt.m_nH = (int)std::ceil(l.m_fHeight) + 2;
+            tt.m_nW = texW;
+            tt.m_nH = texH;
             if (tt.m_nW > 8192 || tt.m_nH > 8192) return;
             tt.m_pColor = ComposeText(l, p, false, tt.m_nW, tt.m_nH);
             it = m_dicText.emplace(key, tt).first;
+            m_nGrownBytes += it->second.Bytes();
         }
         TextTex& tt = it->second;
         tt.m_nUsed = m_nTextFrame;
@@ -1089,7 +1131,10 @@ public:
     // compared with the next frame's); a picture that failed to load stays
     // (as none), so its error is logged once.
     void TrimCaches() {
-        if (m_nFrame % kTrimEveryFrames != 0) return;
+        // A frame that loaded or rendered a megabyte or more is looked at at
+        // once: a heavy screen's first frame can bring tens of megabytes.
+        if (m_nFrame % kTrimEveryFrames != 0 && m_nGrownBytes < kTrimAfterBytes) return;
+        m_nGrownBytes = 0;
         bool dropped = false;
         auto trim = [&](auto& dict, auto frameOf, auto bytesOf, auto drop, int64_t budget) {
             int64_t total = 0;
@@ -1124,6 +1169,8 @@ public:
                 m_dicTextures.erase(it);
             },
             kPictureCacheBytes);
+        if (m_nFrame % kTrimEveryFrames == 0 && TextEngine::CloseIdleFonts(kFontIdleFrames / kTrimEveryFrames) > 0)
+            dropped = true;
         if (dropped) m_bReturnMemory = true;
     }
 
@@ -1641,7 +1688,14 @@ public:
     }
 
     void InvalidateAll() override { m_bInvalid = true; }
-    DrawStats LastDrawStats() const override { return m_stats; }
+    DrawStats LastDrawStats() const override {
+        DrawStats s = m_stats;
+        for (const auto& [key, t] : m_dicText) s.m_nHeldBytes += t.Bytes();
+        for (const auto& [key, img] : m_dicTextures)
+            if (img) s.m_nHeldBytes += PictureBytes(img);
+        s.m_nHeldBytes += m_nScaledBytes;
+        return s;
+    }
 
     bool ReadPixels(std::vector<uint32_t>& out) const override {
         if (!m_pCanvas) return false;
@@ -1672,6 +1726,7 @@ private:
     int64_t m_nScaledBytes = 0;
     uint64_t m_nFrame = 0;
     bool m_bReturnMemory = false;
+    int64_t m_nGrownBytes = 0;  // pictures loaded and texts rendered since the last trim
     // This frame's and the previous frame's commands.
     FrameList m_cur, m_prev;
     SDL_Color m_bg{0, 0, 0, 255}, m_prevBg{0, 0, 0, 255};

@@ -64,7 +64,14 @@ struct LayoutCache {
 struct FontState {
     bool m_bInit = false, m_bTtf = false;
     std::string m_aFile[4];  // latin, latin bold, cjk, cjk bold ("" = missing)
-    std::map<std::tuple<int, int, bool>, TTF_Font*> m_dicFonts;
+    // Every size a text was laid out or drawn at, with the round of
+    // CloseIdleFonts that last saw it used.
+    struct OpenFont {
+        TTF_Font* m_pFont = nullptr;
+        uint64_t m_nRound = 0;
+    };
+    std::map<std::tuple<int, int, bool>, OpenFont> m_dicFonts;
+    uint64_t m_nFontRound = 0;
     LayoutCache m_dicLayouts;
     LayoutCache m_dicFits;  // LayoutInRect with fitting
     std::set<std::string> m_setLogged;
@@ -228,7 +235,10 @@ void* TextEngine::Font(int index, int size, bool bold) {
     size = std::clamp(size, 1, 400);
     auto key = std::make_tuple(index, size, bold);
     auto it = s.m_dicFonts.find(key);
-    if (it != s.m_dicFonts.end()) return it->second;
+    if (it != s.m_dicFonts.end()) {
+        it->second.m_nRound = s.m_nFontRound;
+        return it->second.m_pFont;
+    }
     int slot = index * 2 + (bold ? 1 : 0);
     std::string file = s.m_aFile[slot];
     bool synthBold = false;
@@ -245,7 +255,7 @@ void* TextEngine::Font(int index, int size, bool bold) {
         if (!f && s.m_setLogged.insert(file).second) Log::Error("Font open failed: " + file + " " + TTF_GetError());
         if (f && synthBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     }
-    s.m_dicFonts[key] = f;
+    s.m_dicFonts[key] = {f, s.m_nFontRound};
     return f;
 }
 
@@ -631,10 +641,27 @@ float TextEngine::LineOffsetX(const TextDrawParams& p, const TextLayout& l, cons
     return p.m_rect.w - line.m_fWidth;
 }
 
+int TextEngine::CloseIdleFonts(int rounds) {
+    FontState& s = F();
+    ++s.m_nFontRound;
+    int closed = 0;
+    for (auto it = s.m_dicFonts.begin(); it != s.m_dicFonts.end();) {
+        // A size that failed to open stays (as none): its error is logged once.
+        if (it->second.m_pFont && it->second.m_nRound + (uint64_t)std::max(rounds, 1) < s.m_nFontRound) {
+            TTF_CloseFont(it->second.m_pFont);
+            it = s.m_dicFonts.erase(it);
+            ++closed;
+        } else {
+            ++it;
+        }
+    }
+    return closed;
+}
+
 void TextEngine::Clear() {
     FontState& s = F();
     for (auto& [k, f] : s.m_dicFonts)
-        if (f) TTF_CloseFont(f);
+        if (f.m_pFont) TTF_CloseFont(f.m_pFont);
     s.m_dicFonts.clear();
     s.m_dicLayouts.Clear();
     s.m_dicFits.Clear();

@@ -37,12 +37,14 @@ struct TextDrawParams;  // defined by the UI toolkit
 
 // What the last EndFrame drew: the commands recorded, how many rects were
 // redrawn and how many canvas pixels they cover (0 when nothing changed),
-// and whether it was a whole repaint.
+// and whether it was a whole repaint; and the bytes of the pictures,
+// rendered texts and scaled copies the backend holds after it.
 struct DrawStats {
     int m_nCommands = 0;
     int m_nRects = 0;
     int64_t m_nPixels = 0;
     bool m_bFull = false;
+    int64_t m_nHeldBytes = 0;
 };
 
 class IRenderBackend {

@@ -94,6 +94,12 @@ public:
     static bool FontsAvailable();
     // Opaque font handle (TTF_Font*) for a font index, size and weight; null when missing.
     static void* Font(int index, int size, bool bold);
+    // Starts a new round and closes the font sizes not used in the last
+    // `rounds` rounds (a size opened for one step of a tweened scale keeps
+    // its glyph cache, a few hundred kilobytes, until closed); returns how
+    // many were closed. A closed size opens again on its next use. Handles
+    // from Font are not kept across a call.
+    static int CloseIdleFonts(int rounds);
     static void Clear();
 };
 
