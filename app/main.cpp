@@ -328,5 +328,18 @@ int main(int argc, char** argv) {
         }
     }
     eng.Shutdown();
+#if !defined(__SANITIZE_ADDRESS__)
+    // Everything that writes has finished above (the quit save and its
+    // background writer, the report, the logs, the screenshot): the process
+    // ends here without running the destructors of the tables and caches in
+    // static storage, whose memory the system takes back at once; freeing it
+    // piece by piece was a twentieth of the start's CPU time. (Sanitizer
+    // builds end normally, so the leak check runs.)
+    engine::Log::Flush();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(rc);
+#endif
     return rc;
 }

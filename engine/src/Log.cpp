@@ -44,6 +44,13 @@ spdlog::level::level_enum ToSpd(LogLevel l) {
 
 }  // namespace
 
+void Log::Flush() {
+    LogState& s = State();
+    std::lock_guard<std::mutex> lock(s.m_mutex);
+    if (s.m_pConsole) s.m_pConsole->flush();
+    if (s.m_pFile) s.m_pFile->flush();
+}
+
 void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }

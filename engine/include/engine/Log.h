@@ -28,6 +28,8 @@ public:
     static void SetConsoleEnabled(bool enabled);
     // Optional log file (appended); empty path closes it.
     static void SetFile(const std::string& path);
+    // Hands every line written so far to the console and the file.
+    static void Flush();
 };
 
 // While alive, records every log line. Nested captures all see every line.
