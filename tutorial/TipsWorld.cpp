@@ -86,6 +86,7 @@ public:
         std::vector<MapTrack> out;
         world::MapManager* m = Map();
         if (!m) return out;
+        out.reserve(m->GetTrackDic().size());
         for (const auto& [id, t] : m->GetTrackDic()) {
             if (!t) continue;
             MapTrack mt;
@@ -104,6 +105,7 @@ public:
         std::vector<MapPlanet> out;
         world::MapManager* m = Map();
         if (!m) return out;
+        out.reserve(m->GetPlanetDic().size());
         for (const auto& [id, p] : m->GetPlanetDic()) {
             if (!p) continue;
             out.push_back({id, p->IsUnlocked(), p->CheckIfAllDistrictsUnlocked(), p->GetUnlockCoinCost()});
@@ -149,6 +151,7 @@ public:
         std::vector<ShopEntry> out;
         field::VuvArIru* shop = field::VuvArIru::GetInstance();
         if (!shop) return out;
+        out.reserve(shop->GetInfoList().size());
         for (const auto& e : shop->GetInfoList())
             out.push_back({e.nLevel, e.dPrice, static_cast<int>(e.eCostType), static_cast<int>(e.eStatus)});
         return out;

@@ -89,13 +89,21 @@ bool CanPrestige(int trackId, int planetId) {
 
 bool EnoughPrestigeMoney() {
     for (const auto& [pid, planet] : core::Configures::planet) {
+        // The planet's coins, read once for its tracks (nothing moves meanwhile).
+        bool haveCoins = false;
+        double coins = 0;
         for (int trackId : planet.trackId) {
             if (!core::Configures::track.Find(trackId)) return false;
             bool unlocked = false;
             int level = 0, prestige = 0;
             if (!W().Track(trackId, unlocked, level, prestige)) return false;
             if (prestige + 1 > W().MaxPrestigeTimes(trackId)) continue;
-            if (W().PrestigeCost(trackId, prestige + 1) <= W().Coins(pid)) return true;
+            const double cost = W().PrestigeCost(trackId, prestige + 1);
+            if (!haveCoins) {
+                coins = W().Coins(pid);
+                haveCoins = true;
+            }
+            if (cost <= coins) return true;
         }
     }
     return false;

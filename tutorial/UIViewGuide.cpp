@@ -255,10 +255,11 @@ void UIViewGuide::Arrows() {
     }
     auto firstActive = [record](const std::string& name) -> core::TriggerTipsStepInfo* {
         if (!record) return nullptr;
+        // Few tips are active: their rows are the only ones looked up.
         for (auto& [id, state] : record->GetSteps())
-            if (const core::TriggerTipsCfg* row = state.GetConfigure();
-                row && row->functionBtn == name && state.GetActivated())
-                return &state;
+            if (state.GetActivated())
+                if (const core::TriggerTipsCfg* row = state.GetConfigure(); row && row->functionBtn == name)
+                    return &state;
         return nullptr;
     };
     for (const auto& [name, ref] : _guideViews) {
