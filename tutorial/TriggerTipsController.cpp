@@ -516,7 +516,11 @@ bool TriggerTipsController::CheckListOnPath(const std::vector<int>& ids, TipPath
 bool TriggerTipsController::CheckConditionOnPath(const core::TriggerTipsCfg& row, TipPath& path) {
     // Counts are read without creating a state: a tip never followed has none.
     const core::TriggerTipsInfo* record = Record();
-    const core::TriggerTipsStepInfo* state = record ? record->FindStep(row.id) : nullptr;
+    const core::TriggerTipsStepInfo* state = nullptr;
+    if (m_memo.m_bOn && m_memo.m_pRowState && m_memo.m_nRowId == row.id && record)
+        state = m_memo.m_pRowState;
+    else
+        state = record ? record->FindStep(row.id) : nullptr;
     int perGame = state ? state->GetCurGameCount() : 0;
     int total = state ? state->GetCount() : 0;
     int64_t last = state ? state->GetLastTimestamp() : 0;
@@ -578,6 +582,7 @@ void TriggerTipsController::Check() {
         }
         ~MemoScope() {
             m.m_bOn = m.m_bTips = m.m_bHaveNow = m.m_bHaveShop = false;
+            m.m_pRowState = nullptr;
             m.m_lstShop.clear();
             m.m_lstPredicates.clear();
             m.m_lstTips.clear();
@@ -590,7 +595,11 @@ void TriggerTipsController::Check() {
     std::vector<std::pair<int, int>> best;  // group -> best sort
     for (const auto& [id, row] : core::Configures::triggerTips) {
         core::TriggerTipsStepInfo& state = record->GetStep(id);
-        if (!CheckCondition(row)) continue;
+        m_memo.m_nRowId = id;
+        m_memo.m_pRowState = &state;
+        const bool holds = CheckCondition(row);
+        m_memo.m_pRowState = nullptr;
+        if (!holds) continue;
         passing.emplace_back(&state, &row);
         bool found = false;
         for (auto& [g, s] : best)

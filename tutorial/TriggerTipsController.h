@@ -79,6 +79,9 @@ private:
         std::vector<std::pair<int, bool>> m_lstTips;              // tip id -> whole condition
         bool m_bHaveNow = false;
         int64_t m_nNow = 0;  // the clock, read once
+        // The state of the row Check is evaluating, found as it made sure of it.
+        int m_nRowId = 0;
+        const core::TriggerTipsStepInfo* m_pRowState = nullptr;
         bool m_bHaveShop = false;
         std::vector<TipsWorld::ShopEntry> m_lstShop;  // the shop's entries, read once
     };

@@ -238,8 +238,11 @@ bool Runtime::PassSetsMatchScan() {
 // just before it runs, and one switched on during the pass runs in it when
 // its place comes after the one running. The set is kept exact as
 // behaviours change, so after a change the walk finds its place again.
-void Runtime::RunPass(int pass, void (*f)(Behaviour*)) {
-    RuntimeState& s = S();
+namespace {
+// The walk itself, with the pass's method called directly (no call through a
+// pointer per behaviour).
+template <class F>
+void RunPassWith(RuntimeState& s, int pass, F f) {
     PassSet& set = s.m_pass[pass];
     const size_t n = s.m_lstBehaviours.size();
     size_t pos = 0;
@@ -262,10 +265,13 @@ void Runtime::RunPass(int pass, void (*f)(Behaviour*)) {
         f(b);
     }
 }
+}  // namespace
 
-void Runtime::RunFixedUpdate() { RunPass(kFixedPass, [](Behaviour* b) { b->FixedUpdate(); }); }
-void Runtime::RunUpdate() { RunPass(kUpdatePass, [](Behaviour* b) { b->Update(); }); }
-void Runtime::RunLateUpdate() { RunPass(kLatePass, [](Behaviour* b) { b->LateUpdate(); }); }
+void Runtime::RunPass(int pass, void (*f)(Behaviour*)) { RunPassWith(S(), pass, f); }
+
+void Runtime::RunFixedUpdate() { RunPassWith(S(), kFixedPass, [](Behaviour* b) { b->FixedUpdate(); }); }
+void Runtime::RunUpdate() { RunPassWith(S(), kUpdatePass, [](Behaviour* b) { b->Update(); }); }
+void Runtime::RunLateUpdate() { RunPassWith(S(), kLatePass, [](Behaviour* b) { b->LateUpdate(); }); }
 
 void Runtime::BroadcastPause(bool paused) {
     RuntimeState& s = S();
