@@ -59,7 +59,7 @@ void Behaviour::LateUpdate() { Runtime::LeavePass(this, kLatePass); }
 
 void Behaviour::SetEnabled(bool enabled) {
     if (m_bEnabled == enabled) return;
-    GameObject::NoteUiChange();
+    GameObject::NoteUiChange(m_pGameObject);
     m_bEnabled = enabled;
     Runtime::OnEnabledChanged(this);
 }
@@ -294,7 +294,7 @@ void Runtime::BroadcastQuit() {
 void Runtime::QueueDestroy(GameObject* go) { S().m_lstDestroy.push_back(go); }
 
 void Runtime::TearDown(GameObject* go) {
-    GameObject::NoteUiChange();
+    GameObject::NoteUiChange(go);
     go->m_bPendingDestroy = true;
     for (auto& c : go->m_lstComponents) {
         if (c->m_bDestroyed) continue;

@@ -13,13 +13,23 @@ namespace engine {
 namespace {
 uint64_t g_nNextObjectId = 1;
 uint64_t g_nUiChanges = 0;
-uint64_t g_nUiMoves = 0;  // the part of g_nUiChanges that moves of interface objects made
+uint64_t g_nCanvasTreeChanges = 0;
 uint64_t g_nLayoutChanges = 0;
+
+// A change of the tree at `g` (made, destroyed, (de)activated, moved between
+// scenes, components or their enabling): it concerns the canvases only when
+// `g` is on the way to one (marked as interface, as every ancestor of a
+// canvas is).
+void NoteTree(const GameObject* g) {
+    ++g_nUiChanges;
+    if (!g || g->GetTransform().IsUiRelevant()) ++g_nCanvasTreeChanges;
+}
 }
 
 uint64_t GameObject::UiChangeCount() { return g_nUiChanges; }
-uint64_t GameObject::TreeChangeCount() { return g_nUiChanges - g_nUiMoves; }
-void GameObject::NoteUiChange() { ++g_nUiChanges; }
+uint64_t GameObject::CanvasTreeChangeCount() { return g_nCanvasTreeChanges; }
+void GameObject::NoteUiChange(const GameObject* at) { NoteTree(at); }
+void GameObject::NoteUiChange() { NoteTree(nullptr); }
 uint64_t GameObject::LayoutChangeCount() { return g_nLayoutChanges; }
 void GameObject::NoteLayoutChange() { ++g_nLayoutChanges; }
 
@@ -102,10 +112,7 @@ Transform::Affine Transform::WorldMatrix() const {
 }
 
 void Transform::Changed() {
-    if (m_bUiRelevant) {
-        ++g_nUiChanges;
-        ++g_nUiMoves;
-    }
+    if (m_bUiRelevant) ++g_nUiChanges;
     if (m_fnOnChanged) m_fnOnChanged();
 }
 
@@ -209,7 +216,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 void GameObject::Destroy(GameObject* go) {
     if (!go || go->m_bPendingDestroy) return;
-    ++g_nUiChanges;
+    NoteTree(go);
     if (go->m_nLayoutRoles) ++g_nLayoutChanges;
     go->MarkDestroyRecursive();
     Runtime::QueueDestroy(go);
@@ -217,7 +224,7 @@ void GameObject::Destroy(GameObject* go) {
 
 void GameObject::DestroyImmediate(GameObject* go) {
     if (!go) return;
-    ++g_nUiChanges;
+    NoteTree(go);
     if (go->m_nLayoutRoles) ++g_nLayoutChanges;
     Runtime::TearDown(go);
     if (go->m_pParent) {
@@ -254,7 +261,7 @@ bool GameObject::SurvivesSceneLoad() const {
 }
 
 void GameObject::SetSceneRecursive(Scene* s) {
-    ++g_nUiChanges;
+    NoteTree(this);
     m_pScene = s;
     for (auto& c : m_lstChildren) c->SetSceneRecursive(s);
 }
@@ -268,7 +275,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::SetActive(bool active) {
     if (m_bActiveSelf == active) return;
-    ++g_nUiChanges;
+    NoteTree(this);
     if (m_nLayoutRoles) ++g_nLayoutChanges;
     bool was = ActiveInHierarchy();
     m_bActiveSelf = active;
@@ -375,7 +382,7 @@ void GameObject::SetSiblingIndex(int index) {
     int cur = SiblingIndex();
     index = std::clamp(index, 0, (int)list->size() - 1);
     if (cur == index) return;
-    ++g_nUiChanges;
+    NoteTree(this);
     if (m_nLayoutRoles) ++g_nLayoutChanges;
     std::unique_ptr<GameObject> owned = std::move((*list)[(size_t)cur]);
     list->erase(list->begin() + cur);
@@ -478,7 +485,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t typeInde
     Component* raw = c.get();
     raw->m_pGameObject = this;
     raw->m_nTypeIndex = typeIndex != Component::kNoTypeIndex ? typeIndex : detail::ComponentTypeIndex(typeid(*raw));
-    ++g_nUiChanges;
+    NoteTree(this);
     if (m_nLayoutRoles) ++g_nLayoutChanges;
     if (m_nFamiliesGen == FamilyRegistry().m_nGen) m_nFamilies |= FamiliesOf(*raw);
     m_lstComponents.push_back(std::move(c));
@@ -487,7 +494,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t typeInde
 
 void GameObject::RemoveComponent(Component* c) {
     if (!c || c->m_pGameObject != this || c->m_bDestroyed) return;
-    ++g_nUiChanges;
+    NoteTree(this);
     if (m_nLayoutRoles) ++g_nLayoutChanges;
     c->OnDetach();
     c->m_bDestroyed = true;

@@ -83,11 +83,11 @@ bool ReachableRootCanvas(Canvas* c, const Scene* active, const Scene* persistent
 
 // Root canvases of the loaded scenes, in draw order (camera canvases first,
 // then overlays; each by sorting layer, order and creation). The list is
-// found again only when it can have changed: the objects' tree (creation,
-// destruction, activation, parents, order, scenes, components and their
-// enabling: GameObject::TreeChangeCount), the registry of canvases, the
-// loaded scenes, or the sorting fields of a listed canvas (public fields,
-// compared each call).
+// found again only when it can have changed: the objects on the way to a
+// canvas (destruction, activation, parents, order, scenes, components and
+// their enabling: GameObject::CanvasTreeChangeCount), the registry of
+// canvases, the loaded scenes, or the sorting fields of a listed canvas
+// (public fields, compared each call).
 struct RootCanvasMemo {
     bool m_bValid = false;
     uint64_t m_nTree = 0, m_nRegistry = 0;
@@ -118,7 +118,7 @@ const std::vector<Canvas*>& RootCanvasList() {
     RootCanvasMemo& m = RootMemo();
     const Scene* active = SceneManager::ActiveScene();
     const Scene* persistent = &SceneManager::PersistentScene();
-    if (m.m_bValid && m.m_nTree == GameObject::TreeChangeCount() && m.m_nRegistry == g_nCanvasRegistryChanges &&
+    if (m.m_bValid && m.m_nTree == GameObject::CanvasTreeChangeCount() && m.m_nRegistry == g_nCanvasRegistryChanges &&
         m.m_nInitCount == Engine::Get().InitCount() && m.m_pActive == active && m.m_pPersistent == persistent) {
         bool same = true;
         for (size_t i = 0; i < m.m_lstRoots.size() && same; ++i) same = SortKeyOf(m.m_lstRoots[i]) == m.m_lstKeys[i];
@@ -136,7 +136,7 @@ const std::vector<Canvas*>& RootCanvasList() {
     m.m_lstKeys.clear();
     for (Canvas* c : out) m.m_lstKeys.push_back(SortKeyOf(c));
     m.m_bValid = true;
-    m.m_nTree = GameObject::TreeChangeCount();
+    m.m_nTree = GameObject::CanvasTreeChangeCount();
     m.m_nRegistry = g_nCanvasRegistryChanges;
     m.m_nInitCount = Engine::Get().InitCount();
     m.m_pActive = active;

@@ -4,6 +4,8 @@
 // changed.
 #include "UiTestBase.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -191,6 +193,59 @@ TEST_F(UiShortcuts, RootCanvasesArePlacedWithoutAnyPointerEvent) {
     EXPECT_NEAR(rt->ScreenRect().w, 1080, 0.01f);
     EXPECT_NEAR(rt->ScreenRect().h, 1920, 0.01f);
     EXPECT_NEAR(rt->ScreenRect().x, 0, 0.01f);
+}
+
+// The root canvases are listed again whenever what decides the list changed,
+// however the change was made: each hit test answers as a fresh walk would.
+TEST_F(UiShortcuts, TheRootCanvasListFollowsEveryChangeOfTheCanvases) {
+    Panel("Back", m_pCanvas, {0, 0}, {300, 300});
+    GameObject* front = UIFactory::CreateCanvas("Front", 5);
+    Panel("FrontPanel", front, {0, 0}, {300, 300});
+    auto top = [] {
+        std::vector<UIHit> hits = EventSystem::RaycastAll({540, 960});
+        return hits.empty() ? std::string() : hits.front().m_pObject->Name();
+    };
+    Frames();
+    ASSERT_EQ(top(), "FrontPanel");
+    Canvas* c = front->GetComponent<Canvas>();
+    GameObject* late = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* top;
+    };
+    const Step steps[] = {
+        {"canvas disabled", [&] { c->SetEnabled(false); }, "Back"},
+        {"canvas enabled", [&] { c->SetEnabled(true); }, "FrontPanel"},
+        {"object hidden", [&] { front->SetActive(false); }, "Back"},
+        {"object shown", [&] { front->SetActive(true); }, "FrontPanel"},
+        {"order lowered", [&] { c->m_nSortingOrder = -1; }, "Back"},
+        {"order raised", [&] { c->m_nSortingOrder = 5; }, "FrontPanel"},
+        {"layer lowered", [&] { c->m_nSortingLayer = -1; }, "Back"},
+        {"layer back", [&] { c->m_nSortingLayer = 0; }, "FrontPanel"},
+        // Nested first under the other canvas it draws with it, under its panel.
+        {"nested",
+         [&] {
+             front->SetParent(m_pCanvas, true);
+             front->SetSiblingIndex(0);
+         },
+         "Back"},
+        {"a root again", [&] { front->SetParent(nullptr, true); }, "FrontPanel"},
+        {"a new canvas",
+         [&] {
+             late = UIFactory::CreateCanvas("Late", 9);
+             Panel("LatePanel", late, {0, 0}, {300, 300});
+         },
+         "LatePanel"},
+        {"destroyed", [&] { GameObject::Destroy(late); }, "FrontPanel"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(top(), s.top);
+        Frames();
+        EXPECT_EQ(top(), s.top);
+    }
 }
 
 // A hit kept for a still pointer never outlives its object.

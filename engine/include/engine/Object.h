@@ -304,10 +304,15 @@ public:
     // skips its hit test while neither this nor the pointer changed.
     static uint64_t UiChangeCount();
     static void NoteUiChange();
-    // The same changes without the moves: rises only when objects are
-    // created, destroyed, (de)activated, re-parented, re-ordered or moved
-    // between scenes, or components are added, removed, enabled or disabled.
-    static uint64_t TreeChangeCount();
+    // A change of the tree at `at` (a behaviour enabled or disabled, an
+    // object torn down); null when it may concern any object.
+    static void NoteUiChange(const GameObject* at);
+    // Rises when an object on the way to a canvas (marked as interface) is
+    // destroyed, (de)activated, re-parented, re-ordered or moved between
+    // scenes, or gets, loses, enables or disables a component: what decides
+    // which canvases are root canvases of the loaded scenes. Moves, and
+    // changes elsewhere in the tree, leave it alone.
+    static uint64_t CanvasTreeChangeCount();
 
     // Rises with every change the layout pass reads of the objects it lays
     // out: rects of objects holding a layout group or content size fitter
