@@ -3,8 +3,12 @@
 // the main scene (every table and text parsed, the save read and decrypted,
 // the model built) to its first game ticks in the main scene (0.2 s of game
 // time: 12 frames, the main scene running from the 11th), then quit with the
-// quit save and the process's exit; against `python3 -c` loading the same
-// table and text files of the asset folder with json.load. One untimed run
+// quit save and the process's exit; against the Python interpreter loading
+// the same table and text files of the asset folder with json.load. The
+// interpreter is the one `python3` on the PATH names (`sys.executable`),
+// started directly: a version manager's `python3` on the PATH is often a
+// shell script that finds the interpreter first, which would time the
+// script's processes as well as Python's. One untimed run
 // with a report first checks that the run reaches the main scene with the
 // model loaded from the save. Each iteration runs both, one after the other,
 // so machine load hits both alike; the counters are the ratios python / game
@@ -22,6 +26,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,9 +68,23 @@ ProcessCost RunProcess(const std::vector<std::string>& argv) {
     return c;
 }
 
+// The interpreter `python3` on the PATH runs, as a full path; "python3" when
+// it cannot be asked.
+std::string PythonInterpreter() {
+    std::string out;
+    if (FILE* f = ::popen("python3 -c 'import sys; print(sys.executable)' 2>/dev/null", "r")) {
+        char buf[4096];
+        while (std::fgets(buf, sizeof buf, f)) out += buf;
+        ::pclose(f);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out.empty() || ::access(out.c_str(), X_OK) != 0 ? std::string("python3") : out;
+}
+
 void BM_StartupProcessBesidePython(benchmark::State& state) {
-    char pattern[] = "/tmp/loopline_bench_process_XXXXXX";
-    const char* made = ::mkdtemp(pattern);
+    const char* tmp = ::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/loopline_bench_process_XXXXXX";
+    const char* made = ::mkdtemp(pattern.data());
     if (!made) {
         state.SkipWithError("no temporary folder");
         return;
@@ -101,13 +120,15 @@ void BM_StartupProcessBesidePython(benchmark::State& state) {
                                 .c_str());
         return;
     }
-    state.SetLabel(std::string(returning ? "returning" : "new") + " player's save, to frame " +
-                   std::to_string(report.value("frames", 0)) + " in " + scene + ", model from the " + source);
     const std::string script =
         "import glob, json, sys\n"
         "for f in sorted(glob.glob(sys.argv[1] + '/Config/*.json') + glob.glob(sys.argv[1] + '/info/*.json')):\n"
         "    with open(f, encoding='utf-8-sig') as h: json.load(h)\n";
-    const std::vector<std::string> python = {"python3", "-c", script, assets};
+    const std::string interpreter = PythonInterpreter();
+    state.SetLabel(std::string(returning ? "returning" : "new") + " player's save, to frame " +
+                   std::to_string(report.value("frames", 0)) + " in " + scene + ", model from the " + source +
+                   "; " + interpreter);
+    const std::vector<std::string> python = {interpreter, "-c", script, assets};
     double gameCpu = 0, gameWall = 0, pyCpu = 0, pyWall = 0;
     for (auto _ : state) {
         ProcessCost g = RunProcess(game);
