@@ -621,8 +621,19 @@ void Canvas::OnAttach() {
 
 void Canvas::Awake() { EventSystem::Ensure(); }
 
+// The first live scaler on the object: components are appended, so the one
+// found stays the first for as long as it lives.
+CanvasScaler* Canvas::Scaler() const {
+    GameObject* owner = Owner();
+    if (!owner) return nullptr;
+    if (CanvasScaler* s = m_scaler.Get(); s && s->Owner() == owner) return s;
+    CanvasScaler* s = owner->GetComponent<CanvasScaler>();
+    m_scaler = ObjectRef<CanvasScaler>(s);
+    return s;
+}
+
 float Canvas::ScaleFactor() const {
-    if (auto* s = Owner() ? Owner()->GetComponent<CanvasScaler>() : nullptr) return s->ScaleFactor();
+    if (auto* s = Scaler()) return s->ScaleFactor();
     return 1.0f;
 }
 
@@ -644,8 +655,12 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::PlaceRoot() {
-    auto* rt = Owner()->GetComponent<RectTransform>();
-    if (!rt) rt = Owner()->AddComponent<RectTransform>();
+    RectTransform* rt = m_rect.Get();
+    if (!rt || rt->Owner() != Owner()) {
+        rt = Owner()->GetComponent<RectTransform>();
+        if (!rt) rt = Owner()->AddComponent<RectTransform>();
+        m_rect = ObjectRef<RectTransform>(rt);
+    }
     float sf = ScaleFactor();
     if (!(sf > 0) || !std::isfinite(sf)) sf = 1;
     Vec2 size{Screen::Width() / sf, Screen::Height() / sf};

@@ -136,6 +136,33 @@ TEST_F(UiLayout, CanvasScalerMatchRule) {
     ExpectRect(Rt(a)->ScreenRect(), 540 + 100 - 100, 960 - 100, 200, 200);
 }
 
+// A canvas keeps the scaler it found: removing it, adding another later and
+// copying the canvas each give the factor of the scaler the object holds now.
+TEST_F(UiLayout, CanvasFollowsTheScalerItsObjectHolds) {
+    auto* canvas = m_pCanvas->GetComponent<Canvas>();
+    auto* scaler = m_pCanvas->GetComponent<CanvasScaler>();
+    scaler->m_vReferenceResolution = {540, 960};
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
+    GameObject* copy = m_pCanvas->Clone(nullptr, false);
+    copy->GetComponent<CanvasScaler>()->m_vReferenceResolution = {270, 480};
+    EXPECT_FLOAT_EQ(copy->GetComponent<Canvas>()->ScaleFactor(), 4);
+    canvas->UpdateRootRect();
+    copy->GetComponent<Canvas>()->UpdateRootRect();
+    EXPECT_FLOAT_EQ(Rt(copy)->Size().x, 270);
+    EXPECT_FLOAT_EQ(Rt(m_pCanvas)->Size().x, 540);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
+    m_pCanvas->RemoveComponent(scaler);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1);
+    canvas->UpdateRootRect();
+    EXPECT_FLOAT_EQ(Rt(m_pCanvas)->Size().x, 1080);
+    auto* other = m_pCanvas->AddComponent<CanvasScaler>();
+    other->m_vReferenceResolution = {2160, 3840};
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+    canvas->UpdateRootRect();
+    EXPECT_FLOAT_EQ(Rt(m_pCanvas)->Size().x, 2160);
+    GameObject::Destroy(copy);
+}
+
 TEST_F(UiLayout, VerticalLayoutWithFitterAndGrid) {
     GameObject* col = UIFactory::CreateRect("Col", m_pCanvas, {0, 0}, {300, 10}, {0.5f, 1}, {0.5f, 1});
     Rt(col)->SetPivot({0.5f, 1});

@@ -94,6 +94,8 @@ private:
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
+class CanvasScaler;
+
 class Canvas : public CloneableComponent<Canvas, Behaviour> {
 public:
     RenderMode m_eRenderMode = RenderMode::ScreenSpaceOverlay;
@@ -124,6 +126,11 @@ protected:
 private:
     void Unregister();
     uint64_t m_nSeq = 0;
+    // The scaler and rect transform found last (asked several times a frame):
+    // used while alive and on this object (a copy carries its original's).
+    CanvasScaler* Scaler() const;
+    mutable ObjectRef<CanvasScaler> m_scaler;
+    mutable ObjectRef<RectTransform> m_rect;
 };
 
 // Scales a canvas so that its reference resolution fits the screen: the scale
