@@ -284,14 +284,27 @@ void UIViewGuide::Arrows() {
     MapTiles();
 }
 
+namespace {
+// The first locked track the coins of its planet pay for, or null.
+const TipsWorld::MapTrack* FirstAffordableTrack(const std::vector<TipsWorld::MapTrack>& tracks) {
+    for (const TipsWorld::MapTrack& t : tracks)
+        if (!t.unlocked && t.unlockCost <= TipsWorld::Get().Coins(t.planet)) return &t;
+    return nullptr;
+}
+}  // namespace
+
 int UIViewGuide::GetCanUnlockMapTrackInfo() {
-    for (const TipsWorld::MapTrack& t : TipsWorld::Get().Tracks())
-        if (!t.unlocked && t.unlockCost <= TipsWorld::Get().Coins(t.planet)) return t.id;
-    return 0;
+    const std::vector<TipsWorld::MapTrack> tracks = TipsWorld::Get().Tracks();
+    const TipsWorld::MapTrack* t = FirstAffordableTrack(tracks);
+    return t ? t->id : 0;
 }
 
 void UIViewGuide::MapTiles() {
-    int track = GetCanUnlockMapTrackInfo();
+    // One reading of the map's tracks serves the choice and its planet
+    // (hiding arrows below unlocks nothing).
+    const std::vector<TipsWorld::MapTrack> tracks = TipsWorld::Get().Tracks();
+    const TipsWorld::MapTrack* chosen = FirstAffordableTrack(tracks);
+    const int track = chosen ? chosen->id : 0;
     if (track == 0) return;
     FeatureLinks& f = FeatureLinks::Get();
     ViewGuideScript* tile = nullptr;
@@ -302,7 +315,7 @@ void UIViewGuide::MapTiles() {
         else v->SetArrowStatus(Status::Hidden);
     }
     bool planetUnlocked = false;
-    for (const TipsWorld::MapTrack& t : TipsWorld::Get().Tracks())
+    for (const TipsWorld::MapTrack& t : tracks)
         if (t.id == track) planetUnlocked = t.planetUnlocked;
     if (!planetUnlocked || !tile) return;
     UIFreshGuideMain* overlay = UIFreshGuideMain::GetInstance();
