@@ -28,6 +28,13 @@ engine::Sprite Scene(int id) {
     return s;
 }
 
+// The fonts a test opened close with it, as the engine's shutdown closes
+// them (these tests draw without an engine).
+class DrawCache : public ::testing::Test {
+protected:
+    void TearDown() override { engine::TextEngine::Clear(); }
+};
+
 engine::TextDrawParams Text(const std::string& text, Rect at) {
     engine::TextDrawParams p;
     p.m_strText = text;
@@ -37,7 +44,7 @@ engine::TextDrawParams Text(const std::string& text, Rect at) {
     return p;
 }
 
-TEST(DrawCache, WhatNoPixelShowsIsNeitherLoadedNorRendered) {
+TEST_F(DrawCache, WhatNoPixelShowsIsNeitherLoadedNorRendered) {
     // The rows of a long list scrolled out of its mask and pictures beside
     // the canvas: drawn or left out, the canvas and what is held are the same.
     auto draw = [](IRenderBackend& be, bool hidden) {
@@ -77,7 +84,7 @@ TEST(DrawCache, WhatNoPixelShowsIsNeitherLoadedNorRendered) {
     }
 }
 
-TEST(DrawCache, AClosedScreensPicturesMakeRoomForTheNextOnesAtOnce) {
+TEST_F(DrawCache, AClosedScreensPicturesMakeRoomForTheNextOnesAtOnce) {
     // Screen A's three backgrounds, then a second and a half of the field
     // (a small picture), then screen B's three: B's first frame already
     // holds none of A's, whose 25 MB would otherwise sit beside B's.
@@ -109,7 +116,7 @@ TEST(DrawCache, AClosedScreensPicturesMakeRoomForTheNextOnesAtOnce) {
     EXPECT_LT(held, 4 * scene + scene / 2) << "held before B: " << field;
 }
 
-TEST(DrawCache, AFontSizeClosedWhileIdleDrawsTheSameWhenItOpensAgain) {
+TEST_F(DrawCache, AFontSizeClosedWhileIdleDrawsTheSameWhenItOpensAgain) {
     auto draw = [](std::vector<uint32_t>& out) {
         auto be = engine::CreateOffscreenBackend();
         ASSERT_FALSE(be->IsNull());
